@@ -1,0 +1,17 @@
+// Messages about the file being converted: each goes to standard output and
+// to the file's error file, which is created with the first message.
+#pragma once
+
+#include "common/run.h"
+
+namespace tagsmith {
+
+// Plain text: a whole message that belongs to no line, or the continuation of
+// one that PrintLineErr opened.
+int PrintErr(Run& run, const char* format, ...) __attribute__((format(printf, 2, 3)));
+// Opens a message with its kind ("Error", or "Warning" when theErrorFlag is
+// zero) and the current source line.
+int PrintLineErr(Run& run, unsigned char theErrorFlag, const char* format, ...)
+    __attribute__((format(printf, 3, 4)));
+
+}  // namespace tagsmith

@@ -1,0 +1,147 @@
+#include "common/io.h"
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace tagsmith {
+
+namespace {
+constexpr std::size_t kInputBufferSize = 64 * 1024;
+constexpr std::size_t kOutputBufferSize = 256 * 1024;
+}  // namespace
+
+InputFile::InputFile(std::unique_ptr<ByteSource> source, bool textMode)
+    : source_(std::move(source)), textMode_(textMode), buffer_(new unsigned char[kInputBufferSize]) {}
+
+// The byte before pos_ is always the last one read, even across a refill
+// (it is kept at the front of the buffer), so one character can be pushed
+// back by stepping over it.
+bool InputFile::Fill() {
+  if (atEnd_) return false;
+  if (end_ > 0) buffer_[0] = buffer_[end_ - 1];
+  long n = source_->Read(buffer_.get() + 1, kInputBufferSize - 1);
+  if (n <= 0) {
+    if (n < 0) error_ = true;
+    atEnd_ = true;
+    pos_ = end_ = end_ > 0 ? 1 : 0;
+    return false;
+  }
+  pos_ = 1;
+  end_ = 1 + static_cast<std::size_t>(n);
+  return true;
+}
+
+int InputFile::GetcSlow() {
+  if (!Fill()) return kEOF;
+  return Getc();
+}
+
+int InputFile::TextModeCarriageReturn() {
+  if (pos_ >= end_ && !Fill()) return '\r';
+  if (buffer_[pos_] == '\n') {
+    ++pos_;
+    return '\n';
+  }
+  return '\r';
+}
+
+void InputFile::Ungetc(int c) {
+  if (c != kEOF && pos_ > 0) --pos_;
+}
+
+std::size_t InputFile::Read(void* buffer, std::size_t size) {
+  auto* out = static_cast<unsigned char*>(buffer);
+  std::size_t done = 0;
+  while (done < size) {
+    if (pos_ < end_) {
+      std::size_t n = std::min(size - done, end_ - pos_);
+      std::memcpy(out + done, buffer_.get() + pos_, n);
+      pos_ += n;
+      done += n;
+    } else if (!Fill()) {
+      break;
+    }
+  }
+  return done;
+}
+
+OutputFile::OutputFile(std::unique_ptr<ByteSink> sink, std::string name)
+    : sink_(std::move(sink)), name_(std::move(name)), buffer_(new char[kOutputBufferSize]),
+      capacity_(kOutputBufferSize) {}
+
+OutputFile::~OutputFile() {
+  if (!closed_) (void)Close();
+}
+
+void OutputFile::Flush() {
+  if (used_ > 0 && !failed_) failed_ = !sink_->Write(buffer_.get(), used_);
+  used_ = 0;
+}
+
+void OutputFile::WriteSlow(const char* data, std::size_t size) {
+  Flush();
+  if (size >= capacity_) {
+    if (!failed_) failed_ = !sink_->Write(data, size);
+    return;
+  }
+  std::memcpy(buffer_.get(), data, size);
+  used_ = size;
+}
+
+char* OutputFile::Reserve(std::size_t size) {
+  if (capacity_ - used_ < size) {
+    Flush();
+    if (size > capacity_) {
+      buffer_.reset(new char[size]);
+      capacity_ = size;
+    }
+  }
+  return buffer_.get() + used_;
+}
+
+int OutputFile::Printf(const char* format, va_list args) {
+  va_list copy;
+  va_copy(copy, args);
+  std::size_t room = capacity_ - used_;
+  int n = std::vsnprintf(buffer_.get() + used_, room, format, copy);
+  va_end(copy);
+  if (n < 0) return n;
+  if (static_cast<std::size_t>(n) < room) {
+    used_ += static_cast<std::size_t>(n);
+    return n;
+  }
+  // Did not fit: format into a buffer of its own.
+  std::vector<char> text(static_cast<std::size_t>(n) + 1);
+  std::vsnprintf(text.data(), text.size(), format, args);
+  Write(text.data(), static_cast<std::size_t>(n));
+  return n;
+}
+
+bool OutputFile::Close() {
+  if (closed_) return !failed_;
+  Flush();
+  closed_ = true;
+  if (!sink_->Close()) failed_ = true;
+  return !failed_;
+}
+
+int Fprintf(OutputFile* file, const char* format, ...) {
+  if (file == nullptr) return 0;
+  va_list args;
+  va_start(args, format);
+  int n = file->Printf(format, args);
+  va_end(args);
+  return n;
+}
+
+int Fputc(int character, OutputFile* file) {
+  if (file != nullptr) file->Put(static_cast<char>(character));
+  return character;
+}
+
+void Fputs(std::string_view text, OutputFile* file) {
+  if (file != nullptr) file->Write(text);
+}
+
+}  // namespace tagsmith

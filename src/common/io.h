@@ -1,0 +1,101 @@
+// Buffered file access. Every byte Tagsmith generates goes through
+// OutputFile (and the Fprintf/Fputc helpers below, which do nothing for an
+// absent file); every byte it reads comes through InputFile.
+#pragma once
+
+#include <cstdarg>
+#include <cstddef>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "common/platform.h"
+
+namespace tagsmith {
+
+class InputFile {
+ public:
+  // A text-mode file reads a carriage return directly before a line feed as
+  // part of that line end, so lists written on any system read the same.
+  InputFile(std::unique_ptr<ByteSource> source, bool textMode);
+
+  static constexpr int kEOF = -1;
+  int Getc() {
+    if (pos_ < end_) {
+      unsigned char c = buffer_[pos_++];
+      if (c == '\r' && textMode_) return TextModeCarriageReturn();
+      return c;
+    }
+    return GetcSlow();
+  }
+  // Pushes back the last character read (one level, as ungetc promises).
+  void Ungetc(int c);
+  // Reads up to `size` bytes; fewer only at the end of the file or on error.
+  std::size_t Read(void* buffer, std::size_t size);
+  bool AtEnd() const { return atEnd_ && pos_ >= end_; }
+  bool HadError() const { return error_; }
+
+ private:
+  int GetcSlow();
+  int TextModeCarriageReturn();
+  bool Fill();
+
+  std::unique_ptr<ByteSource> source_;
+  bool textMode_;
+  std::unique_ptr<unsigned char[]> buffer_;
+  std::size_t pos_ = 0;
+  std::size_t end_ = 0;
+  bool atEnd_ = false;
+  bool error_ = false;
+};
+
+class OutputFile {
+ public:
+  OutputFile(std::unique_ptr<ByteSink> sink, std::string name);
+  ~OutputFile();
+  OutputFile(const OutputFile&) = delete;
+  OutputFile& operator=(const OutputFile&) = delete;
+
+  const std::string& Name() const { return name_; }
+  void Write(const char* data, std::size_t size) {
+    if (size <= capacity_ - used_) {
+      std::memcpy(buffer_.get() + used_, data, size);
+      used_ += size;
+    } else {
+      WriteSlow(data, size);
+    }
+  }
+  void Write(std::string_view text) { Write(text.data(), text.size()); }
+  void Put(char c) {
+    if (used_ == capacity_) Flush();
+    buffer_[used_++] = c;
+  }
+  int Printf(const char* format, va_list args);
+  // Room for `size` bytes written straight into the buffer, then Commit with
+  // the number actually used; for the hot loops of the converters.
+  char* Reserve(std::size_t size);
+  void Commit(std::size_t size) { used_ += size; }
+
+  void Flush();
+  // Writes what is buffered and closes; true when every write succeeded.
+  [[nodiscard]] bool Close();
+
+ private:
+  void WriteSlow(const char* data, std::size_t size);
+
+  std::unique_ptr<ByteSink> sink_;
+  std::string name_;
+  std::unique_ptr<char[]> buffer_;
+  std::size_t capacity_;
+  std::size_t used_ = 0;
+  bool failed_ = false;
+  bool closed_ = false;
+};
+
+// The generated-text primitives: nothing is written when the file is absent.
+int Fprintf(OutputFile* file, const char* format, ...) __attribute__((format(printf, 2, 3)));
+int Fputc(int character, OutputFile* file);
+void Fputs(std::string_view text, OutputFile* file);
+
+}  // namespace tagsmith

@@ -1,0 +1,49 @@
+#include "common/output_files.h"
+
+namespace tagsmith {
+
+std::unique_ptr<OutputFile> OpenOutputFile(Run& run, const std::string& theDestinationFileNamePtr,
+                                           bool theTextFileFlag, bool includeFlag) {
+  auto sink = run.platform.OpenWrite(theDestinationFileNamePtr);
+  if (!sink) {
+    ConsolePrintf(run, "Can't open %s for writing.\n", theDestinationFileNamePtr.c_str());
+    return nullptr;
+  }
+  auto file = std::make_unique<OutputFile>(std::move(sink), theDestinationFileNamePtr);
+  if (theTextFileFlag) WriteFileHeader(run, file.get(), includeFlag);
+  return file;
+}
+
+void WriteFileHeader(Run& run, OutputFile* file, bool includeFlag) {
+  std::string now = run.platform.HeaderTimeText();
+  Fprintf(file, "/* Created with Tagsmith version %s on %s */\n\n", kVersionString, now.c_str());
+  if (includeFlag) Fputs("#include \"KtExtern.h\"\n\n#if WebvaneServer\n\n", file);
+}
+
+void CloseDestinationFile(Run& run, std::unique_ptr<OutputFile>& theFilePtr, bool trailerFlag) {
+  if (!theFilePtr) return;
+  if (trailerFlag) Fputs("\n#endif\t/* WebvaneServer */\n", theFilePtr.get());
+  if (!theFilePtr->Close()) {
+    // A silently truncated table would only show up in the firmware build.
+    ConsolePrintf(run, "Can't write %s completely.\n", theFilePtr->Name().c_str());
+    run.writeFailedFlag = true;
+  }
+  theFilePtr.reset();
+}
+
+}  // namespace tagsmith
+
+#include "common/diagnostics.h"
+
+namespace tagsmith {
+
+bool StoreObjectName(Run& run, const std::string& name) {
+  if (run.objectNames.size() >= kMaxObjectNames) {
+    PrintLineErr(run, 1, "too many objects in batch job\n");
+    return true;
+  }
+  run.objectNames.push_back(name);
+  return false;
+}
+
+}  // namespace tagsmith

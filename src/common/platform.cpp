@@ -1,0 +1,239 @@
+#include "common/platform.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+namespace tagsmith {
+
+std::string CTimeText(const struct tm& time) {
+  static const char kDays[7][4] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+  static const char kMonths[12][4] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                      "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  char text[64];
+  std::snprintf(text, sizeof text, "%s %s %2d %02d:%02d:%02d %d", kDays[(time.tm_wday % 7 + 7) % 7],
+                kMonths[(time.tm_mon % 12 + 12) % 12], time.tm_mday, time.tm_hour, time.tm_min,
+                time.tm_sec, time.tm_year + 1900);
+  return text;
+}
+
+namespace {
+
+class FdSource final : public ByteSource {
+ public:
+  explicit FdSource(int fd) : fd_(fd) {}
+  ~FdSource() override { ::close(fd_); }
+  long Read(void* buffer, std::size_t size) override {
+    for (;;) {
+      ssize_t n = ::read(fd_, buffer, size);
+      if (n >= 0) return static_cast<long>(n);
+      if (errno != EINTR) return -1;
+    }
+  }
+
+ private:
+  int fd_;
+};
+
+class FdSink final : public ByteSink {
+ public:
+  FdSink(int fd, bool owned) : fd_(fd), owned_(owned) {}
+  ~FdSink() override {
+    if (owned_ && fd_ >= 0) ::close(fd_);
+  }
+  bool Write(const void* data, std::size_t size) override {
+    const char* p = static_cast<const char*>(data);
+    while (size > 0) {
+      ssize_t n = ::write(fd_, p, size);
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        return false;
+      }
+      p += n;
+      size -= static_cast<std::size_t>(n);
+    }
+    return true;
+  }
+  bool Close() override {
+    if (!owned_ || fd_ < 0) return true;
+    int rc = ::close(fd_);
+    fd_ = -1;
+    return rc == 0;
+  }
+
+ private:
+  int fd_;
+  bool owned_;
+};
+
+}  // namespace
+
+PosixPlatform::PosixPlatform() : stdout_(new FdSink(1, false)) {}
+PosixPlatform::~PosixPlatform() = default;
+
+std::unique_ptr<ByteSource> PosixPlatform::OpenRead(const std::string& path) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    return nullptr;
+  }
+  return std::make_unique<FdSource>(fd);
+}
+
+std::unique_ptr<ByteSink> PosixPlatform::OpenWrite(const std::string& path) {
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) return nullptr;
+  return std::make_unique<FdSink>(fd, true);
+}
+
+bool PosixPlatform::Remove(const std::string& path) { return ::unlink(path.c_str()) == 0; }
+
+bool PosixPlatform::ListDirectory(const std::string& directory, std::vector<DirEntry>& entries) {
+  entries.clear();
+  std::string dir = directory.empty() ? "." : directory;
+  DIR* d = ::opendir(dir.c_str());
+  if (d == nullptr) return false;
+  while (struct dirent* e = ::readdir(d)) {
+    if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
+    DirEntry entry;
+    entry.name = e->d_name;
+    std::string full = dir;
+    if (full.back() != '/') full += '/';
+    full += entry.name;
+    struct stat st;
+    entry.isDirectory = ::stat(full.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    entries.push_back(std::move(entry));
+  }
+  ::closedir(d);
+  std::sort(entries.begin(), entries.end(),
+            [](const DirEntry& a, const DirEntry& b) { return a.name < b.name; });
+  return true;
+}
+
+std::string PosixPlatform::HeaderTimeText() {
+  // Reproducible builds: a fixed instant from the environment wins.
+  if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH"); epoch != nullptr && *epoch != '\0') {
+    char* end = nullptr;
+    errno = 0;
+    long long seconds = std::strtoll(epoch, &end, 10);
+    if (errno == 0 && *end == '\0' && seconds >= 0) {
+      std::time_t t = static_cast<std::time_t>(seconds);
+      struct tm utc;
+      if (::gmtime_r(&t, &utc) != nullptr) return CTimeText(utc);
+    }
+  }
+  std::time_t now = std::time(nullptr);
+  struct tm local;
+  ::localtime_r(&now, &local);
+  return CTimeText(local);
+}
+
+ByteSink& PosixPlatform::Stdout() { return *stdout_; }
+
+int PosixPlatform::ReadStdinChar() {
+  unsigned char c;
+  for (;;) {
+    ssize_t n = ::read(0, &c, 1);
+    if (n == 1) return c;
+    if (n < 0 && errno == EINTR) continue;
+    return -1;
+  }
+}
+
+// ---------------------------------------------------------------------------
+
+namespace {
+
+class StringSource final : public ByteSource {
+ public:
+  explicit StringSource(std::string data) : data_(std::move(data)) {}
+  long Read(void* buffer, std::size_t size) override {
+    std::size_t n = std::min(size, data_.size() - pos_);
+    std::memcpy(buffer, data_.data() + pos_, n);
+    pos_ += n;
+    return static_cast<long>(n);
+  }
+
+ private:
+  std::string data_;
+  std::size_t pos_ = 0;
+};
+
+class StringSink final : public ByteSink {
+ public:
+  explicit StringSink(std::string* target) : target_(target) {}
+  bool Write(const void* data, std::size_t size) override {
+    target_->append(static_cast<const char*>(data), size);
+    return true;
+  }
+  bool Close() override { return true; }
+
+ private:
+  std::string* target_;
+};
+
+std::string Normalize(const std::string& path) {
+  std::string p = path;
+  while (p.size() >= 2 && p[0] == '.' && p[1] == '/') p.erase(0, 2);
+  return p;
+}
+
+}  // namespace
+
+MemoryPlatform::MemoryPlatform() : stdout_(new StringSink(&stdoutText)) {}
+MemoryPlatform::~MemoryPlatform() = default;
+
+std::unique_ptr<ByteSource> MemoryPlatform::OpenRead(const std::string& path) {
+  auto it = files.find(Normalize(path));
+  if (it == files.end()) return nullptr;
+  return std::make_unique<StringSource>(it->second);
+}
+
+std::unique_ptr<ByteSink> MemoryPlatform::OpenWrite(const std::string& path) {
+  std::string& target = files[Normalize(path)];
+  target.clear();
+  return std::make_unique<StringSink>(&target);
+}
+
+bool MemoryPlatform::Remove(const std::string& path) { return files.erase(Normalize(path)) > 0; }
+
+bool MemoryPlatform::ListDirectory(const std::string& directory, std::vector<DirEntry>& entries) {
+  entries.clear();
+  std::string prefix = Normalize(directory);
+  if (prefix == ".") prefix.clear();
+  if (!prefix.empty() && prefix.back() != '/') prefix += '/';
+  bool found = prefix.empty();
+  for (const auto& [name, data] : files) {
+    if (name.compare(0, prefix.size(), prefix) != 0) continue;
+    found = true;
+    std::string rest = name.substr(prefix.size());
+    std::size_t slash = rest.find('/');
+    DirEntry entry{rest.substr(0, slash), slash != std::string::npos};
+    if (entries.empty() || entries.back().name != entry.name) entries.push_back(entry);
+  }
+  std::sort(entries.begin(), entries.end(),
+            [](const DirEntry& a, const DirEntry& b) { return a.name < b.name; });
+  entries.erase(std::unique(entries.begin(), entries.end(),
+                            [](const DirEntry& a, const DirEntry& b) { return a.name == b.name; }),
+                entries.end());
+  return found;
+}
+
+ByteSink& MemoryPlatform::Stdout() { return *stdout_; }
+
+int MemoryPlatform::ReadStdinChar() {
+  if (stdinPos_ >= stdinText.size()) return -1;
+  return static_cast<unsigned char>(stdinText[stdinPos_++]);
+}
+
+}  // namespace tagsmith

@@ -1,0 +1,100 @@
+// The seam between the converter and the machine: files, directory listings,
+// the clock and the console. The command-line program uses the POSIX
+// implementation; tests, benchmarks and fuzzers can use the in-memory one, so
+// that a whole run is driven in-process with a fixed time.
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace tagsmith {
+
+class ByteSource {
+ public:
+  virtual ~ByteSource() = default;
+  // Reads up to `size` bytes; returns the count, 0 at the end, -1 on error.
+  virtual long Read(void* buffer, std::size_t size) = 0;
+};
+
+class ByteSink {
+ public:
+  virtual ~ByteSink() = default;
+  // Both return true on success.
+  virtual bool Write(const void* data, std::size_t size) = 0;
+  virtual bool Close() = 0;
+};
+
+struct DirEntry {
+  std::string name;
+  bool isDirectory = false;
+};
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+  // None when the file cannot be opened for reading (directories included).
+  virtual std::unique_ptr<ByteSource> OpenRead(const std::string& path) = 0;
+  // Creates or truncates; none on failure.
+  virtual std::unique_ptr<ByteSink> OpenWrite(const std::string& path) = 0;
+  virtual bool Remove(const std::string& path) = 0;
+  // The entries of one directory ("" is the current one), without "." and
+  // "..", in byte order of their names. False when it cannot be listed.
+  virtual bool ListDirectory(const std::string& directory, std::vector<DirEntry>& entries) = 0;
+  // The time for generated-file headers, in the C library's ctime form
+  // without its line feed.
+  virtual std::string HeaderTimeText() = 0;
+  virtual ByteSink& Stdout() = 0;
+  // One byte of standard input, or -1 at its end.
+  virtual int ReadStdinChar() = 0;
+};
+
+// The real machine. Header times are the local time, or the instant in
+// SOURCE_DATE_EPOCH (formatted in UTC) when that variable holds a number.
+class PosixPlatform final : public Platform {
+ public:
+  PosixPlatform();
+  ~PosixPlatform() override;
+  std::unique_ptr<ByteSource> OpenRead(const std::string& path) override;
+  std::unique_ptr<ByteSink> OpenWrite(const std::string& path) override;
+  bool Remove(const std::string& path) override;
+  bool ListDirectory(const std::string& directory, std::vector<DirEntry>& entries) override;
+  std::string HeaderTimeText() override;
+  ByteSink& Stdout() override;
+  int ReadStdinChar() override;
+
+ private:
+  std::unique_ptr<ByteSink> stdout_;
+};
+
+// Everything in memory: files by path, directories implied by the paths of
+// the files in them. Standard input is a fixed text; standard output is kept.
+class MemoryPlatform final : public Platform {
+ public:
+  MemoryPlatform();
+  ~MemoryPlatform() override;
+  std::map<std::string, std::string> files;
+  std::string stdinText;
+  std::string stdoutText;
+  std::string timeText = "Thu Jan  1 00:00:00 1970";
+
+  std::unique_ptr<ByteSource> OpenRead(const std::string& path) override;
+  std::unique_ptr<ByteSink> OpenWrite(const std::string& path) override;
+  bool Remove(const std::string& path) override;
+  bool ListDirectory(const std::string& directory, std::vector<DirEntry>& entries) override;
+  std::string HeaderTimeText() override { return timeText; }
+  ByteSink& Stdout() override;
+  int ReadStdinChar() override;
+
+ private:
+  std::size_t stdinPos_ = 0;
+  std::unique_ptr<ByteSink> stdout_;
+};
+
+// ctime form ("Sat Dec 14 09:15:00 2002") of a broken-down time.
+std::string CTimeText(const struct tm& time);
+
+}  // namespace tagsmith

@@ -1,0 +1,66 @@
+// The state of one run of the converter, grouped by lifetime. Nothing here is
+// process-wide: a test can build a Run over a MemoryPlatform and drive a whole
+// conversion in-process.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/io.h"
+#include "common/platform.h"
+#include "common/settings.h"
+
+namespace tagsmith {
+
+inline constexpr const char* kVersionString = "4.04";
+inline constexpr std::size_t kPathNameLimit = 214;    // characters in a path name
+inline constexpr std::size_t kMaxObjectNames = 500;  // object descriptions in one run
+
+// The file being converted; replaced for every source file.
+struct SourceFile {
+  std::unique_ptr<InputFile> sourceFilePtr;
+  std::string sourceFileNameBuffer;  // as announced by "Converting %s"
+  std::string pageNameBuffer;        // stem of every generated identifier
+  std::string pageUrlBuffer;
+  int sourceLineNumber = 1;
+};
+
+// The generated files of the current source. In single-source-file mode the
+// page and variables files of the first source stay open for the whole run.
+struct DestinationFiles {
+  std::unique_ptr<OutputFile> destPageFilePtr;
+  bool destPageIncludeFlag = false;
+  std::unique_ptr<OutputFile> destVarFilePtr;
+  std::string destVarFileNameBuffer;  // formed last; removed when the run fails
+  std::unique_ptr<OutputFile> errFilePtr;
+  std::string errFileNameBuffer;
+};
+
+class Run {
+ public:
+  Run(Platform& platform, const Settings& settings);
+  ~Run();
+  Run(const Run&) = delete;
+  Run& operator=(const Run&) = delete;
+
+  Platform& platform;
+  const Settings& settings;
+  OutputFile console;  // standard output
+
+  std::vector<std::string> objectNames;  // object descriptions written, in order
+  bool batchFileEncounteredFlag = false;
+  bool writeFailedFlag = false;  // a generated file could not be written completely
+  std::size_t softPageItemCount = 0;  // named items of soft pages collected so far
+
+  SourceFile source;
+  DestinationFiles dest;
+
+  OutputFile* PageFile() { return dest.destPageFilePtr.get(); }
+  OutputFile* VarFile() { return dest.destVarFilePtr.get(); }
+};
+
+// Console output, formatted; nothing reaches any file.
+int ConsolePrintf(Run& run, const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+}  // namespace tagsmith

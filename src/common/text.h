@@ -1,0 +1,36 @@
+// Small text helpers shared by every subsystem.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "common/io.h"
+
+namespace tagsmith {
+
+// The characters of a generated C name.
+inline constexpr std::string_view kOKNameCharsString =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_";
+
+inline bool IsOKNameChar(unsigned char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+inline char ToUpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+inline char ToLowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// ASCII letters upper-cased in place; every other byte unchanged.
+void MakeUpperCase(std::string& text);
+std::string UpperCased(std::string_view text);
+std::string LowerCased(std::string_view text);
+
+// One-of list: the C names of an enumeration's values. Several codes may
+// share a text; a table ends with an entry whose text is null.
+struct OneOfEntry {
+  const char* fStringPtr;
+  int fCode;
+};
+// Writes the text of the first entry whose code matches, nothing else.
+void WriteOneOfList(OutputFile* file, int code, const OneOfEntry* list);
+
+}  // namespace tagsmith

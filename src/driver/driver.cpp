@@ -1,0 +1,381 @@
+#include "driver/driver.h"
+
+#include "common/diagnostics.h"
+#include "common/lines.h"
+#include "common/output_files.h"
+#include "common/text.h"
+#include "driver/output.h"
+#include "driver/settings.h"
+#include "html/convert_html.h"
+#include "raw/convert_raw.h"
+#include "softpage/compress_soft_page.h"
+
+namespace tagsmith {
+
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: tagsmith [switches] [input]\n"
+    "\n"
+    "Converts web pages and their files into C tables for the embedded web server.\n"
+    "\n"
+    "Input:\n"
+    "  file.ext       one source file: a page (.htm .html .css .js .txt .xml .xsl .wml .pdf .var)\n"
+    "                 or a raw object (.gif .jpg .jpeg .png .tif .tiff .tff .pct .pict .xbm\n"
+    "                 .au .wav .swf .class .cla .cls .bin .jar .zip)\n"
+    "  name           a name without extension: name.bat, .tsb, .kbf, then each raw and page\n"
+    "                 extension is tried, and the first file found is used\n"
+    "  dir/*.*        every raw and page file in dir and its subdirectories\n"
+    "  list.bat       a batch file (.bat .tsb .kbf) naming one input per line; a batch run\n"
+    "                 also writes the master object list WvPages.c\n"
+    "  (none)         TSmith.bat, TSmith.tsb or TSmith.kbf, else the name is asked for\n"
+    "\n"
+    "Switches (also accepted as KEYWORD value lines in TsSetUp.txt; '-' or '/' first,\n"
+    "keywords in any case; a flag can only be switched on):\n"
+    "  -ALLOWEDCHARACTERSPERLINE n   width of generated text lines (80)\n"
+    "  -ALLOWMACRONAMEFORNUMBERS     names allowed where numbers are expected (off)\n"
+    "  -BUFFERSIZEMULTIPLIER n       factor for the per-page list sizes (1)\n"
+    "  -CREATESINGLESOURCEFILE       write every source into the first one's files (off)\n"
+    "  -DESTINATIONPATH dir          directory for the page files (beside the sources)\n"
+    "  -DONTCREATEVARIABLESFILE      no _v.c files (off)\n"
+    "  -DOSOFTPAGECOMPRESSION        compress pages into .htc soft page files (off)\n"
+    "  -EXTENDEDASCIIESCAPECHAR n    escape character for bytes 128 to 255 (-5)\n"
+    "  -EXTENDEDASCIIGROUPSIZE n     distance for grouping extended characters (10)\n"
+    "  -EXPLICITVOIDPOINTERS text    cast written before item pointers (empty)\n"
+    "  -IGNOREWHITESPACEAFTEREOL     drop page white space after line ends (off)\n"
+    "  -INTERNALNAMESUSENAMEPATH     page names follow the URL's path and extension (off)\n"
+    "  -JUSTGENERATEOBJECTLIST       write only the object list (off)\n"
+    "  -LEADINCHAR text              element type of text arrays (char)\n"
+    "  -LEADINOBJECT text            text before object and table types (empty)\n"
+    "  -LEADINUNSIGNEDCHAR text      element type of byte arrays (unsigned char)\n"
+    "  -MACINTOSHCREATOR text        accepted and ignored (CWIE)\n"
+    "  -MAXBYTESINITEM n             largest item in bytes (498)\n"
+    "  -MAXBYTESPERLINE n            data bytes per line of byte arrays (16)\n"
+    "  -MINIMIZEWHITESPACE           reduce runs of page white space (off)\n"
+    "  -TABLENGTH n                  tab width for measuring lines (4)\n"
+    "  -USEFILENAMEFORURL            URLs keep the source's extension (off)\n"
+    "  -USEFILEPATHFORURL            URLs carry the source's directory (off)\n"
+    "  -USEJAVASCRIPT                script fields in forms and objects (off)\n"
+    "\n"
+    "Reads TsSetUp.txt and WvUsrDct.txt from the current directory. Writes name.c\n"
+    "(and name_v.c for pages) beside each source or in the destination path, name.err\n"
+    "when there are messages, and WvPages.c, WvUsrDct.h and WvUsrDct.c in the current\n"
+    "directory. Exit status 0 on success, 1 on failure.\n"
+    "\n"
+    "  tagsmith --help      this text\n"
+    "  tagsmith --version   the version line\n";
+
+bool EndsWith(const std::string& s, const char* tail) {
+  std::string_view t(tail);
+  return s.size() >= t.size() && s.compare(s.size() - t.size(), t.size(), t) == 0;
+}
+
+const FileType* FindType(const FileType* table, const std::string& extension) {
+  for (; table->fSuffixPtr != nullptr; ++table) {
+    if (extension == table->fSuffixPtr) return table;
+  }
+  return nullptr;
+}
+
+bool IsBatchExtension(const std::string& extension) {
+  for (const char* const* e = gBatchFileTypes; *e != nullptr; ++e) {
+    if (extension == *e) return true;
+  }
+  return false;
+}
+
+// Wildcard match of one name against one pattern component: "*" any run,
+// "?" one character; a trailing ".*" also matches a name without a dot, so
+// that "*.*" matches every entry.
+bool WildcardMatch(const char* pattern, const char* name) {
+  if (*pattern == '\0') return *name == '\0';
+  if (pattern[0] == '.' && pattern[1] == '*' && pattern[2] == '\0' && *name == '\0') return true;
+  if (*pattern == '*') {
+    for (const char* n = name;; ++n) {
+      if (WildcardMatch(pattern + 1, n)) return true;
+      if (*n == '\0') return false;
+    }
+  }
+  if (*name == '\0') return false;
+  if (*pattern == '?' || *pattern == *name) return WildcardMatch(pattern + 1, name + 1);
+  return false;
+}
+
+// Path names are limited as the batch and prompt lines are; a longer name is
+// refused rather than cut.
+bool PathTooLong(Run& run, const std::string& name) {
+  if (name.size() <= kPathNameLimit) return false;
+  ConsolePrintf(run, "Path name \"%s\" too long\n", name.c_str());
+  return true;
+}
+
+}  // namespace
+
+bool Driver::ProcessFileName(std::string thePathNamePtr) {
+  if (PathTooLong(run_, thePathNamePtr)) return true;
+  if (thePathNamePtr.size() >= 3 && EndsWith(thePathNamePtr, "*.*")) return ScanDirectory(thePathNamePtr);
+
+  std::unique_ptr<InputFile> batch;
+  if (FindFile(thePathNamePtr, batch)) return true;
+  if (!batch) return false;
+
+  run_.batchFileEncounteredFlag = true;
+  bool failed = false;
+  ReadResult result;
+  do {
+    result = ReadLine(*batch, thePathNamePtr, kPathNameLimit + 1);
+    switch (result) {
+      case ReadResult_MoreToRead:
+        thePathNamePtr.pop_back();
+        if (!thePathNamePtr.empty()) failed = ProcessFileName(thePathNamePtr);
+        break;
+      case ReadResult_NoEndOfLine:
+        ConsolePrintf(run_, "A line is too long or there is a missing end of line character in the batch file\n");
+        failed = true;
+        break;
+      case ReadResult_IOError:
+        ConsolePrintf(run_, "An error occurred when reading the batch file\n");
+        failed = true;
+        break;
+      case ReadResult_EndOfFile:
+        break;
+    }
+  } while (!failed && result == ReadResult_MoreToRead);
+  return failed;
+}
+
+bool Driver::FindFile(std::string& name, std::unique_ptr<InputFile>& theBatchFilePtr) {
+  std::size_t slash = name.rfind('/');
+  std::string directoryPart;
+  if (slash == std::string::npos || slash == 0) {
+    directoryPart = "/";
+  } else if (name[0] == '/') {
+    directoryPart = name.substr(0, slash + 1);
+  } else {
+    directoryPart = "/";
+    directoryPart.append(name, 0, slash + 1);
+  }
+  std::string finalComponent = slash == std::string::npos ? name : name.substr(slash + 1);
+  std::size_t dot = finalComponent.rfind('.');
+  std::string baseName = finalComponent.substr(0, dot);
+  std::string extension = dot == std::string::npos ? std::string() : finalComponent.substr(dot);
+
+  FormPageUrlAndName(run_, directoryPart, baseName, extension);
+  std::string lowered = LowerCased(extension);
+  std::string destination = FormDestinationFileName(run_.settings, name, !extension.empty());
+  // Names use "/" throughout, which is also this platform's separator.
+  bool found = false;
+  const bool soft = run_.settings.doSoftPageCompressionFlag;
+
+  if (extension.empty()) {
+    for (const char* const* e = gBatchFileTypes; *e != nullptr; ++e) {
+      if (auto source = run_.platform.OpenRead(name + *e)) {
+        theBatchFilePtr = std::make_unique<InputFile>(std::move(source), true);
+        return false;
+      }
+    }
+    if (TryOpeningFileTypes(gRawFileTypes, true, name, destination, found)) return true;
+    if (found) return false;
+    if (soft) destination = destination.substr(0, destination.size() - 2) + ".htc";
+    if (TryOpeningFileTypes(gHtmlFileTypes, false, name, destination, found)) return true;
+    if (found) return false;
+    ConsolePrintf(run_, "Can't find source file (%s.?) for reading.\n", name.c_str());
+    return true;
+  }
+
+  if (IsBatchExtension(lowered)) {
+    auto source = run_.platform.OpenRead(name);
+    if (!source) {
+      ConsolePrintf(run_, "Can't open batch file \"%s\"\n", name.c_str());
+      return true;
+    }
+    theBatchFilePtr = std::make_unique<InputFile>(std::move(source), true);
+    return false;
+  }
+  if (TryMatchingFileTypes(gRawFileTypes, true, name, lowered, destination, found)) return true;
+  if (found) return false;
+  if (soft) destination = destination.substr(0, destination.size() - 2) + ".htc";
+  if (TryMatchingFileTypes(gHtmlFileTypes, false, name, lowered, destination, found)) return true;
+  if (found) return false;
+  ConsolePrintf(run_, "Don't recognize extension for file \"%s\".\n", name.c_str());
+  return true;
+}
+
+bool Driver::TryMatchingFileTypes(const FileType* table, bool raw, const std::string& name,
+                                  const std::string& extension, const std::string& destination,
+                                  bool& found) {
+  found = false;
+  const FileType* type = FindType(table, extension);
+  if (type == nullptr) return false;
+  found = true;
+  auto source = run_.platform.OpenRead(name);
+  if (!source) {
+    ConsolePrintf(run_, "Can't find source file \"%s\" for reading.\n", name.c_str());
+    return true;
+  }
+  run_.source.sourceFilePtr = std::make_unique<InputFile>(std::move(source), false);
+  return ConvertOpenedSource(*type, raw, name, destination, "");
+}
+
+bool Driver::TryOpeningFileTypes(const FileType* table, bool raw, const std::string& name,
+                                 const std::string& destination, bool& found) {
+  found = false;
+  for (const FileType* type = table; type->fSuffixPtr != nullptr; ++type) {
+    std::string opened = name + type->fSuffixPtr;
+    if (auto source = run_.platform.OpenRead(opened)) {
+      found = true;
+      run_.source.sourceFilePtr = std::make_unique<InputFile>(std::move(source), false);
+      return ConvertOpenedSource(*type, raw, opened, destination, type->fSuffixPtr);
+    }
+  }
+  return false;
+}
+
+bool Driver::ConvertOpenedSource(const FileType& type, bool raw, const std::string& name,
+                                 const std::string& destination, const std::string& tableSuffix) {
+  const bool hardPage = !run_.settings.doSoftPageCompressionFlag;
+  const bool variablesFileFlag = raw ? false : hardPage;
+  const bool headerFlag = raw ? true : hardPage;
+  bool failed = OpenDestinationFiles(run_, variablesFileFlag, headerFlag, destination);
+  if (!failed) {
+    if (!tableSuffix.empty()) CompletePageUrlAndName(run_, tableSuffix);
+    CreatePageNameBuffer(run_);
+    WritePathMessages(name, raw ? true : hardPage);
+    run_.source.sourceLineNumber = 1;
+    if (raw) {
+      failed = ConvertRawFile(run_, type);
+    } else if (hardPage) {
+      failed = ConvertHtmlFile(run_, name, type);
+    } else {
+      failed = CompressSoftPageFile(run_, name);
+    }
+  }
+  run_.source.sourceFilePtr.reset();
+  CloseDestinationFiles(run_, false);
+  return failed || run_.writeFailedFlag;
+}
+
+bool Driver::ScanDirectory(const std::string& pattern) {
+  if (PathTooLong(run_, pattern)) return true;
+  std::size_t slash = pattern.rfind('/');
+  std::string directoryPart = slash == std::string::npos ? std::string() : pattern.substr(0, slash + 1);
+  std::string component = slash == std::string::npos ? pattern : pattern.substr(slash + 1);
+  std::vector<DirEntry> entries;
+  if (!run_.platform.ListDirectory(directoryPart, entries)) return false;
+  bool failed = false;
+  for (const DirEntry& entry : entries) {
+    if (failed) break;
+    if (!WildcardMatch(component.c_str(), entry.name.c_str())) continue;
+    std::string entryName = directoryPart + entry.name;
+    if (entry.isDirectory) {
+      failed = ScanDirectory(entryName + "/*.*");
+      continue;
+    }
+    std::size_t dot = entry.name.rfind('.');
+    if (dot == std::string::npos) continue;
+    std::string extension = LowerCased(entry.name.substr(dot));
+    if (FindType(gRawFileTypes, extension) != nullptr || FindType(gHtmlFileTypes, extension) != nullptr) {
+      failed = ProcessFileName(entryName);
+    }
+  }
+  return failed;
+}
+
+void Driver::WritePathMessages(const std::string& name, bool box) {
+  run_.source.sourceFileNameBuffer = name;
+  ConsolePrintf(run_, "Converting %s\n", name.c_str());
+  if (box) WriteBox(run_, "Built from \"" + name + "\"");
+}
+
+bool Driver::FinishRun(bool failed) {
+  CloseDestinationFiles(run_, true);
+  failed = failed || run_.writeFailedFlag;
+  if (!failed && run_.batchFileEncounteredFlag) failed = WriteMasterObjectList(run_) || run_.writeFailedFlag;
+  if (failed && !run_.dest.destVarFileNameBuffer.empty()) run_.platform.Remove(run_.dest.destVarFileNameBuffer);
+  return failed;
+}
+
+namespace {
+
+// The name typed at the prompt: one line of at most 214 characters with its
+// line feed. A last line that ends without a line feed is taken as it is.
+bool ReadNameFromStdin(Run& run, std::string& name) {
+  ConsolePrintf(run, "\nFile name: ");
+  run.console.Flush();
+  name.clear();
+  for (;;) {
+    int c = run.platform.ReadStdinChar();
+    if (c < 0) {
+      if (name.empty()) {
+        ConsolePrintf(run, "Can't read a file name from stdin\n");
+        return true;
+      }
+      break;
+    }
+    if (c == '\n') break;
+    name.push_back(static_cast<char>(c));
+    if (name.size() >= kPathNameLimit) {
+      ConsolePrintf(run, "Path name \"%s\" too long\n", name.c_str());
+      return true;
+    }
+  }
+  if (!name.empty() && name.back() == '\r') name.pop_back();
+  return false;
+}
+
+}  // namespace
+
+int Main(Platform& platform, const std::vector<std::string>& args) {
+  if (args.size() == 1 && (args[0] == "--help" || args[0] == "--version")) {
+    std::string text = args[0] == "--help" ? kUsage : std::string("Tagsmith version ") + kVersionString + "\n";
+    platform.Stdout().Write(text.data(), text.size());
+    return 0;
+  }
+
+  Settings settings;
+  Run run(platform, settings);
+  ConsolePrintf(run, "Tagsmith version %s\n\n", kVersionString);
+  SettingsReader reader(platform, settings, run.console);
+  bool failed = reader.ReadReplacementFile();
+
+  // The last argument is the input name unless a switch takes it as its value.
+  std::size_t n = args.size() + 1;
+  std::size_t index = 0;
+  while (!failed && n > 2) {
+    std::size_t used = 1;
+    failed = reader.ProcessSwitch(args, index, used);
+    index += used;
+    n -= used;
+  }
+
+  std::string inputName;
+  if (!failed) {
+    if (n == 2) {
+      inputName = args[index];
+    } else {
+      bool foundDefault = false;
+      for (const char* const* e = gBatchFileTypes; *e != nullptr && !foundDefault; ++e) {
+        std::string candidate = std::string("TSmith") + *e;
+        if (platform.OpenRead(candidate)) {
+          inputName = candidate;
+          foundDefault = true;
+        }
+      }
+      if (!foundDefault) failed = ReadNameFromStdin(run, inputName);
+    }
+  }
+
+  Driver driver(run);
+  if (!failed) failed = driver.ProcessFileName(inputName);
+  failed = driver.FinishRun(failed);
+
+  if (failed && n < 2) {
+    ConsolePrintf(run, "\n\nPress enter to quit.\n");
+    run.console.Flush();
+    (void)platform.ReadStdinChar();
+  }
+  run.console.Flush();
+  return failed ? 1 : 0;
+}
+
+}  // namespace tagsmith

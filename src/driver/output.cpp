@@ -1,0 +1,109 @@
+#include "driver/output.h"
+
+#include "common/output_files.h"
+#include "common/text.h"
+
+namespace tagsmith {
+
+void FormPageUrlAndName(Run& run, const std::string& directoryPart, const std::string& baseName,
+                        const std::string& extension) {
+  const Settings& s = run.settings;
+  SourceFile& src = run.source;
+  src.pageUrlBuffer = (s.useFilePathForUrlFlag ? directoryPart : std::string("/")) + baseName;
+  if (s.useFilePathForUrlFlag && s.internalNamesUseNameOrPathFlag) {
+    src.pageNameBuffer = directoryPart.substr(1) + baseName;
+  } else {
+    src.pageNameBuffer = baseName;
+  }
+  CompletePageUrlAndName(run, extension);
+}
+
+void CompletePageUrlAndName(Run& run, const std::string& suffix) {
+  if (!run.settings.useFileNameForUrlFlag) return;
+  run.source.pageUrlBuffer += suffix;
+  if (run.settings.internalNamesUseNameOrPathFlag) run.source.pageNameBuffer += suffix;
+}
+
+void CreatePageNameBuffer(Run& run) {
+  for (char& c : run.source.pageNameBuffer) {
+    if (!IsOKNameChar(static_cast<unsigned char>(c))) c = '_';
+  }
+}
+
+std::string FormDestinationFileName(const Settings& settings, const std::string& sourceName,
+                                    bool hasExtension) {
+  std::string name = sourceName;
+  if (!settings.destinationPathStringPtr.empty()) {
+    name = settings.destinationPathStringPtr;
+    if (name.back() != '/') name += '/';
+    std::size_t slash = sourceName.rfind('/');
+    name += slash == std::string::npos ? sourceName : sourceName.substr(slash + 1);
+  }
+  if (hasExtension) name.erase(name.rfind('.'));
+  return name + ".c";
+}
+
+namespace {
+
+std::string ReplaceExtension(const std::string& name, const char* extension) {
+  std::size_t dot = name.rfind('.');
+  return (dot == std::string::npos ? name : name.substr(0, dot)) + extension;
+}
+
+}  // namespace
+
+bool OpenDestinationFiles(Run& run, bool variablesFileFlag, bool headerFlag,
+                          const std::string& theDestinationFileNamePtr) {
+  DestinationFiles& d = run.dest;
+  d.errFileNameBuffer = ReplaceExtension(theDestinationFileNamePtr, ".err");
+  if (run.settings.justGenerateObjectListFlag) return false;
+  if (d.destPageFilePtr) return false;  // single-source-file mode: keep appending
+  d.destPageIncludeFlag = headerFlag;
+  d.destPageFilePtr = OpenOutputFile(run, theDestinationFileNamePtr, headerFlag, headerFlag);
+  if (!d.destPageFilePtr) return true;
+  if (variablesFileFlag && !run.settings.dontCreateVariablesFileFlag) {
+    d.destVarFileNameBuffer = ReplaceExtension(theDestinationFileNamePtr, "_v.c");
+    d.destVarFilePtr = OpenOutputFile(run, d.destVarFileNameBuffer, true, true);
+    if (!d.destVarFilePtr) return true;
+  }
+  return false;
+}
+
+void CloseDestinationFiles(Run& run, bool finalFlag) {
+  if (run.settings.createSingleSourceFileFlag && !finalFlag) return;
+  DestinationFiles& d = run.dest;
+  CloseDestinationFile(run, d.destPageFilePtr, d.destPageIncludeFlag);
+  CloseDestinationFile(run, d.destVarFilePtr, true);
+  CloseDestinationFile(run, d.errFilePtr, false);
+}
+
+void WriteBox(Run& run, const std::string& theMessagePtr) {
+  std::string stars(theMessagePtr.size(), '*');
+  for (OutputFile* file : {run.PageFile(), run.VarFile()}) {
+    Fprintf(file, "\n\n/* *****%s***** */\n/* *    %s    * */\n/* *****%s***** */\n\n", stars.c_str(),
+            theMessagePtr.c_str(), stars.c_str());
+  }
+}
+
+bool WriteMasterObjectList(Run& run) {
+  auto file = OpenOutputFile(run, "WvPages.c", true, true);
+  if (!file) return true;
+  OutputFile* f = file.get();
+  const char* leadIn = run.settings.leadInObjectStringPtr.c_str();
+  for (const std::string& name : run.objectNames) {
+    if (!name.empty()) Fprintf(f, "extern wvObjectDescription %s;\n", name.c_str());
+  }
+  Fprintf(f, "\n%swvObjectDescriptionPtr gWvObjectList[] = {\n", leadIn);
+  for (const std::string& name : run.objectNames) Fprintf(f, "\t&%s,\n", name.c_str());
+  Fputs("\t(wvObjectDescriptionPtr) 0\n};\n\n", f);
+  bool softPages = run.softPageItemCount > 0;
+  if (softPages) Fputs("wvObjectDescriptionPtr gWvSoftPageObjectList[];\n\n", f);
+  Fprintf(f, "%swvObjectDescPtrPtr gWvMasterObjectList[] = {\n\t(wvObjectDescriptionPtr *) gWvObjectList,\n",
+          leadIn);
+  if (softPages) Fputs("\tgWvSoftPageObjectList,\n", f);
+  Fputs("\t(wvObjectDescPtrPtr) 0\n};\n\n", f);
+  CloseDestinationFile(run, file, true);
+  return false;
+}
+
+}  // namespace tagsmith

@@ -1,0 +1,14 @@
+#include "html/convert_html.h"
+
+#include "common/output_files.h"
+
+namespace tagsmith {
+
+// Pages are registered; their tables come with the page converter.
+bool ConvertHtmlFile(Run& run, const std::string& theSourceFilePathPtr, const FileType& type) {
+  (void)theSourceFilePathPtr;
+  (void)type;
+  return StoreObjectName(run, "Pg" + run.source.pageNameBuffer);
+}
+
+}  // namespace tagsmith

@@ -1,0 +1,14 @@
+// Pages: an HTML page (or style sheet, script, text, XML, WML, portable
+// document, variable access structures file) into its C tables.
+#pragma once
+
+#include <string>
+
+#include "common/file_types.h"
+#include "common/run.h"
+
+namespace tagsmith {
+
+[[nodiscard]] bool ConvertHtmlFile(Run& run, const std::string& theSourceFilePathPtr, const FileType& type);
+
+}  // namespace tagsmith

@@ -1,0 +1,12 @@
+#include "softpage/compress_soft_page.h"
+
+namespace tagsmith {
+
+// The compressor comes with the soft page work; until then the file is empty.
+bool CompressSoftPageFile(Run& run, const std::string& theSourceFilePathPtr) {
+  (void)run;
+  (void)theSourceFilePathPtr;
+  return false;
+}
+
+}  // namespace tagsmith
