@@ -1,0 +1,3 @@
+a.gif
+missing.gif
+c.gif

@@ -1,0 +1,4 @@
+img/a.gif
+
+inner.kbf
+c.png

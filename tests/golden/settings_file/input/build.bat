@@ -1,0 +1,2 @@
+logo.gif
+dot.tif

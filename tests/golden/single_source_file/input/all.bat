@@ -1,0 +1,3 @@
+a.gif
+b.gif
+c.gif
