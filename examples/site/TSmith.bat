@@ -1,0 +1,2 @@
+images/*.*
+applets/Gauge.class
