@@ -1,0 +1,120 @@
+#include "html/tokenizer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace tagsmith {
+namespace {
+
+// Runs the tokenizer over a text and describes every token: "_" a blank,
+// "T" a tab, "/" a line end, [text] an ordinary run, <CODE:text> a tag.
+class TokenizerTest : public ::testing::Test {
+ protected:
+  std::string Tokens(const std::string& text, TokenizerModes modes = {},
+                     eDetectSet set = eDetectSet_Html) {
+    Start(text);
+    Tokenizer tokenizer(*run_);
+    std::string out;
+    for (;;) {
+      char value = 0;
+      eTokenCode code = tokenizer.GetToken(set, modes, value);
+      if (code == eTokenCode_EOF) break;
+      if (code == eTokenCode_WhiteSpace) {
+        out += value == ' ' ? "_" : "T";
+      } else if (code == eTokenCode_EOL) {
+        EXPECT_EQ(value, '\n');
+        out += "/";
+      } else if (code == eTokenCode_String) {
+        out += "[" + std::string(tokenizer.StringBuffer()) + "]";
+      } else {
+        out += "<" + std::to_string(code) + ":" + std::string(tokenizer.StringBuffer()) + ">";
+      }
+    }
+    return out;
+  }
+
+  void Start(const std::string& text) {
+    platform_.files["page.htm"] = text;
+    run_ = std::make_unique<tagsmith::Run>(platform_, settings_);
+    run_->source.sourceFilePtr = std::make_unique<InputFile>(platform_.OpenRead("page.htm"), false);
+    run_->source.sourceLineNumber = 1;
+  }
+
+  MemoryPlatform platform_;
+  Settings settings_;
+  std::unique_ptr<tagsmith::Run> run_;
+};
+
+TEST_F(TokenizerTest, RunsAndTags) {
+  struct Case {
+    const char* text;
+    const char* tokens;
+  } cases[] = {
+      {"a b\tc", "[a]_[b]T[c]"},
+      {"<FORM ACTION=\"x\">", "<8:<FORM>_[ACTION=\"x\">]"},
+      {"<form>", "[<form>]"},  // without attributes it is an ordinary run
+      {"word</Form>", "[word]<9:</Form>>"},
+      {"<b>bold", "[<b>][bold]"},
+      {"<!--x", "[<!--x]"},
+      {"<!-- x -->", "<5:<!-->_[x]_<3:-->>"},
+      {"<input <select <option> <option </option> </select> <textarea",
+       "<11:<input>_<16:<select>_<12:<option>>_<13:<option>_<14:</option>>_<15:</select>>_<19:<textarea>"},
+      {"a>b", "[a>][b]"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Tokens(c.text), c.tokens) << c.text;
+}
+
+TEST_F(TokenizerTest, LongRunsAreCut) {
+  std::string run300(300, 'x');
+  EXPECT_EQ(Tokens(run300), "[" + std::string(233, 'x') + "][" + std::string(67, 'x') + "]");
+  std::string run233(233, 'y');
+  EXPECT_EQ(Tokens(run233 + ">z"), "[" + run233 + ">][z]");
+}
+
+TEST_F(TokenizerTest, LineEndsAreCountedOncePerPair) {
+  EXPECT_EQ(Tokens("a\r\nb\n\rc\rd\ne\r\rf\n\ng"), "[a]/[b]/[c]/[d]/[e]//[f]//[g]");
+  EXPECT_EQ(run_->source.sourceLineNumber, 9);
+}
+
+TEST_F(TokenizerTest, TablesFollowTheModes) {
+  const std::string text = "<!-- --> <FORM </TEXTAREA> <OPTION </SELECT>";
+  TokenizerModes textArea{eParseMode_TextArea, false, false};
+  EXPECT_EQ(Tokens(text, textArea), "[<!--]_[-->]_[<FORM]_<18:</TEXTAREA>>_[<OPTION]_[</SELECT>]");
+  TokenizerModes raw{eParseMode_Raw, false, false};
+  EXPECT_EQ(Tokens(text, raw), "<5:<!-->_[-->]_[<FORM]_[</TEXTAREA>]_[<OPTION]_[</SELECT>]");
+  TokenizerModes skippingSelect{eParseMode_SingleSelect, true, false};
+  EXPECT_EQ(Tokens(text, skippingSelect), "<5:<!-->_[-->]_[<FORM]_[</TEXTAREA>]_<13:<OPTION>_<15:</SELECT>>");
+  TokenizerModes comment{eParseMode_HtmlComment, false, false};
+  EXPECT_EQ(Tokens(text, comment), "<5:<!-->_<3:-->>_[<FORM]_[</TEXTAREA>]_[<OPTION]_[</SELECT>]");
+  // A variable access file always uses the full table, even while skipping.
+  TokenizerModes varFile{eParseMode_TextArea, true, true};
+  EXPECT_EQ(Tokens(text, varFile), "<5:<!-->_<3:-->>_<8:<FORM>_[</TEXTAREA>]_<13:<OPTION>_<15:</SELECT>>");
+  EXPECT_EQ(Tokens(text, {}, eDetectSet_None), "[<!--]_[-->]_[<FORM]_[</TEXTAREA>]_[<OPTION]_[</SELECT>]");
+  EXPECT_EQ(Tokens("<wvdv x</WvDv> <WVSM> </wvsm>", {}, eDetectSet_SoftPage),
+            "<0:<wvdv>_[x]<4:</WvDv>>_<21:<WVSM>>_<22:</wvsm>>");
+}
+
+TEST_F(TokenizerTest, NonWhiteSpaceReaderSharesLineEnds) {
+  Start("a\r\n \t\nb");
+  Tokenizer tokenizer(*run_);
+  char value = 0;
+  EXPECT_EQ(tokenizer.GetToken(eDetectSet_Html, {}, value), eTokenCode_String);
+  EXPECT_EQ(tokenizer.GetToken(eDetectSet_Html, {}, value), eTokenCode_EOL);  // the CR
+  char c = 0;
+  EXPECT_FALSE(tokenizer.ReadNonWhiteSpaceCharacter(c));  // skips the paired LF
+  EXPECT_EQ(c, 'b');
+  EXPECT_EQ(run_->source.sourceLineNumber, 3);
+  EXPECT_TRUE(tokenizer.ReadNonWhiteSpaceCharacter(c));
+  EXPECT_EQ(c, '\0');
+}
+
+TEST(ModeTerminatingToken, SelectAndTextAreaLists) {
+  EXPECT_FALSE(ModeTerminatingTokenDiscovered(gSelectTokens, eTokenCode_OptionStart));
+  EXPECT_TRUE(ModeTerminatingTokenDiscovered(gSelectTokens, eTokenCode_OptionEnd));
+  EXPECT_TRUE(ModeTerminatingTokenDiscovered(gSelectTokens, eTokenCode_SelectEnd));
+  EXPECT_FALSE(ModeTerminatingTokenDiscovered(gTextAreaTokens, eTokenCode_TextareaEnd));
+}
+
+}  // namespace
+}  // namespace tagsmith
