@@ -46,19 +46,21 @@ void Tokenizer::GetTokenString(int theFirstCharacter) {
   InputFile& source = *run_.source.sourceFilePtr;
   std::size_t n = 0;
   stringBuffer_[n++] = static_cast<char>(theFirstCharacter);
+  // The character that ends the run is read even when the run is full, so
+  // that a ">" right after the limit still closes it.
+  int c;
   for (;;) {
-    if (n >= kRunLimit) break;
-    int c = source.Getc();
-    if (c == InputFile::kEOF) break;
-    if (c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '<' || c == '>') {
-      if (c == '>') {
-        stringBuffer_[n++] = '>';
-      } else {
-        source.Ungetc(c);
-      }
+    c = source.Getc();
+    if (c == InputFile::kEOF || c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '<' || c == '>' ||
+        n >= kRunLimit) {
       break;
     }
     stringBuffer_[n++] = static_cast<char>(c);
+  }
+  if (c == '>') {
+    stringBuffer_[n++] = '>';
+  } else {
+    source.Ungetc(c);
   }
   stringBuffer_[n] = '\0';
   stringLength_ = n;

@@ -52,6 +52,7 @@ for name in "${cases[@]}"; do
       cp "$run/$f" "$actual/files/$f"
     fi
   done
+  rmdir "$actual/files" 2> /dev/null  # git keeps no empty folders
   if [ $update -eq 1 ]; then
     rm -rf "$case_dir/expected"
     cp -a "$actual" "$case_dir/expected"
