@@ -1,0 +1,284 @@
+#include "cwriter/item_writers.h"
+
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+
+#include "common/diagnostics.h"
+
+namespace tagsmith {
+
+namespace {
+
+const char* LeadInCast(const Run& run, const char* cast) {
+  return run.settings.leadInObjectStringPtr.empty() ? "" : cast;
+}
+
+const char* Comma(bool theCommaFlag) { return theCommaFlag ? "," : ""; }
+
+// The number a token starts with, as the C library reads a decimal integer;
+// false when it does not start with one.
+bool LeadingNumber(const std::string& token, int& value) {
+  const char* begin = token.data();
+  const char* end = begin + token.size();
+  if (begin != end && *begin == '+') ++begin;
+  auto [ptr, ec] = std::from_chars(begin, end, value);
+  return ec == std::errc() && ptr != begin;
+}
+
+// Direct and SNMP accesses go through the address of a variable or record;
+// functions are named as they are.
+const char* AddressOf(eVarWvType theType) {
+  return theType == eVarWvType_Direct || theType == eVarWvType_Snmp ? "&" : "";
+}
+
+}  // namespace
+
+bool IsWvItemTypeArray(eWvItemType theItemType) {
+  switch (theItemType) {
+    case eWvItemType_DataZeroTerminated:
+    case eWvItemType_ItemGroup:
+    case eWvItemType_HtmlReferer:
+    case eWvItemType_IndexDisplay_0:
+    case eWvItemType_IndexDisplay_1:
+    case eWvItemType_IndexDisplay_2:
+    case eWvItemType_IndexDisplay_3:
+    case eWvItemType_IndexDisplay_4:
+    case eWvItemType_IndexDisplay_5:
+    case eWvItemType_QueryDisplay:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void WriteKnownOneOf(OutputFile* file, int code, const OneOfEntry* list, const char* theListNamePtr,
+                     std::source_location where) {
+  for (const OneOfEntry* entry = list; entry->fStringPtr != nullptr; ++entry) {
+    if (entry->fCode == code) {
+      Fputs(entry->fStringPtr, file);
+      return;
+    }
+  }
+  std::fprintf(stderr, "%s:%u: %s: internal error: code %d has no entry in %s\n", where.file_name(),
+               static_cast<unsigned>(where.line()), where.function_name(), code, theListNamePtr);
+  std::abort();
+}
+
+void WriteItemStartStruct(Run& run) { Fputs(" {\n", run.PageFile()); }
+
+void WriteItemEndStruct(Run& run) { Fputs("};\n\n", run.PageFile()); }
+
+void WriteItemsIdentifierToken(Run& run, Page& page) {
+  Fprintf(run.PageFile(), "\t%s\n", page.CurrentItemList().fItemsIdentifierToken.c_str());
+}
+
+void WriteItemsIdentifierTokenExtern(Run& run, Page& page) {
+  Fprintf(run.PageFile(), "extern wvItem %s[];\n", page.CurrentItemList().fItemsIdentifierToken.c_str());
+}
+
+void WriteNameToken(Run& run, const TagValues& tag) {
+  Fprintf(run.PageFile(), "\t\"%s\",\n", tag.nameToken.c_str());
+}
+
+void WriteObjectPtrToken(Run& run, const TagValues& tag) {
+  Fprintf(run.PageFile(), "\t&%s,\n", tag.wvObjectPtrToken.c_str());
+}
+
+void WriteValueToken(Run& run, const TagValues& tag, bool theQuoteFlag, bool theCommaFlag) {
+  const char* quote = theQuoteFlag ? "\"" : "";
+  Fprintf(run.PageFile(), "\t%s%s%s%s\n", quote, tag.valueToken.c_str(), quote, Comma(theCommaFlag));
+}
+
+void WriteWvSize(Run& run, const TagValues& tag) {
+  const std::string& size = tag.wvSizeToken.empty() ? tag.sizeToken : tag.wvSizeToken;
+  Fprintf(run.PageFile(), "\t%s\n", size.c_str());
+}
+
+void WriteListLength(Run& run, const TagValues& tag, bool theCommaFlag) {
+  Fprintf(run.PageFile(), "\t%s%s\n", tag.size_ListLengthToken.c_str(), Comma(theCommaFlag));
+}
+
+void WriteWvTextType(Run& run, const TagValues& tag) {
+  WriteKnownOneOf(run.PageFile(), tag.wvTextType, kWvTextTypeWriteOneList, "kWvTextTypeWriteOneList");
+  Fputs(",\n", run.PageFile());
+}
+
+void WriteWvType(Run& run, eVarWvType theType, bool theCommaFlag) {
+  WriteKnownOneOf(run.PageFile(), theType, kVarTypeWriteOneList, "kVarTypeWriteOneList");
+  Fputs(Comma(theCommaFlag), run.PageFile());
+}
+
+void WriteWvGetType(Run& run, const TagValues& tag, bool theCommaFlag) {
+  WriteWvType(run, tag.getType, theCommaFlag);
+  Fputc('\n', run.PageFile());
+}
+
+void WriteWvSetType(Run& run, const TagValues& tag, bool theCommaFlag) {
+  WriteWvType(run, tag.setType, theCommaFlag);
+  Fputc('\n', run.PageFile());
+}
+
+void WriteWvTypes(Run& run, const TagValues& tag, bool theCommaFlag) {
+  WriteWvGetType(run, tag, true);
+  WriteWvSetType(run, tag, theCommaFlag);
+}
+
+void WriteWvGetPtrToken(Run& run, const TagValues& tag) {
+  OutputFile* out = run.PageFile();
+  Fprintf(out, "\t%s", run.settings.explicitVoidPointersStringPtr.c_str());
+  if (tag.getType == eVarWvType_Null) {
+    Fputs("0,\n", out);
+  } else if (tag.getType == eVarWvType_Custom) {
+    Fputs("1,\n", out);
+  } else {
+    Fprintf(out, "%s%s,\n", AddressOf(tag.getType), tag.wvGetPtrToken.c_str());
+  }
+}
+
+void WriteWvSetPtrToken(Run& run, const TagValues& tag) {
+  OutputFile* out = run.PageFile();
+  Fprintf(out, "\t%s", run.settings.explicitVoidPointersStringPtr.c_str());
+  // A custom access is custom in both directions.
+  if (tag.getType == eVarWvType_Custom) {
+    Fputs("1,\n", out);
+  } else if (!tag.wvSetPtrToken.empty()) {
+    Fprintf(out, "%s%s,\n", AddressOf(tag.setType), tag.wvSetPtrToken.c_str());
+  } else {
+    Fputs("0,\n", out);
+  }
+}
+
+void WriteWvResetPtrToken(Run& run, const TagValues& tag, bool theCommaFlag, bool theCastFlag) {
+  Fprintf(run.PageFile(), "\t%s%s%s\n", theCastFlag ? run.settings.explicitVoidPointersStringPtr.c_str() : "",
+          tag.wvResetPtrToken.c_str(), Comma(theCommaFlag));
+}
+
+int WriteWvItemNumber(Run& run, TagValues& tag, int theCurrentNumber, bool theCommaFlag) {
+  int number = theCurrentNumber + 1;
+  if (tag.wvItemNumberToken.empty()) {
+    tag.wvItemNumberToken = std::to_string(number);
+  } else {
+    // A macro name (allowed for numbers by a setting) or 0 continues the count.
+    int given = 0;
+    if (LeadingNumber(tag.wvItemNumberToken, given) && given != 0) number = given;
+  }
+  Fprintf(run.PageFile(), "\t%s%s\n", tag.wvItemNumberToken.c_str(), Comma(theCommaFlag));
+  return number;
+}
+
+void WriteWvUrlScheme(Run& run, eWvUrlScheme theScheme) {
+  WriteKnownOneOf(run.PageFile(), theScheme, kUrlSchemeWriteOneList, "kUrlSchemeWriteOneList");
+}
+
+void WriteWvDataType(Run& run, unsigned char theWvDataType) {
+  OutputFile* out = run.PageFile();
+  Fputs("\teWvDataType", out);
+  WriteKnownOneOf(out, theWvDataType, kWvDataTypeWriteOneList, "kWvDataTypeWriteOneList");
+  Fputs(",\n", out);
+}
+
+void WriteAccess(Run& run, unsigned char theAccess) {
+  OutputFile* out = run.PageFile();
+  Fputc('\t', out);
+  if (theAccess == 0) {
+    Fputs("kWvPageAccess_Unprotected", out);
+  } else {
+    const char* separator = "";
+    for (int bit = 0; bit < 8; ++bit) {
+      if (theAccess & (1u << bit)) {
+        Fprintf(out, "%skWvPageAccess_Realm%d", separator, bit + 1);
+        separator = " | ";
+      }
+    }
+  }
+  Fputs(",\n", out);
+}
+
+void WritePageField(Run& run, const std::string& thePageToken) {
+  if (thePageToken.empty()) {
+    Fputs("\t(wvObjectDescriptionPtr) 0,\n", run.PageFile());
+  } else {
+    Fprintf(run.PageFile(), "\t%s&%s,\n", LeadInCast(run, "(wvObjectDescriptionPtr) "), thePageToken.c_str());
+  }
+}
+
+void WriteFormIdentifier(Run& run, const ItemInfo& theItemInfo) {
+  if (!theItemInfo.fIdentifierPtr.empty()) {
+    Fputs(theItemInfo.fIdentifierPtr, run.PageFile());
+  } else {
+    Fputs(CreateFormObjectIdentifier(run, theItemInfo.fItemNumber), run.PageFile());
+  }
+}
+
+void WriteGivenJavaScriptPtrToken(Run& run, const std::string& theToken) {
+  if (!run.settings.useJavaScriptFlag) return;
+  Fprintf(run.PageFile(), "\t(char *) %s\n", theToken.empty() ? "0" : theToken.c_str());
+}
+
+void WriteWvJavaScriptPtrToken(Run& run, const TagValues& tag) {
+  WriteGivenJavaScriptPtrToken(run, tag.wvJavaScriptPtrToken);
+}
+
+void WritePageExtern(Run& run, const std::string& thePageToken) {
+  if (thePageToken.empty()) return;
+  Fprintf(run.PageFile(), "extern wvObjectDescription %s;\n", thePageToken.c_str());
+}
+
+void WriteGivenJavaScriptPtrTokenExtern(Run& run, const Page& page, const std::string& theToken) {
+  if (!run.settings.useJavaScriptFlag || !page.javaScriptPtrProvidedFlag || theToken.empty()) return;
+  Fprintf(run.PageFile(), "extern %s %s[];\n", run.settings.leadInCharStringPtr.c_str(), theToken.c_str());
+}
+
+void WriteWvJavaScriptPtrTokenExtern(Run& run, const Page& page, const TagValues& tag) {
+  WriteGivenJavaScriptPtrTokenExtern(run, page, tag.wvJavaScriptPtrToken);
+}
+
+void WriteWvItemTypeNamedExtern(Run& run, eWvItemType theItemType, const std::string& theName,
+                                bool theBlankLineFlag) {
+  OutputFile* out = run.PageFile();
+  Fputs("extern ", out);
+  WriteKnownOneOf(out, theItemType, kWvItemTypeExternWriteOneList, "kWvItemTypeExternWriteOneList");
+  Fprintf(out, " %s%s;\n%s", theName.c_str(), IsWvItemTypeArray(theItemType) ? "[]" : "",
+          theBlankLineFlag ? "\n" : "");
+}
+
+void WriteWvItemTypeExtern(Run& run, const TagValues& tag, eWvItemType theItemType, bool theBlankLineFlag) {
+  WriteWvItemTypeNamedExtern(run, theItemType, tag.wvIdentifierToken, theBlankLineFlag);
+}
+
+void WriteOneOfCTypeIdentifierList(OutputFile* file, eVarCType theCType, bool theArrayFlag) {
+  if (theArrayFlag) {
+    WriteKnownOneOf(file, theCType, kVarCTypeArrayIdentifierWriteOneList, "kVarCTypeArrayIdentifierWriteOneList");
+  } else {
+    WriteKnownOneOf(file, theCType, kVarCTypePointerIdentifierWriteOneList,
+                    "kVarCTypePointerIdentifierWriteOneList");
+  }
+}
+
+void WriteOneOfCTypeTypeList(OutputFile* file, eVarCType theCType, bool theArrayFlag, bool theTabsFlag) {
+  if (theArrayFlag) {
+    WriteKnownOneOf(file, theCType, kVarCTypeArrayTypeWriteOneList, "kVarCTypeArrayTypeWriteOneList");
+  } else {
+    WriteKnownOneOf(file, theCType, kVarCTypePointerTypeWriteOneList, "kVarCTypePointerTypeWriteOneList");
+  }
+  if (theTabsFlag) WriteKnownOneOf(file, theCType, kVarCTypeTabsWriteOneList, "kVarCTypeTabsWriteOneList");
+}
+
+bool AddResetItem(Run& run, Page& page, eResetType theResetType, const std::string& theName) {
+  const int capacity = kResetItemsPerUnit * run.settings.bufferSizeMultiplier;
+  if (page.currentResetItemNumber >= capacity ||
+      page.currentResetItemNumber >= static_cast<int>(page.resetInfoPtr.size())) {
+    PrintLineErr(run, 1,
+                 "too many reset items on the page -- try increasing the buffer size multiplier "
+                 "(\"BufferSizeMultiplier\")\n");
+    return true;
+  }
+  ResetInfo& entry = page.resetInfoPtr[page.currentResetItemNumber];
+  entry.fResetType = theResetType;
+  entry.fIdentifierPtr = theName;
+  ++page.currentResetItemNumber;
+  return false;
+}
+
+}  // namespace tagsmith

@@ -1,0 +1,88 @@
+#include "html/items.h"
+
+#include "common/diagnostics.h"
+#include "cwriter/item_writers.h"
+#include "html/page.h"
+
+namespace tagsmith {
+
+void StartItem(Run& run, Page& page, TagValues& tag, std::string_view theTypeNamePtr,
+               std::string_view theIdentifierPtr, bool theArrayFlag) {
+  // Items with a default name are referred to only by this file's tables and
+  // stay file-local; named items, and the top-level items of a soft page, are
+  // visible to the other generated files.
+  const bool externalFlag = (page.pageSoftPageFlag && page.currentItemListIndex == 0) ||
+                            (!theIdentifierPtr.empty() && !page.forceStaticFlag);
+  OutputFile* out = run.PageFile();
+  Fprintf(out, "%s%s%.*s ", externalFlag ? "" : "static ", run.settings.leadInObjectStringPtr.c_str(),
+          static_cast<int>(theTypeNamePtr.size()), theTypeNamePtr.data());
+  std::string name = theIdentifierPtr.empty() ? BuildDefaultItemIdentifier(run, page.currentItemNumber + 1)
+                                              : std::string(theIdentifierPtr);
+  Fprintf(out, "%s%s =", name.c_str(), theArrayFlag ? "[]" : "");
+  // A script collected from a form element's attributes becomes this item;
+  // the element refers to it unless its tag named a script itself.
+  if (page.parsingJavaScript && tag.wvJavaScriptPtrToken.empty()) tag.wvJavaScriptPtrToken = name;
+  page.inItemFlag = true;
+  page.firstLineFlag = true;
+  page.charsAvailableInItem = run.settings.maxBytesInItem;
+}
+
+bool FinishItem(Run& run, Page& page, TagValues& tag, bool theListFlag, bool theAllowMultipleNtcLinesFlag) {
+  if (theListFlag && theAllowMultipleNtcLinesFlag) {
+    ++page.currentItemNumber;
+    if (!tag.wvIndependentFlag) {
+      ++page.currentListItemNumber;
+      // The entry at this index is filled before the next item is written, so
+      // a level holds one entry fewer than its list has places.
+      if (page.currentListItemNumber >= kItemsPerUnit * run.settings.bufferSizeMultiplier) {
+        PrintLineErr(run, 1,
+                     "too many items on the page or in a group -- try increasing the buffer size multiplier "
+                     "(\"BufferSizeMultiplier\")\n");
+        return true;
+      }
+    }
+  }
+  page.allowMultipleNtcLinesFlag = theAllowMultipleNtcLinesFlag;
+  page.inItemFlag = false;
+  tag.nameToken.clear();
+  return false;
+}
+
+void WriteItem(Run& run, ItemInfo& theItemInfo, bool theReleaseFlag, bool theCommaFlag) {
+  if (theItemInfo.fItemType == eWvItemType_LastItemInList) return;
+  OutputFile* out = run.PageFile();
+  Fputs("\t{ ", out);
+  WriteKnownOneOf(out, theItemInfo.fItemType, kWvItemTypeWriteOneList, "kWvItemTypeWriteOneList");
+  Fprintf(out, ", %s&", run.settings.explicitVoidPointersStringPtr.c_str());
+  if (theItemInfo.fItemType == eWvItemType_FormHeader || theItemInfo.fItemType == eWvItemType_ImageSource) {
+    WriteFormIdentifier(run, theItemInfo);
+  } else if (!theItemInfo.fIdentifierPtr.empty()) {
+    Fputs(theItemInfo.fIdentifierPtr, out);
+  } else {
+    Fputs(BuildDefaultItemIdentifier(run, theItemInfo.fItemNumber + 1), out);
+  }
+  Fprintf(out, " }%s\n", theCommaFlag ? ", " : "");
+  if (theReleaseFlag) theItemInfo.fIdentifierPtr.clear();
+}
+
+void WriteItemList(Run& run, int theCount, std::span<ItemInfo> theItems) {
+  const std::size_t count = theCount > 0 ? static_cast<std::size_t>(theCount) : 0;
+  for (std::size_t i = 0; i < count && i < theItems.size(); ++i) WriteItem(run, theItems[i], true, true);
+}
+
+bool CreateVariableName(Run& run, std::string_view theItemNamePtr, std::string& theVariableNamePtr) {
+  theVariableNamePtr.assign(theItemNamePtr.substr(0, kTokenLimit));
+  if (theVariableNamePtr.empty()) {
+    PrintLineErr(run, 1, "cannot create a name from \"%.*s\"\n", static_cast<int>(theItemNamePtr.size()),
+                 theItemNamePtr.data());
+    return true;
+  }
+  const char first = theVariableNamePtr[0];
+  if (!((first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z'))) theVariableNamePtr[0] = '_';
+  for (char& c : theVariableNamePtr) {
+    if (!IsOKNameChar(static_cast<unsigned char>(c))) c = '_';
+  }
+  return false;
+}
+
+}  // namespace tagsmith

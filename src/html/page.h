@@ -1,0 +1,203 @@
+// The state of the page being converted. A fresh Page holds the values every
+// page starts from; the page driver makes one per page, sets the few values
+// that depend on the file and the settings, and calls AllocatePageLists.
+//
+// Pointers into the page's own lists are kept as indexes (members ending in
+// Index), so a Page never points into itself.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "common/run.h"
+#include "html/items.h"
+#include "tags/tag_values.h"
+
+namespace tagsmith {
+
+// Tokens and keyword values hold at most this many characters (a 235-byte
+// buffer with its terminating zero in the generated program's terms).
+inline constexpr std::size_t kTokenLimit = 234;
+
+// Fixed counts of per-page records.
+inline constexpr int kFormsInfoCount = 20;  // forms and server-side image maps
+inline constexpr int kRadioButtonGroupCount = 25;
+inline constexpr int kItemListLevelCount = 12;  // level 0 and 11 nested groups
+
+// Entries of the per-page working lists for each unit of the buffer size
+// multiplier.
+inline constexpr int kFormItemsPerUnit = 50;
+inline constexpr int kFormVarsPerUnit = 50;
+inline constexpr int kItemsPerUnit = 100;
+inline constexpr int kVarsPerUnit = 75;
+inline constexpr int kResetItemsPerUnit = 10;
+inline constexpr int kRepeatGroupsPerUnit = 10;
+
+enum eParseMode : unsigned char {
+  eParseMode_HtmlComment = 0,
+  eParseMode_ImageMap = 1,
+  eParseMode_NormalHtml = 2,
+  eParseMode_SingleSelect = 3,
+  eParseMode_MultiSelect = 4,
+  eParseMode_TextArea = 5,
+  eParseMode_Raw = 6,
+};
+
+enum eWvObjectType : unsigned char {
+  eWvObjectTypeStatic = 0,
+  eWvObjectTypeDynamic = 1,
+};
+
+// C type of a structure field on a structured access page.
+enum eVarCType : unsigned char {
+  eVarCType_Boolean = 0,
+  eVarCType_CharPtr = 1,
+  eVarCType_OneOfSeveral = 2,
+  eVarCType_Signed8 = 3,
+  eVarCType_Signed16 = 4,
+  eVarCType_Signed32 = 5,
+  eVarCType_Signed64 = 6,
+  eVarCType_Unsigned8 = 7,
+  eVarCType_Unsigned16 = 8,
+  eVarCType_Unsigned32 = 9,
+  eVarCType_Unsigned64 = 10,
+  eVarCType_count = 11,  // no type
+};
+
+enum eResetType : unsigned char {
+  eResetType_VariableSelect = 0,
+  eResetType_DynamicCheckbox = 1,
+};
+
+// A variable of a structured access page.
+struct VarInfo {
+  std::string fNamePtr;  // the C name made from the HTML NAME
+  eWvItemType fWvItemType = eWvItemType_LastItemInList;
+  eWvTextType fWvTextType = eWvTextType_ASCII;
+  unsigned char fTagFlags = 0;  // page-list bit 1, form-list bit 2
+  eVarCType fVarCType = eVarCType_count;
+  unsigned char fGroupLevel = 0;  // enclosing group levels that dimension the field
+  std::string fMaxRowsToken;      // ROWS of a text area
+  // The repeat group record of each enclosing level, outermost first
+  // (indexes into page.repeatGroupInfoPtr).
+  std::array<int, kItemListLevelCount> fRepeatGroupInfoIndex{};
+};
+
+struct FormInfo {
+  int fItemsInForm = 0;    // entries used in fFormItemsPtr
+  int fVarsInForm = 0;     // entries used in fVarInfoIndex
+  int fMaxGroupLevel = 0;  // deepest repeat-group nesting among the form's variables
+  std::vector<ItemInfo> fFormItemsPtr;  // 50 x buffer size multiplier entries
+  std::vector<int> fVarInfoIndex;       // 50 x multiplier indexes into page.varsInfoPtr
+  std::string fNextPageToken;       // object shown after a submission; empty for none
+  std::string fFunctionPtrToken;    // the form's processing function; empty for none
+  std::string fJavaScriptPtrToken;  // the form's script text; empty for none
+  std::string fRefreshPageToken;    // object to refresh to; empty for none
+  bool fJavaScriptPtrProvidedFlag = false;  // parsingJavaScript when the header was read
+  unsigned char fAccess = 0;                // access realms, one bit each
+  unsigned char fWvDataType = 0;            // an eWvDataType
+  bool fDirectFlag = false;
+  std::string fRefreshTimeToken;
+  std::string fActionToken;  // the form's URL; empty for the default
+};
+
+struct RadioButtonGroupInfo {
+  std::string fGroupNamePtr;  // empty: the record is free
+  std::string fIdentifierPtr;
+  int fCurrentButtonNumber = 0;
+};
+
+struct ResetInfo {
+  eResetType fResetType = eResetType_VariableSelect;
+  std::string fIdentifierPtr;  // name of the reset routine
+};
+
+struct RepeatGroupInfo {
+  std::string fSavedNameToken;
+  std::string fMaxItemsToken;
+  bool fRepeatGroupStructuredFlag = false;
+};
+
+struct Page {
+  // Kind of page and parsing.
+  bool variableAccessStructuresFlag = false;  // a ".var" file
+  bool caseSensitiveConversionFlag = false;
+  eParseMode currentParseMode = eParseMode_NormalHtml;
+  int wvParseLevel = 1;
+  bool allowMultipleNtcLinesFlag = true;
+  bool ignoreHtmlFlag = false;  // sample text is being dropped
+  bool ignoredFirstHtmlItemFlag = false;
+  bool ignoreHtmlWhiteSpaceSinceEolFlag = false;
+  bool ignoreHtmlWhiteSpaceThroughEolFlag = false;
+  bool parsingJavaScript = false;  // the text being read belongs to another record's script field
+  bool javaScriptPtrProvidedFlag = false;  // the script object is defined outside the page
+
+  // Page header values.
+  unsigned char pageAccess = 0;
+  bool pageAggregateFlag = false;
+  bool pageDebugFlowFlag = false;
+  bool pageDispositionFlag = false;
+  bool pageHeaderDetectedFlag = false;
+  bool pageRedirectPageFlag = false;
+  bool pageServerPushFlag = false;
+  bool pageStructuredAccessFlag = false;
+  bool pageSoftPageFlag = false;
+  std::string pageFullUrlToken;
+  std::string pageFunctionPtrToken;
+  std::string pageIdentifierToken;
+  std::string pageNextPagePtrToken;
+  std::string pageRefreshPageToken;
+  std::string pageRefreshTimeToken;  // empty without a header, "0" when the header gave none
+  eWvObjectType pageObjectType = eWvObjectTypeDynamic;
+
+  // Counts of tags seen on the page.
+  int displayTextItemCount = 0;
+  int dynamicDisplayItemCount = 0;
+  int staticItemCount = 0;
+
+  // Output situation.
+  bool writeStructuredAccessFlag = false;
+  bool writeStubsFlag = false;
+
+  // Item lists and the item being written.
+  std::array<ItemListInfo, kItemListLevelCount> itemListInfo;
+  int currentItemListIndex = 0;  // the innermost open level
+  int currentListItemNumber = 0;  // finished entries of the current level: the next entry's index
+  int currentItemNumber = 0;      // items finished on the page, all levels
+  eItemListType currentItemListType = eItemListType_Page;
+  bool atTopItemListFlag = true;
+  bool inItemFlag = false;
+  bool forceStaticFlag = false;  // write the next definitions static even if named
+  int charsAvailableInItem = 0;  // bytes still allowed in the current text item
+  bool firstLineFlag = false;    // the next line written is the item's first
+
+  // Forms.
+  std::array<FormInfo, kFormsInfoCount> formsInfo;
+  unsigned short formCount = 0;  // the current form is formsInfo[formCount - 1]
+  bool inFormFlag = false;
+  std::array<RadioButtonGroupInfo, kRadioButtonGroupCount> radioButtonGroups;
+
+  // Structured access, reset routines and repeat groups.
+  std::vector<VarInfo> varsInfoPtr;  // 75 x multiplier
+  int currentVarNumber = 0;
+  int maxPageGroupLevel = 0;
+  std::vector<ResetInfo> resetInfoPtr;  // 10 x multiplier
+  int currentResetItemNumber = 0;
+  std::vector<RepeatGroupInfo> repeatGroupInfoPtr;  // 10 x multiplier
+  int currentRepeatGroupIndex = -1;  // the last record taken; none before the first group
+
+  ItemListInfo& CurrentItemList() { return itemListInfo[currentItemListIndex]; }
+  std::vector<ItemInfo>& CurrentItems() { return CurrentItemList().fItemInfoPtr; }
+  // The entry the next item of the current list fills.
+  ItemInfo& CurrentEntry() { return CurrentItems()[currentListItemNumber]; }
+};
+
+// Sizes the page's working lists from the buffer size multiplier: each form's
+// item and variable lists, the item list of every level, the variable, reset
+// and repeat group lists. A list that cannot be allocated is reported. True
+// on failure.
+[[nodiscard]] bool AllocatePageLists(Run& run, Page& page);
+
+}  // namespace tagsmith
