@@ -1,0 +1,213 @@
+#include "html/items.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "html/page.h"
+#include "html/page_test_support.h"
+
+namespace tagsmith {
+namespace {
+
+TEST(StartItem, HeadsByStorageClassAndName) {
+  struct Case {
+    const char* what;
+    bool softPage;
+    int level;
+    const char* identifier;
+    bool forceStatic;
+    const char* leadIn;
+    bool array;
+    int itemNumber;
+    const char* expected;
+  } cases[] = {
+      {"default name is static", false, 0, "", false, "", false, 3, "static wvTextDisplayItem PgIndex_Item_4 ="},
+      {"named item is visible", false, 0, "MyText", false, "", false, 3, "wvTextDisplayItem MyText ="},
+      {"forced static", false, 0, "MyText", true, "", false, 3, "static wvTextDisplayItem MyText ="},
+      {"named in a group", false, 1, "MyText", false, "", false, 0, "wvTextDisplayItem MyText ="},
+      {"soft page top level", true, 0, "", false, "", false, 0, "wvTextDisplayItem PgIndex_Item_1 ="},
+      {"soft page forced", true, 0, "PgIndex_Item_1", true, "", false, 0, "wvTextDisplayItem PgIndex_Item_1 ="},
+      {"soft page group", true, 1, "", false, "", false, 0, "static wvTextDisplayItem PgIndex_Item_1 ="},
+      {"lead-in and array", false, 0, "", false, "const ", true, 9, "static const wvTextDisplayItem PgIndex_Item_10[] ="},
+  };
+  for (const Case& c : cases) {
+    PageFixture f;
+    f.settings.leadInObjectStringPtr = c.leadIn;
+    f.settings.maxBytesInItem = 321;
+    f.Open();
+    f.page.pageSoftPageFlag = c.softPage;
+    f.page.currentItemListIndex = c.level;
+    f.page.atTopItemListFlag = c.level == 0;
+    f.page.forceStaticFlag = c.forceStatic;
+    f.page.currentItemNumber = c.itemNumber;
+    StartItem(*f.run, f.page, f.tag, "wvTextDisplayItem", c.identifier, c.array);
+    EXPECT_EQ(f.PageText(), c.expected) << c.what;
+    EXPECT_TRUE(f.page.inItemFlag) << c.what;
+    EXPECT_TRUE(f.page.firstLineFlag) << c.what;
+    EXPECT_EQ(f.page.charsAvailableInItem, 321) << c.what;
+  }
+}
+
+TEST(StartItem, ScriptTextNamesTheElementScriptUnlessGiven) {
+  PageFixture f;
+  f.Open();
+  f.page.parsingJavaScript = true;
+  StartItem(*f.run, f.page, f.tag, "char", "", true);
+  EXPECT_EQ(f.tag.wvJavaScriptPtrToken, "PgIndex_Item_1");
+
+  f.tag.wvJavaScriptPtrToken = "MyScript";
+  StartItem(*f.run, f.page, f.tag, "char", "Other", true);
+  EXPECT_EQ(f.tag.wvJavaScriptPtrToken, "MyScript");
+
+  f.page.parsingJavaScript = false;
+  f.tag.wvJavaScriptPtrToken.clear();
+  StartItem(*f.run, f.page, f.tag, "char", "", true);
+  EXPECT_EQ(f.tag.wvJavaScriptPtrToken, "");
+}
+
+TEST(FinishItem, CountsItemsAndClosesTheItem) {
+  PageFixture f;
+  f.Open();
+  f.page.inItemFlag = true;
+  f.tag.nameToken = "user";
+  ASSERT_FALSE(FinishItem(*f.run, f.page, f.tag, true, true));
+  EXPECT_EQ(f.page.currentItemNumber, 1);
+  EXPECT_EQ(f.page.currentListItemNumber, 1);
+  EXPECT_FALSE(f.page.inItemFlag);
+  EXPECT_EQ(f.tag.nameToken, "");
+
+  // An independent item takes a page-wide number but no place in the list.
+  f.tag.wvIndependentFlag = true;
+  ASSERT_FALSE(FinishItem(*f.run, f.page, f.tag, true, true));
+  EXPECT_EQ(f.page.currentItemNumber, 2);
+  EXPECT_EQ(f.page.currentListItemNumber, 1);
+  f.tag.wvIndependentFlag = false;
+
+  // Counted earlier, or to be counted by its text: nothing changes but the item closes.
+  f.page.inItemFlag = true;
+  ASSERT_FALSE(FinishItem(*f.run, f.page, f.tag, false, true));
+  ASSERT_FALSE(FinishItem(*f.run, f.page, f.tag, true, false));
+  EXPECT_EQ(f.page.currentItemNumber, 2);
+  EXPECT_EQ(f.page.currentListItemNumber, 1);
+  EXPECT_FALSE(f.page.allowMultipleNtcLinesFlag);
+  EXPECT_FALSE(f.page.inItemFlag);
+  ASSERT_FALSE(FinishItem(*f.run, f.page, f.tag, false, true));
+  EXPECT_TRUE(f.page.allowMultipleNtcLinesFlag);
+  EXPECT_EQ(f.Console(), "");
+}
+
+TEST(FinishItem, FullListIsRefusedByMultiplier) {
+  for (int multiplier : {1, 2}) {
+    PageFixture f;
+    f.settings.bufferSizeMultiplier = multiplier;
+    f.Open();
+    const int capacity = 100 * multiplier;
+    for (int i = 1; i < capacity; ++i) {
+      f.page.CurrentEntry().fItemNumber = f.page.currentItemNumber;  // the last place must exist
+      ASSERT_FALSE(FinishItem(*f.run, f.page, f.tag, true, true)) << "item " << i;
+    }
+    f.page.CurrentEntry().fItemNumber = f.page.currentItemNumber;
+    EXPECT_TRUE(FinishItem(*f.run, f.page, f.tag, true, true));
+    EXPECT_EQ(f.Console(),
+              "Error on line 1:  too many items on the page or in a group -- try increasing the buffer size "
+              "multiplier (\"BufferSizeMultiplier\")\n");
+    EXPECT_EQ(f.platform.files.count("Index.err"), 1u);
+  }
+}
+
+TEST(WriteItem, ListEntries) {
+  struct Case {
+    ItemInfo item;
+    bool comma;
+    const char* cast;
+    const char* expected;
+  } cases[] = {
+      {{"", 3, eWvItemType_DataZeroTerminated}, true, "", "\t{ eWvItemType_DataZeroTerminated, &PgIndex_Item_4 }, \n"},
+      {{"MyText", 3, eWvItemType_DisplayText}, true, "", "\t{ eWvItemType_DisplayText, &MyText }, \n"},
+      {{"", 0, eWvItemType_ExtendedAscii}, false, "", "\t{ eWvItemType_ExtendedAscii, &PgIndex_Item_1 }\n"},
+      // A form header names the form object, numbered from 1, not an item.
+      {{"", 2, eWvItemType_FormHeader}, true, "", "\t{ eWvItemType_FormHeader, &PgIndex_Form_2 }, \n"},
+      {{"MyForm", 2, eWvItemType_FormHeader}, true, "", "\t{ eWvItemType_FormHeader, &MyForm }, \n"},
+      {{"PgLogo", 7, eWvItemType_ImageSource}, true, "", "\t{ eWvItemType_ImageSource, &PgLogo }, \n"},
+      {{"", 4, eWvItemType_HostName}, true, "(void *) ", "\t{ eWvItemType_HostName, (void *) &PgIndex_Item_5 }, \n"},
+      {{"Ignored", 4, eWvItemType_LastItemInList}, true, "", ""},
+  };
+  for (Case& c : cases) {
+    PageFixture f;
+    f.settings.explicitVoidPointersStringPtr = c.cast;
+    f.Open();
+    WriteItem(*f.run, c.item, false, c.comma);
+    EXPECT_EQ(f.PageText(), c.expected);
+  }
+}
+
+TEST(WriteItemList, WritesCountEntriesAndReleasesNames) {
+  PageFixture f;
+  f.Open();
+  std::vector<ItemInfo> items = {
+      {"", 0, eWvItemType_DataZeroTerminated}, {"MyText", 1, eWvItemType_DisplayText}, {"Third", 2, eWvItemType_File}};
+  WriteItemList(*f.run, 2, items);
+  EXPECT_EQ(f.PageText(),
+            "\t{ eWvItemType_DataZeroTerminated, &PgIndex_Item_1 }, \n"
+            "\t{ eWvItemType_DisplayText, &MyText }, \n");
+  EXPECT_EQ(items[1].fIdentifierPtr, "");
+  EXPECT_EQ(items[2].fIdentifierPtr, "Third");
+}
+
+TEST(DefaultNames, ItemsAndForms) {
+  PageFixture f;
+  f.Open();
+  EXPECT_EQ(BuildDefaultItemIdentifier(*f.run, 12), "PgIndex_Item_12");
+  EXPECT_EQ(CreateFormObjectIdentifier(*f.run, 1), "PgIndex_Form_1");
+}
+
+TEST(CreateVariableName, MakesIdentifiers) {
+  struct Case {
+    std::string name;
+    std::string expected;
+  } cases[] = {
+      {"user", "user"},
+      {"User_2", "User_2"},
+      {"1st", "_st"},
+      {"_x", "_x"},
+      {"a.b-c d", "a_b_c_d"},
+      {"caf\xc3\xa9", "caf__"},
+      {std::string(300, 'n'), std::string(234, 'n')},
+  };
+  for (const Case& c : cases) {
+    PageFixture f;
+    f.Open();
+    std::string variable = "old";
+    EXPECT_FALSE(CreateVariableName(*f.run, c.name, variable)) << c.name;
+    EXPECT_EQ(variable, c.expected) << c.name;
+  }
+}
+
+TEST(CreateVariableName, EmptyNameFails) {
+  PageFixture f;
+  f.Open();
+  f.run->source.sourceLineNumber = 7;
+  std::string variable;
+  EXPECT_TRUE(CreateVariableName(*f.run, "", variable));
+  EXPECT_EQ(f.Console(), "Error on line 7:  cannot create a name from \"\"\n");
+}
+
+TEST(ItemTypeNames, OneNameForEveryWrittenType) {
+  std::set<int> codes;
+  std::set<std::string> names;
+  for (const OneOfEntry* e = kWvItemTypeWriteOneList; e->fStringPtr != nullptr; ++e) {
+    EXPECT_TRUE(codes.insert(e->fCode).second) << e->fStringPtr;
+    EXPECT_TRUE(names.insert(e->fStringPtr).second) << e->fStringPtr;
+    EXPECT_EQ(std::string(e->fStringPtr).rfind("eWvItemType_", 0), 0u) << e->fStringPtr;
+  }
+  EXPECT_EQ(codes.size(), 60u);
+  for (int type = 0; type < kWvItemTypeCount; ++type) {
+    bool written = type != eWvItemType_LastItemInList && type != eWvItemType_EndOfList;
+    EXPECT_EQ(codes.count(type), written ? 1u : 0u) << type;
+  }
+}
+
+}  // namespace
+}  // namespace tagsmith
