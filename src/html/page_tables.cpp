@@ -1,0 +1,142 @@
+#include "html/page_tables.h"
+
+#include "common/output_files.h"
+#include "cwriter/item_writers.h"
+#include "cwriter/process_function.h"
+#include "html/items.h"
+
+namespace tagsmith {
+
+namespace {
+
+// With a lead-in text the object types carry a qualifier, so references to
+// items and extensions are cast to the plain pointer types.
+const char* ItemCast(const Run& run) { return run.settings.leadInObjectStringPtr.empty() ? "" : "(wvItemPtr) "; }
+
+const char* ExtensionCast(const Run& run) {
+  return run.settings.leadInObjectStringPtr.empty() ? "" : "(wvObjectExtensionPtr) ";
+}
+
+const char* FunctionOrNull(const std::string& theFunctionPtrToken) {
+  return theFunctionPtrToken.empty() ? "(wvProcessDataFuncPtr) 0" : theFunctionPtrToken.c_str();
+}
+
+bool PageHasExtension(const Page& page) {
+  return !page.pageFunctionPtrToken.empty() || !page.pageNextPagePtrToken.empty() ||
+         !page.pageRefreshPageToken.empty() ||
+         (!page.pageRefreshTimeToken.empty() && page.pageRefreshTimeToken != "0") || page.pageAggregateFlag ||
+         page.pageDebugFlowFlag || page.pageDispositionFlag || page.pageServerPushFlag;
+}
+
+std::string PageObjectFlags(const Page& page) {
+  std::string flags;
+  auto add = [&flags](bool set, const char* flag) {
+    if (!set) return;
+    if (!flags.empty()) flags += " | ";
+    flags += flag;
+  };
+  add(page.pageServerPushFlag, "kWvObjFlag_ServerPush");
+  add(page.pageDispositionFlag, "kWvObjFlag_Disposition");
+  add(page.pageDebugFlowFlag, "kWvObjFlag_DebugFlow");
+  add(page.pageAggregateFlag, "kWvObjFlag_Aggregate");
+  return flags.empty() ? "kWvObjFlags_None" : flags;
+}
+
+}  // namespace
+
+bool WriteFormTables(Run& run, Page& page, int theFormIndex) {
+  OutputFile* out = run.PageFile();
+  const char* leadIn = run.settings.leadInObjectStringPtr.c_str();
+  const char* pageName = run.source.pageNameBuffer.c_str();
+  const int n = theFormIndex + 1;
+  FormInfo& form = page.formsInfo[theFormIndex];
+
+  Fprintf(out, "\n\nstatic %swvItem Pg%s_Form_%d_Items[] = { \n", leadIn, pageName, n);
+  if (form.fActionToken.empty()) form.fActionToken = "/Forms/" + run.source.pageNameBuffer + "_" + std::to_string(n);
+  const std::string objectName = CreateFormObjectIdentifier(run, n);
+  if (StoreObjectName(run, objectName)) return true;
+  // Structured access pages get the form's store routine from the structured
+  // access writer before this point; it names the routine in fFunctionPtrToken.
+  WriteItemList(run, form.fItemsInForm, form.fFormItemsPtr);
+  Fputs("\t{ eWvItemType_LastItemInList } \n};\n\n", out);
+
+  WriteProcessFunctionExtern(run, page, form.fFunctionPtrToken);
+  WritePageExtern(run, form.fNextPageToken);
+  WritePageExtern(run, form.fRefreshPageToken);
+  // A script collected from the form tag's own attributes is a text item of
+  // this page and needs no declaration.
+  page.javaScriptPtrProvidedFlag = !form.fJavaScriptPtrProvidedFlag;
+  WriteGivenJavaScriptPtrTokenExtern(run, page, form.fJavaScriptPtrToken);
+  // After a submission the server shows the form's own page again.
+  if (form.fNextPageToken.empty()) form.fNextPageToken = "Pg" + run.source.pageNameBuffer;
+
+  const std::string extensionName = objectName + "_ObjectExtension";
+  Fprintf(out, "static %swvObjectExtension %s = {\n\t%s,\n", leadIn, extensionName.c_str(),
+          FunctionOrNull(form.fFunctionPtrToken));
+  WritePageField(run, form.fNextPageToken);
+  WritePageField(run, form.fRefreshPageToken);
+  Fprintf(out, "\t%s,\n\tkWvObjFlag%s%s\n", form.fRefreshTimeToken.c_str(), form.fDirectFlag ? "_Direct" : "s_None",
+          run.settings.useJavaScriptFlag ? "," : "");
+  WriteGivenJavaScriptPtrToken(run, form.fJavaScriptPtrToken);
+  Fprintf(out,
+          "};\n\n%swvObjectDescription %s = {\n\t\"%s\",\n\t%s%s_Items,\n\t%s&%s,\n\t(Unsigned32) 0,\n",
+          leadIn, objectName.c_str(), form.fActionToken.c_str(), ItemCast(run), objectName.c_str(),
+          ExtensionCast(run), extensionName.c_str());
+  WriteAccess(run, form.fAccess);
+  WriteWvDataType(run, form.fWvDataType);
+  Fputs("\teWvObjectTypeDynamic\n};\n", out);
+  return false;
+}
+
+void WritePageTables(Run& run, Page& page, const std::string& theWvDataTypePtr) {
+  OutputFile* out = run.PageFile();
+  const char* leadIn = run.settings.leadInObjectStringPtr.c_str();
+  const std::string& pageName = run.source.pageNameBuffer;
+
+  // Structured access pages get their fetch routine and accessors from the
+  // structured access writer before this point; the fetch routine becomes
+  // pageFunctionPtrToken, so such a page always has an extension.
+
+  // A redirect page has no content of its own.
+  std::string itemsReference = "(wvItemPtr) 0";
+  if (!page.pageRedirectPageFlag) {
+    itemsReference = "Pg" + pageName + "_Items";
+    Fprintf(out, "\nstatic %swvItem %s[] = { \n", leadIn, itemsReference.c_str());
+    // At the end of a page level 0 is the current level; its entry count is
+    // saved in the level only while a group is open.
+    const int count = page.currentItemListIndex == 0 ? page.currentListItemNumber : page.itemListInfo[0].fItemNumber;
+    WriteItemList(run, count, page.itemListInfo[0].fItemInfoPtr);
+    Fputs("\t{ eWvItemType_LastItemInList } \n};\n\n\n", out);
+  }
+
+  if (page.pageFullUrlToken.empty()) page.pageFullUrlToken = run.source.pageUrlBuffer;
+
+  std::string extensionAddress;
+  std::string extensionReference = "(wvObjectExtensionPtr) 0";
+  if (PageHasExtension(page)) {
+    WriteProcessFunctionExtern(run, page, page.pageFunctionPtrToken);
+    WritePageExtern(run, page.pageRefreshPageToken);
+    WritePageExtern(run, page.pageNextPagePtrToken);
+    extensionReference = "Pg" + pageName + "_ObjectExtension";
+    extensionAddress = "&";
+    Fprintf(out, "static %swvObjectExtension %s = {\n\t%s,\n", leadIn, extensionReference.c_str(),
+            FunctionOrNull(page.pageFunctionPtrToken));
+    WritePageField(run, page.pageNextPagePtrToken);
+    WritePageField(run, page.pageRefreshPageToken);
+    Fprintf(out, "\t%s,\n\t%s%s\n", page.pageRefreshTimeToken.c_str(), PageObjectFlags(page).c_str(),
+            run.settings.useJavaScriptFlag ? "," : "");
+    if (run.settings.useJavaScriptFlag) Fputs("\t(char *) 0\n", out);
+    Fputs("};\n\n", out);
+  }
+
+  if (page.pageIdentifierToken.empty()) page.pageIdentifierToken = "Pg" + pageName;
+  Fprintf(out, "%swvObjectDescription %s = {\n\t\"%s\",\n\t%s%s,\n\t%s%s%s,\n\t(Unsigned32) 0,\n", leadIn,
+          page.pageIdentifierToken.c_str(), page.pageFullUrlToken.c_str(), ItemCast(run), itemsReference.c_str(),
+          ExtensionCast(run), extensionAddress.c_str(), extensionReference.c_str());
+  WriteAccess(run, page.pageAccess);
+  Fprintf(out, "\t%s,\n\teWvObjectType%s\n};\n",
+          page.pageRedirectPageFlag ? "eWvDataTypePageRedirect" : theWvDataTypePtr.c_str(),
+          page.pageObjectType == eWvObjectTypeStatic ? "Static" : "Dynamic");
+}
+
+}  // namespace tagsmith
