@@ -222,7 +222,11 @@ void WriteWvJavaScriptPtrToken(Run& run, const TagValues& tag) {
 
 void WritePageExtern(Run& run, const std::string& thePageToken) {
   if (thePageToken.empty()) return;
-  Fprintf(run.PageFile(), "extern wvObjectDescription %s;\n", thePageToken.c_str());
+  // Every object description is defined with the lead-in text; a declaration
+  // without it would clash with the definition (or with the page's own
+  // declaration when a page names itself).
+  Fprintf(run.PageFile(), "extern %swvObjectDescription %s;\n", run.settings.leadInObjectStringPtr.c_str(),
+          thePageToken.c_str());
 }
 
 void WriteGivenJavaScriptPtrTokenExtern(Run& run, const Page& page, const std::string& theToken) {

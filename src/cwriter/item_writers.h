@@ -224,7 +224,8 @@ void WriteGivenJavaScriptPtrToken(Run& run, const std::string& theToken);
 void WriteWvJavaScriptPtrToken(Run& run, const TagValues& tag);
 
 // Declarations.
-void WritePageExtern(Run& run, const std::string& thePageToken);  // nothing for an empty token
+// "extern <lead-in>wvObjectDescription <token>;\n"; nothing for an empty token.
+void WritePageExtern(Run& run, const std::string& thePageToken);
 // With script support on, a script defined outside the page
 // (page.javaScriptPtrProvidedFlag) and a name: "extern <char> <name>[];\n".
 void WriteGivenJavaScriptPtrTokenExtern(Run& run, const Page& page, const std::string& theToken);

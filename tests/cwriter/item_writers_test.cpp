@@ -111,6 +111,8 @@ TEST(ItemFields, CastsLeadInAndScripts) {
       {"page field cast", [](PageRun& r, TagValues&) { WritePageField(r, "PgNext"); },
        "\t(wvObjectDescriptionPtr) &PgNext,\n"},
       {"page field empty", [](PageRun& r, TagValues&) { WritePageField(r, ""); }, "\t(wvObjectDescriptionPtr) 0,\n"},
+      {"page extern matches the definitions", [](PageRun& r, TagValues&) { WritePageExtern(r, "PgNext"); },
+       "extern const wvObjectDescription PgNext;\n"},
       {"script", [](PageRun& r, TagValues& t) { t.wvJavaScriptPtrToken = "PgIndex_Item_2"; WriteWvJavaScriptPtrToken(r, t); },
        "\t(char *) PgIndex_Item_2\n"},
       {"script empty", [](PageRun& r, TagValues&) { WriteGivenJavaScriptPtrToken(r, ""); }, "\t(char *) 0\n"},
