@@ -1,0 +1,72 @@
+// The user dictionary: the developer's own phrases from "WvUsrDct.txt", each
+// with a two-byte code, the C files that tell the server about them
+// ("WvUsrDct.h", "WvUsrDct.c"), and their replacement in compressed text.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/chars.h"
+#include "common/io.h"
+#include "common/run.h"
+
+namespace tagsmith {
+
+inline constexpr const char* kUserDictionaryFileName = "WvUsrDct.txt";
+inline constexpr const char* kUserDictionaryDefinesFileName = "WvUsrDct.h";
+inline constexpr const char* kUserDictionaryTableFileName = "WvUsrDct.c";
+
+struct UserDictEntry {
+  std::string fMacroNamePtr;
+  // Quoted characters carry eCharFlag_QuotedText; macro names and the spaces
+  // between the parts of the phrase carry no flag. No terminating entry.
+  CharEntries fPhrasePtr;
+  // Bytes the phrase expands to; 0 while it refers to names not (yet) known.
+  int fPhaseLength = 0;
+  // 0xFF - n / 256, then n % 256, for the n-th keyword line from 0.
+  unsigned char fPhraseCode[2] = {0, 0};
+};
+
+// Read once per run, on the first page that needs it, and kept to the end.
+class UserDictionary {
+ public:
+  std::vector<UserDictEntry> entries;  // in file order
+};
+
+// Loads the dictionary unless it holds entries already: writes "WvUsrDct.h"
+// and "WvUsrDct.c" in the current directory (not when only the object list
+// is generated) and resolves the phrase lengths. The file is looked for in
+// the current directory, then beside the source. Every problem is reported on
+// standard output. True on failure.
+[[nodiscard]] bool ReadUserDictionary(Run& run, UserDictionary& userDict, const std::string& theSourceFilePathPtr);
+
+// Length of the first entry with exactly this name, when it is resolved.
+[[nodiscard]] bool GetUserPhraseLength(const UserDictionary& userDict, std::string_view theMacroNamePtr,
+                                       int& theLength);
+// The user dictionary is asked first, the system dictionary only when the
+// user dictionary does not know the name (or has not resolved it).
+[[nodiscard]] bool GetPhraseLength(const UserDictionary& userDict, std::string_view theMacroNamePtr, int& theLength);
+
+// Replaces, entry by entry in file order, every occurrence of a phrase in the
+// compressed text of a run by the entry's macro name, with the spaces it
+// needs to stand apart. The text may not grow beyond `theCapacity` entries;
+// running out of room is reported on standard output. True on failure.
+[[nodiscard]] bool MatchUserDictEntries(Run& run, const UserDictionary& userDict, CharEntries& theBuffer,
+                                        std::size_t theCapacity);
+
+// Position of the first occurrence of the phrase at or after `theStart`,
+// comparing characters exactly and the quoted mark; theBuffer.size() when
+// there is none. An empty phrase is never found.
+std::size_t FindPhrase(const CharEntries& theBuffer, std::size_t theStart, const CharEntries& thePhrase);
+
+// A phrase as C text: quoted stretches between double quotes, escaped as in
+// text items; names and spaces as they are; an empty phrase as "".
+void WritePhrase(OutputFile* theStreamPtr, const CharEntries& thePhrase);
+
+// Tabs that bring a name written after `theFixedLength` characters to the
+// next aligned column; 0 or less means none.
+int GetTabCount(int theTabLength, int theFixedLength, std::string_view theMacroNamePtr);
+
+}  // namespace tagsmith

@@ -1,0 +1,309 @@
+#include "text/user_dictionary.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/platform.h"
+#include "common/run.h"
+
+namespace tagsmith {
+namespace {
+
+const char* kHeader = "/* Created with Tagsmith version 4.04 on Thu Jan  1 00:00:00 1970 */\n\n";
+const char* kIncludes = "#include \"KtExtern.h\"\n\n#if WebvaneServer\n\n";
+const char* kTableEnd = "};\n\n#endif\t/* WebvaneServer */\n";
+
+struct DictFixture {
+  MemoryPlatform platform;
+  Settings settings;
+  UserDictionary dict;
+
+  // Loads with a fresh Run; returns the failure flag.
+  bool Load(const std::string& sourcePath = "index.htm") {
+    Run run(platform, settings);
+    bool failed = ReadUserDictionary(run, dict, sourcePath);
+    run.console.Flush();
+    return failed;
+  }
+  const UserDictEntry* Entry(const std::string& name) {
+    for (const UserDictEntry& e : dict.entries) {
+      if (e.fMacroNamePtr == name) return &e;
+    }
+    return nullptr;
+  }
+};
+
+TEST(UserDictionary, WritesDefinesAndTableFiles) {
+  DictFixture f;
+  f.settings.leadInObjectStringPtr = "const ";
+  f.platform.files["WvUsrDct.txt"] =
+      "// Site phrases\n"
+      "\n"
+      "C_BANNER = \"<b>Acme</b>\" C_HEAD\n"
+      "   C_HEAD\t= C_oTR C_oTH \"Name\"   // table head\n"
+      "C_EMPTY\n"
+      "C_ODD = \"tab\\there \\\"q\\\" \\351 */\"\n";
+  ASSERT_FALSE(f.Load());
+  EXPECT_EQ(f.platform.files["WvUsrDct.h"],
+            std::string(kHeader) +
+                "#define C_BANNER\t\t\t\"\\377\\000\"\t/* \"<b>Acme</b>\" C_HEAD */\n"
+                "#define C_HEAD\t\t\t\t\"\\377\\001\"\t/* C_oTR C_oTH \"Name\" */\n"
+                "#define C_EMPTY\t\t\t\t\"\\377\\002\"\t/* \"\" */\n"
+                "#define C_ODD\t\t\t\t\"\\377\\003\"\t/* \"tab\\there \\\"q\\\" \\351 *\\/\" */\n"
+                "\n");
+  EXPECT_EQ(f.platform.files["WvUsrDct.c"],
+            std::string(kHeader) + kIncludes +
+                "const char *gUserPhrasesEnglish[] = {\n"
+                "\t/* \\377\\000 -- C_BANNER\t\t\t\t*/ \"<b>Acme</b>\" C_HEAD,\n"
+                "\t/* \\377\\001 -- C_HEAD\t\t\t\t*/ C_oTR C_oTH \"Name\",\n"
+                "\t/* \\377\\002 -- C_EMPTY\t\t\t\t*/ \"\",\n"
+                "\t/* \\377\\003 -- C_ODD\t\t\t\t*/ \"tab\\there \\\"q\\\" \\351 */\",\n" +
+                kTableEnd);
+
+  // C_BANNER names C_HEAD, defined after it: resolved in the second pass.
+  EXPECT_EQ(f.Entry("C_HEAD")->fPhaseLength, 4 + 4 + 4);
+  EXPECT_EQ(f.Entry("C_BANNER")->fPhaseLength, 11 + 12);
+  EXPECT_EQ(f.Entry("C_EMPTY")->fPhaseLength, 0);
+  int length = 0;
+  EXPECT_TRUE(GetPhraseLength(f.dict, "C_BANNER", length));
+  EXPECT_EQ(length, 23);
+  EXPECT_FALSE(GetPhraseLength(f.dict, "C_EMPTY", length));
+}
+
+TEST(UserDictionary, EmptyFileGivesEmptyTableAndIsReadAgain) {
+  DictFixture f;
+  f.platform.files["WvUsrDct.txt"] = "";
+  ASSERT_FALSE(f.Load());
+  EXPECT_EQ(f.platform.files["WvUsrDct.h"], std::string(kHeader) + "\n");
+  EXPECT_EQ(f.platform.files["WvUsrDct.c"],
+            std::string(kHeader) + kIncludes + "char *gUserPhrasesEnglish[] = {\n" + kTableEnd);
+  // Nothing was loaded, so the next page reads the file again; once it holds
+  // entries they stay for the rest of the run.
+  f.platform.files["WvUsrDct.txt"] = "A = \"a\"\n";
+  ASSERT_FALSE(f.Load());
+  ASSERT_EQ(f.dict.entries.size(), 1u);
+  f.platform.files["WvUsrDct.txt"] = "B = \"b\"\n";
+  f.platform.files.erase("WvUsrDct.h");
+  ASSERT_FALSE(f.Load());
+  EXPECT_EQ(f.dict.entries[0].fMacroNamePtr, "A");
+  EXPECT_EQ(f.platform.files.count("WvUsrDct.h"), 0u);
+}
+
+TEST(UserDictionary, FindsTheFileBesideThePage) {
+  DictFixture f;
+  f.platform.files["site/pages/WvUsrDct.txt"] = "BESIDE = \"b\"\n";
+  ASSERT_FALSE(f.Load("site/pages/index.htm"));
+  EXPECT_EQ(f.dict.entries.at(0).fMacroNamePtr, "BESIDE");
+
+  DictFixture g;  // the current directory comes first
+  g.platform.files["site/pages/WvUsrDct.txt"] = "BESIDE = \"b\"\n";
+  g.platform.files["WvUsrDct.txt"] = "HERE = \"h\"\n";
+  ASSERT_FALSE(g.Load("site/pages/index.htm"));
+  EXPECT_EQ(g.dict.entries.at(0).fMacroNamePtr, "HERE");
+}
+
+TEST(UserDictionary, ReportsBadFilesOnStandardOutput) {
+  std::string longLine = "X = \"" + std::string(260, 'a') + "\"\n";
+  struct Case {
+    const char* what;
+    bool present;
+    std::string file;
+    std::string message;
+  } cases[] = {
+      {"missing", false, "", "Cannot open the User Dictionary file \"WvUsrDct.txt\" for reading\n"},
+      {"last line without end", true, "A = \"a\"\nB = \"b\"",
+       "A line is too long or there is a missing end of line character in the user dictionary file:\n"
+       "B = \"b\"\n"},
+      {"line too long", true, longLine,
+       "A line is too long or there is a missing end of line character in the user dictionary file:\n" +
+           longLine.substr(0, 254) + "\n"},
+      {"bad keyword", true, "A = \"a\"\n9LIVES = \"x\"\n",
+       "A missing or malformed keyword was detected in the user dictionary file:\n9LIVES = \"x\"\n\n"},
+      {"open quote", true, "A = \"a\n",
+       "A malformed value string (missing quote or a newline following a backslash) was detected in the user "
+       "dictionary file:\nA = \"a\n\n"},
+      {"backslash at end", true, "A = a\\\n",
+       "A malformed value string (missing quote or a newline following a backslash) was detected in the user "
+       "dictionary file:\nA = a\\\n\n"},
+      {"name twice", true, "A = \"a\"\nA = \"b\"\n",
+       "A macro name was defined twice in the user dictionary file: \"A\"\n"},
+  };
+  for (const Case& c : cases) {
+    DictFixture f;
+    if (c.present) f.platform.files["WvUsrDct.txt"] = c.file;
+    EXPECT_TRUE(f.Load()) << c.what;
+    EXPECT_EQ(f.platform.stdoutText, c.message) << c.what;
+    EXPECT_TRUE(f.dict.entries.empty()) << c.what;
+    // The C files are closed properly even so.
+    const std::string& table = f.platform.files["WvUsrDct.c"];
+    EXPECT_EQ(table.substr(table.size() - std::string(kTableEnd).size()), kTableEnd) << c.what;
+  }
+}
+
+TEST(UserDictionary, PhraseCodesCountKeywordLines) {
+  DictFixture f;
+  std::string file = "// codes\n";
+  for (int i = 0; i <= 256; ++i) file += "P" + std::to_string(i) + " = \"p\"\n\n";
+  f.platform.files["WvUsrDct.txt"] = file;
+  ASSERT_FALSE(f.Load());
+  EXPECT_EQ(f.Entry("P0")->fPhraseCode[0], 0xFF);
+  EXPECT_EQ(f.Entry("P0")->fPhraseCode[1], 0x00);
+  EXPECT_EQ(f.Entry("P255")->fPhraseCode[0], 0xFF);
+  EXPECT_EQ(f.Entry("P255")->fPhraseCode[1], 0xFF);
+  EXPECT_EQ(f.Entry("P256")->fPhraseCode[0], 0xFE);
+  EXPECT_EQ(f.Entry("P256")->fPhraseCode[1], 0x00);
+  EXPECT_NE(f.platform.files["WvUsrDct.h"].find("#define P256\t\t\t\t\"\\376\\000\""), std::string::npos);
+}
+
+TEST(UserDictionary, UnresolvablePhrasesStayAtZero) {
+  DictFixture f;
+  f.platform.files["WvUsrDct.txt"] =
+      "UNKNOWN = C_NOPE \"x\"\n"
+      "LOOP_A = LOOP_B \"a\"\n"
+      "LOOP_B = LOOP_A \"b\"\n"
+      "SELF = SELF\n"
+      "MACROS = C_oTD C_xTD C_NBSP\n"
+      "CHAIN3 = CHAIN2 \"3\"\n"
+      "CHAIN2 = CHAIN1 \"2\"\n"
+      "CHAIN1 = \"1\"\n";
+  ASSERT_FALSE(f.Load());
+  EXPECT_EQ(f.Entry("UNKNOWN")->fPhaseLength, 0);
+  EXPECT_EQ(f.Entry("LOOP_A")->fPhaseLength, 0);
+  EXPECT_EQ(f.Entry("LOOP_B")->fPhaseLength, 0);
+  EXPECT_EQ(f.Entry("SELF")->fPhaseLength, 0);
+  EXPECT_EQ(f.Entry("MACROS")->fPhaseLength, 4 + 6 + 6);
+  EXPECT_EQ(f.Entry("CHAIN3")->fPhaseLength, 3);
+  int length = 0;
+  EXPECT_FALSE(GetUserPhraseLength(f.dict, "UNKNOWN", length));
+  // The user dictionary is asked before the system dictionary.
+  EXPECT_TRUE(GetPhraseLength(f.dict, "C_oTD", length));
+  EXPECT_EQ(length, 4);
+}
+
+TEST(UserDictionary, JustTheObjectListWritesNoFiles) {
+  DictFixture f;
+  f.settings.justGenerateObjectListFlag = true;
+  f.platform.files["WvUsrDct.txt"] = "A = \"abc\"\n";
+  ASSERT_FALSE(f.Load());
+  EXPECT_EQ(f.platform.files.count("WvUsrDct.h"), 0u);
+  EXPECT_EQ(f.platform.files.count("WvUsrDct.c"), 0u);
+  EXPECT_EQ(f.Entry("A")->fPhaseLength, 3);
+}
+
+// Column after `text` laid out with tab stops every `tab` columns.
+int ColumnAfter(const std::string& text, int tab) {
+  int column = 0;
+  for (char c : text) column = c == '\t' ? (column / tab + 1) * tab : column + 1;
+  return column;
+}
+
+TEST(UserDictionary, TabsAlignCodesAndComments) {
+  for (int length = 1; length <= 20; ++length) {
+    std::string name(static_cast<std::size_t>(length), 'N');
+    std::string define = "#define " + name + "\t" + std::string(std::max(0, GetTabCount(4, 8, name)), '\t');
+    std::string row =
+        "\t/* \\377\\000 -- " + name + "\t" + std::string(std::max(0, GetTabCount(4, 15, name)), '\t');
+    if (length <= 19) {
+      EXPECT_EQ(ColumnAfter(define, 4), 28) << length;
+    }
+    EXPECT_EQ(ColumnAfter(row, 4), 40) << length;
+  }
+  EXPECT_LE(GetTabCount(4, 8, std::string(40, 'N')), 0);
+  EXPECT_EQ(ColumnAfter("#define " + std::string(19, 'N') + "\t" +
+                            std::string(std::max(0, GetTabCount(8, 8, std::string(19, 'N'))), '\t'),
+                        8),
+            32);
+  EXPECT_EQ(GetTabCount(0, 8, "N"), 0);
+}
+
+// Buffer notation: "..." quoted characters, | a separator, ^ a plain space,
+// $ before the first character of a macro name; anything else unquoted.
+CharEntries Buffer(const std::string& notation) {
+  CharEntries buffer;
+  bool quoted = false;
+  bool phraseStart = false;
+  for (char c : notation) {
+    if (c == '"') {
+      quoted = !quoted;
+    } else if (quoted) {
+      buffer.push_back({static_cast<unsigned char>(c), eCharFlag_QuotedText | eCharFlag_CountAsData});
+    } else if (c == '|') {
+      buffer.push_back({' ', eCharFlag_LineBreakOK});
+    } else if (c == '^') {
+      buffer.push_back({' ', eCharFlag_None});
+    } else if (c == '$') {
+      phraseStart = true;
+    } else {
+      buffer.push_back({static_cast<unsigned char>(c),
+                        static_cast<unsigned char>(phraseStart ? eCharFlag_CountAsPhrase : eCharFlag_None)});
+      phraseStart = false;
+    }
+  }
+  return buffer;
+}
+
+std::string Notation(const CharEntries& buffer) {
+  std::string text;
+  bool quoted = false;
+  for (const CharEntry& e : buffer) {
+    bool q = e.fFlags & eCharFlag_QuotedText;
+    if (q != quoted) text += '"';
+    quoted = q;
+    if (!q && e.fCharacter == ' ') {
+      text += e.fFlags == eCharFlag_LineBreakOK ? '|' : '^';
+      continue;
+    }
+    if (e.fFlags & eCharFlag_CountAsPhrase) text += '$';
+    text += static_cast<char>(e.fCharacter);
+  }
+  if (quoted) text += '"';
+  return text;
+}
+
+TEST(UserDictionary, ReplacesPhrasesInCompressedText) {
+  struct Case {
+    const char* what;
+    const char* dictionary;
+    const char* before;
+    const char* after;
+  } cases[] = {
+      {"at the start", "HEAD = C_oTR C_oTH \"Name\"\n", "$C_oTR|$C_oTH|\"Name\"$C_xTH", "$HEAD|$C_xTH"},
+      {"after text", "HEAD = C_oTR C_oTH \"Name\"\n", "\"x\"$C_oTR|$C_oTH|\"Name\"", "\"x\"^$HEAD|"},
+      {"after white space", "N = \"Name\"\n", "\"a\"|\"Name\"|\"b\"", "\"a\"|$N|\"b\""},
+      {"three times", "AB = \"ab\"\n", "\"abxabab\"", "$AB|\"x\"^$AB|$AB|"},
+      {"case counts", "AB = \"AB\"\n", "\"ab\"", "\"ab\""},
+      {"quoted text is no macro", "TD = \"C_oTD\"\n", "$C_oTD", "$C_oTD"},
+      {"later phrase uses earlier name", "A = \"ab\"\nB = A \"c\"\n", "\"abc\"", "$B|"},
+      {"earlier phrase wins", "A = \"bc\"\nB = \"abcd\"\n", "\"abcd\"", "\"a\"^$A|\"d\""},
+      {"empty phrase", "E\n", "\"x\"", "\"x\""},
+  };
+  for (const Case& c : cases) {
+    DictFixture f;
+    f.platform.files["WvUsrDct.txt"] = c.dictionary;
+    ASSERT_FALSE(f.Load()) << c.what;
+    MemoryPlatform p;
+    tagsmith::Run run(p, f.settings);
+    CharEntries buffer = Buffer(c.before);
+    EXPECT_FALSE(MatchUserDictEntries(run, f.dict, buffer, 10000)) << c.what;
+    EXPECT_EQ(Notation(buffer), c.after) << c.what;
+  }
+}
+
+TEST(UserDictionary, ReplacementThatDoesNotFitFails) {
+  DictFixture f;
+  f.platform.files["WvUsrDct.txt"] = "LONGNAME = \"a\"\n";
+  ASSERT_FALSE(f.Load());
+  MemoryPlatform p;
+  tagsmith::Run run(p, f.settings);
+  CharEntries buffer = Buffer("\"aa\"");
+  // One "a" becomes the name and a separator (+8): room for the first only.
+  EXPECT_TRUE(MatchUserDictEntries(run, f.dict, buffer, 2 + 8 + 4));
+  run.console.Flush();
+  EXPECT_EQ(p.stdoutText, "no more room in a buffer -- try increasing the the buffer size multiplier\n");
+  EXPECT_EQ(Notation(buffer), "$LONGNAME|\"a\"");
+  EXPECT_LE(buffer.size(), 14u);
+}
+
+}  // namespace
+}  // namespace tagsmith
