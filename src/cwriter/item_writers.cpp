@@ -251,6 +251,28 @@ void WriteWvItemTypeExtern(Run& run, const TagValues& tag, eWvItemType theItemTy
   WriteWvItemTypeNamedExtern(run, theItemType, tag.wvIdentifierToken, theBlankLineFlag);
 }
 
+void WriteOptionPtr(Run& run, Page& page, TagValues& tag, eItemIdentifierUse theUse, bool theNullFlag,
+                    const std::string& theItemIdentifierPrefixToken, int theItemCount, bool theMultipleSelectFlag) {
+  const int number = theUse == eItemIdentifierUse_Definition ? theItemCount : theItemCount + 1;
+  const std::string name = theItemIdentifierPrefixToken + "_" + std::to_string(number);
+  const char* typeWord = theMultipleSelectFlag ? "Multi" : "One";
+  switch (theUse) {
+    case eItemIdentifierUse_Declaration:
+      if (!theNullFlag) Fprintf(run.PageFile(), "extern wvOption_%sSelect %s;\n", typeWord, name.c_str());
+      break;
+    case eItemIdentifierUse_Definition:
+      StartItem(run, page, tag, theMultipleSelectFlag ? "wvOption_MultiSelect" : "wvOption_OneSelect", name, false);
+      break;
+    case eItemIdentifierUse_Field:
+      if (theNullFlag) {
+        Fprintf(run.PageFile(), "\t(wvOption_%sSelectPtr) 0,\n", typeWord);
+      } else {
+        Fprintf(run.PageFile(), "\t&%s,\n", name.c_str());
+      }
+      break;
+  }
+}
+
 void WriteOneOfCTypeIdentifierList(OutputFile* file, eVarCType theCType, bool theArrayFlag) {
   if (theArrayFlag) {
     WriteKnownOneOf(file, theCType, kVarCTypeArrayIdentifierWriteOneList, "kVarCTypeArrayIdentifierWriteOneList");

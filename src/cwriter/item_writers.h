@@ -234,6 +234,21 @@ void WriteWvItemTypeNamedExtern(Run& run, eWvItemType theItemType, const std::st
                                 bool theBlankLineFlag);
 void WriteWvItemTypeExtern(Run& run, const TagValues& tag, eWvItemType theItemType, bool theBlankLineFlag);
 
+// How an option record of a fixed select list is named.
+enum eItemIdentifierUse : unsigned char {
+  eItemIdentifierUse_Declaration = 0,
+  eItemIdentifierUse_Definition = 1,
+  eItemIdentifierUse_Field = 2,
+};
+
+// The option record "<prefix>_<n>" of a fixed select list: its declaration,
+// the head of its definition, or the next-option field that refers to it.
+// theItemCount is the records of the select written so far; a definition
+// names option theItemCount, a declaration or field the next one. The null
+// flag marks the end of the list: no declaration, a null field.
+void WriteOptionPtr(Run& run, Page& page, TagValues& tag, eItemIdentifierUse theUse, bool theNullFlag,
+                    const std::string& theItemIdentifierPrefixToken, int theItemCount, bool theMultipleSelectFlag);
+
 // C type names of structure fields, to any file.
 void WriteOneOfCTypeIdentifierList(OutputFile* file, eVarCType theCType, bool theArrayFlag);
 void WriteOneOfCTypeTypeList(OutputFile* file, eVarCType theCType, bool theArrayFlag, bool theTabsFlag);

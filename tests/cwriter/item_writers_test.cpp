@@ -241,6 +241,29 @@ TEST(CTypeNames, TypeAndIdentifierForms) {
   }
 }
 
+TEST(WriteOptionPtr, NamesTheOptionRecords) {
+  struct Case {
+    eItemIdentifierUse use;
+    bool nullFlag;
+    bool multiple;
+    const char* expected;
+  } cases[] = {
+      {eItemIdentifierUse_Declaration, false, false, "extern wvOption_OneSelect MySelect_Option_3;\n"},
+      {eItemIdentifierUse_Declaration, true, true, ""},
+      // The definition is the option just completed, not the next one.
+      {eItemIdentifierUse_Definition, false, true, "static wvOption_MultiSelect MySelect_Option_2 ="},
+      {eItemIdentifierUse_Field, false, true, "\t&MySelect_Option_3,\n"},
+      {eItemIdentifierUse_Field, true, false, "\t(wvOption_OneSelectPtr) 0,\n"},
+  };
+  for (const Case& c : cases) {
+    PageFixture f;
+    f.Open();
+    f.page.forceStaticFlag = true;
+    WriteOptionPtr(*f.run, f.page, f.tag, c.use, c.nullFlag, "MySelect_Option", 2, c.multiple);
+    EXPECT_EQ(f.PageText(), c.expected) << int(c.use) << c.nullFlag << c.multiple;
+  }
+}
+
 TEST(AddResetItem, FullListIsRefusedByMultiplier) {
   for (int multiplier : {1, 2}) {
     PageFixture f;
