@@ -69,11 +69,11 @@ void WriteItemStartStruct(Run& run) { Fputs(" {\n", run.PageFile()); }
 
 void WriteItemEndStruct(Run& run) { Fputs("};\n\n", run.PageFile()); }
 
-void WriteItemsIdentifierToken(Run& run, Page& page) {
+void WriteItemsIdentifierToken(Run& run, const Page& page) {
   Fprintf(run.PageFile(), "\t%s\n", page.CurrentItemList().fItemsIdentifierToken.c_str());
 }
 
-void WriteItemsIdentifierTokenExtern(Run& run, Page& page) {
+void WriteItemsIdentifierTokenExtern(Run& run, const Page& page) {
   Fprintf(run.PageFile(), "extern wvItem %s[];\n", page.CurrentItemList().fItemsIdentifierToken.c_str());
 }
 

@@ -189,9 +189,9 @@ void WriteKnownOneOf(OutputFile* file, int code, const OneOfEntry* list, const c
 void WriteItemStartStruct(Run& run);  // " {\n"
 void WriteItemEndStruct(Run& run);    // "};\n\n"
 // "\t<items array of the current level>\n": the last field of a group record.
-void WriteItemsIdentifierToken(Run& run, Page& page);
+void WriteItemsIdentifierToken(Run& run, const Page& page);
 // "extern wvItem <items array of the current level>[];\n"
-void WriteItemsIdentifierTokenExtern(Run& run, Page& page);
+void WriteItemsIdentifierTokenExtern(Run& run, const Page& page);
 
 // Single-field writers.
 void WriteNameToken(Run& run, const TagValues& tag);       // "\t\"NAME\",\n"

@@ -7,7 +7,6 @@
 // the item's fields and closing, then calls FinishItem.
 #pragma once
 
-#include <cstdio>
 #include <span>
 #include <string>
 #include <string_view>

@@ -1,6 +1,9 @@
 // The state of the page being converted. A fresh Page holds the values every
-// page starts from; the page driver makes one per page, sets the few values
-// that depend on the file and the settings, and calls AllocatePageLists.
+// page starts from; the page driver makes one per page, sets the values that
+// depend on the file and the settings (variableAccessStructuresFlag,
+// pageSoftPageFlag, caseSensitiveConversionFlag, pageObjectType,
+// writeStubsFlag, ignoreHtmlWhiteSpaceSinceEolFlag), and calls
+// AllocatePageLists.
 //
 // Pointers into the page's own lists are kept as indexes (members ending in
 // Index), so a Page never points into itself.
@@ -189,6 +192,7 @@ struct Page {
   int currentRepeatGroupIndex = -1;  // the last record taken; none before the first group
 
   ItemListInfo& CurrentItemList() { return itemListInfo[currentItemListIndex]; }
+  const ItemListInfo& CurrentItemList() const { return itemListInfo[currentItemListIndex]; }
   std::vector<ItemInfo>& CurrentItems() { return CurrentItemList().fItemInfoPtr; }
   // The entry the next item of the current list fills.
   ItemInfo& CurrentEntry() { return CurrentItems()[currentListItemNumber]; }
