@@ -45,10 +45,8 @@ bool IsWvItemTypeArray(eWvItemType theItemType) {
     case eWvItemType_IndexDisplay_3:
     case eWvItemType_IndexDisplay_4:
     case eWvItemType_IndexDisplay_5:
-    case eWvItemType_QueryDisplay:
-      return true;
-    default:
-      return false;
+    case eWvItemType_QueryDisplay: return true;
+    default: return false;
   }
 }
 
@@ -74,7 +72,8 @@ void WriteItemsIdentifierToken(Run& run, const Page& page) {
 }
 
 void WriteItemsIdentifierTokenExtern(Run& run, const Page& page) {
-  Fprintf(run.PageFile(), "extern wvItem %s[];\n", page.CurrentItemList().fItemsIdentifierToken.c_str());
+  Fprintf(run.PageFile(), "extern wvItem %s[];\n",
+          page.CurrentItemList().fItemsIdentifierToken.c_str());
 }
 
 void WriteNameToken(Run& run, const TagValues& tag) {
@@ -87,7 +86,8 @@ void WriteObjectPtrToken(Run& run, const TagValues& tag) {
 
 void WriteValueToken(Run& run, const TagValues& tag, bool theQuoteFlag, bool theCommaFlag) {
   const char* quote = theQuoteFlag ? "\"" : "";
-  Fprintf(run.PageFile(), "\t%s%s%s%s\n", quote, tag.valueToken.c_str(), quote, Comma(theCommaFlag));
+  Fprintf(run.PageFile(), "\t%s%s%s%s\n", quote, tag.valueToken.c_str(), quote,
+          Comma(theCommaFlag));
 }
 
 void WriteWvSize(Run& run, const TagValues& tag) {
@@ -100,7 +100,8 @@ void WriteListLength(Run& run, const TagValues& tag, bool theCommaFlag) {
 }
 
 void WriteWvTextType(Run& run, const TagValues& tag) {
-  WriteKnownOneOf(run.PageFile(), tag.wvTextType, kWvTextTypeWriteOneList, "kWvTextTypeWriteOneList");
+  WriteKnownOneOf(run.PageFile(), tag.wvTextType, kWvTextTypeWriteOneList,
+                  "kWvTextTypeWriteOneList");
   Fputs(",\n", run.PageFile());
 }
 
@@ -150,7 +151,8 @@ void WriteWvSetPtrToken(Run& run, const TagValues& tag) {
 }
 
 void WriteWvResetPtrToken(Run& run, const TagValues& tag, bool theCommaFlag, bool theCastFlag) {
-  Fprintf(run.PageFile(), "\t%s%s%s\n", theCastFlag ? run.settings.explicitVoidPointersStringPtr.c_str() : "",
+  Fprintf(run.PageFile(), "\t%s%s%s\n",
+          theCastFlag ? run.settings.explicitVoidPointersStringPtr.c_str() : "",
           tag.wvResetPtrToken.c_str(), Comma(theCommaFlag));
 }
 
@@ -199,7 +201,8 @@ void WritePageField(Run& run, const std::string& thePageToken) {
   if (thePageToken.empty()) {
     Fputs("\t(wvObjectDescriptionPtr) 0,\n", run.PageFile());
   } else {
-    Fprintf(run.PageFile(), "\t%s&%s,\n", LeadInCast(run, "(wvObjectDescriptionPtr) "), thePageToken.c_str());
+    Fprintf(run.PageFile(), "\t%s&%s,\n", LeadInCast(run, "(wvObjectDescriptionPtr) "),
+            thePageToken.c_str());
   }
 }
 
@@ -225,13 +228,15 @@ void WritePageExtern(Run& run, const std::string& thePageToken) {
   // Every object description is defined with the lead-in text; a declaration
   // without it would clash with the definition (or with the page's own
   // declaration when a page names itself).
-  Fprintf(run.PageFile(), "extern %swvObjectDescription %s;\n", run.settings.leadInObjectStringPtr.c_str(),
-          thePageToken.c_str());
+  Fprintf(run.PageFile(), "extern %swvObjectDescription %s;\n",
+          run.settings.leadInObjectStringPtr.c_str(), thePageToken.c_str());
 }
 
 void WriteGivenJavaScriptPtrTokenExtern(Run& run, const Page& page, const std::string& theToken) {
-  if (!run.settings.useJavaScriptFlag || !page.javaScriptPtrProvidedFlag || theToken.empty()) return;
-  Fprintf(run.PageFile(), "extern %s %s[];\n", run.settings.leadInCharStringPtr.c_str(), theToken.c_str());
+  if (!run.settings.useJavaScriptFlag || !page.javaScriptPtrProvidedFlag || theToken.empty())
+    return;
+  Fprintf(run.PageFile(), "extern %s %s[];\n", run.settings.leadInCharStringPtr.c_str(),
+          theToken.c_str());
 }
 
 void WriteWvJavaScriptPtrTokenExtern(Run& run, const Page& page, const TagValues& tag) {
@@ -247,21 +252,25 @@ void WriteWvItemTypeNamedExtern(Run& run, eWvItemType theItemType, const std::st
           theBlankLineFlag ? "\n" : "");
 }
 
-void WriteWvItemTypeExtern(Run& run, const TagValues& tag, eWvItemType theItemType, bool theBlankLineFlag) {
+void WriteWvItemTypeExtern(Run& run, const TagValues& tag, eWvItemType theItemType,
+                           bool theBlankLineFlag) {
   WriteWvItemTypeNamedExtern(run, theItemType, tag.wvIdentifierToken, theBlankLineFlag);
 }
 
-void WriteOptionPtr(Run& run, Page& page, TagValues& tag, eItemIdentifierUse theUse, bool theNullFlag,
-                    const std::string& theItemIdentifierPrefixToken, int theItemCount, bool theMultipleSelectFlag) {
+void WriteOptionPtr(Run& run, Page& page, TagValues& tag, eItemIdentifierUse theUse,
+                    bool theNullFlag, const std::string& theItemIdentifierPrefixToken,
+                    int theItemCount, bool theMultipleSelectFlag) {
   const int number = theUse == eItemIdentifierUse_Definition ? theItemCount : theItemCount + 1;
   const std::string name = theItemIdentifierPrefixToken + "_" + std::to_string(number);
   const char* typeWord = theMultipleSelectFlag ? "Multi" : "One";
   switch (theUse) {
     case eItemIdentifierUse_Declaration:
-      if (!theNullFlag) Fprintf(run.PageFile(), "extern wvOption_%sSelect %s;\n", typeWord, name.c_str());
+      if (!theNullFlag)
+        Fprintf(run.PageFile(), "extern wvOption_%sSelect %s;\n", typeWord, name.c_str());
       break;
     case eItemIdentifierUse_Definition:
-      StartItem(run, page, tag, theMultipleSelectFlag ? "wvOption_MultiSelect" : "wvOption_OneSelect", name, false);
+      StartItem(run, page, tag,
+                theMultipleSelectFlag ? "wvOption_MultiSelect" : "wvOption_OneSelect", name, false);
       break;
     case eItemIdentifierUse_Field:
       if (theNullFlag) {
@@ -275,20 +284,25 @@ void WriteOptionPtr(Run& run, Page& page, TagValues& tag, eItemIdentifierUse the
 
 void WriteOneOfCTypeIdentifierList(OutputFile* file, eVarCType theCType, bool theArrayFlag) {
   if (theArrayFlag) {
-    WriteKnownOneOf(file, theCType, kVarCTypeArrayIdentifierWriteOneList, "kVarCTypeArrayIdentifierWriteOneList");
+    WriteKnownOneOf(file, theCType, kVarCTypeArrayIdentifierWriteOneList,
+                    "kVarCTypeArrayIdentifierWriteOneList");
   } else {
     WriteKnownOneOf(file, theCType, kVarCTypePointerIdentifierWriteOneList,
                     "kVarCTypePointerIdentifierWriteOneList");
   }
 }
 
-void WriteOneOfCTypeTypeList(OutputFile* file, eVarCType theCType, bool theArrayFlag, bool theTabsFlag) {
+void WriteOneOfCTypeTypeList(OutputFile* file, eVarCType theCType, bool theArrayFlag,
+                             bool theTabsFlag) {
   if (theArrayFlag) {
-    WriteKnownOneOf(file, theCType, kVarCTypeArrayTypeWriteOneList, "kVarCTypeArrayTypeWriteOneList");
+    WriteKnownOneOf(file, theCType, kVarCTypeArrayTypeWriteOneList,
+                    "kVarCTypeArrayTypeWriteOneList");
   } else {
-    WriteKnownOneOf(file, theCType, kVarCTypePointerTypeWriteOneList, "kVarCTypePointerTypeWriteOneList");
+    WriteKnownOneOf(file, theCType, kVarCTypePointerTypeWriteOneList,
+                    "kVarCTypePointerTypeWriteOneList");
   }
-  if (theTabsFlag) WriteKnownOneOf(file, theCType, kVarCTypeTabsWriteOneList, "kVarCTypeTabsWriteOneList");
+  if (theTabsFlag)
+    WriteKnownOneOf(file, theCType, kVarCTypeTabsWriteOneList, "kVarCTypeTabsWriteOneList");
 }
 
 bool AddResetItem(Run& run, Page& page, eResetType theResetType, const std::string& theName) {

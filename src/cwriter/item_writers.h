@@ -70,47 +70,59 @@ inline constexpr OneOfEntry kUrlSchemeWriteOneList[] = {
 // C types of structure fields: the identifier form (part of generated
 // function names) and the type form, each as pointer and array variant.
 inline constexpr OneOfEntry kVarCTypePointerIdentifierWriteOneList[] = {
-    {"Boolean", eVarCType_Boolean},       {"CharPtr", eVarCType_CharPtr},
+    {"Boolean", eVarCType_Boolean},           {"CharPtr", eVarCType_CharPtr},
     {"OneOfSeveral", eVarCType_OneOfSeveral}, {"Signed8", eVarCType_Signed8},
-    {"Signed16", eVarCType_Signed16},     {"Signed32", eVarCType_Signed32},
-    {"Signed64", eVarCType_Signed64},     {"Unsigned8", eVarCType_Unsigned8},
-    {"Unsigned16", eVarCType_Unsigned16}, {"Unsigned32", eVarCType_Unsigned32},
-    {"Unsigned64", eVarCType_Unsigned64}, {nullptr, 0},
+    {"Signed16", eVarCType_Signed16},         {"Signed32", eVarCType_Signed32},
+    {"Signed64", eVarCType_Signed64},         {"Unsigned8", eVarCType_Unsigned8},
+    {"Unsigned16", eVarCType_Unsigned16},     {"Unsigned32", eVarCType_Unsigned32},
+    {"Unsigned64", eVarCType_Unsigned64},     {nullptr, 0},
 };
 
 inline constexpr OneOfEntry kVarCTypeArrayIdentifierWriteOneList[] = {
-    {"Boolean", eVarCType_Boolean},       {"CharArray", eVarCType_CharPtr},
+    {"Boolean", eVarCType_Boolean},           {"CharArray", eVarCType_CharPtr},
     {"OneOfSeveral", eVarCType_OneOfSeveral}, {"Signed8", eVarCType_Signed8},
-    {"Signed16", eVarCType_Signed16},     {"Signed32", eVarCType_Signed32},
-    {"Signed64", eVarCType_Signed64},     {"Unsigned8", eVarCType_Unsigned8},
-    {"Unsigned16", eVarCType_Unsigned16}, {"Unsigned32", eVarCType_Unsigned32},
-    {"Unsigned64", eVarCType_Unsigned64}, {nullptr, 0},
+    {"Signed16", eVarCType_Signed16},         {"Signed32", eVarCType_Signed32},
+    {"Signed64", eVarCType_Signed64},         {"Unsigned8", eVarCType_Unsigned8},
+    {"Unsigned16", eVarCType_Unsigned16},     {"Unsigned32", eVarCType_Unsigned32},
+    {"Unsigned64", eVarCType_Unsigned64},     {nullptr, 0},
 };
 
 inline constexpr OneOfEntry kVarCTypePointerTypeWriteOneList[] = {
-    {"Boolean", eVarCType_Boolean},       {"char *", eVarCType_CharPtr},
-    {"wvOneOfSeveral", eVarCType_OneOfSeveral}, {"Signed8", eVarCType_Signed8},
-    {"Signed16", eVarCType_Signed16},     {"Signed32", eVarCType_Signed32},
-    {"Signed64", eVarCType_Signed64},     {"Unsigned8", eVarCType_Unsigned8},
-    {"Unsigned16", eVarCType_Unsigned16}, {"Unsigned32", eVarCType_Unsigned32},
-    {"Unsigned64", eVarCType_Unsigned64}, {nullptr, 0},
+    {"Boolean", eVarCType_Boolean},
+    {"char *", eVarCType_CharPtr},
+    {"wvOneOfSeveral", eVarCType_OneOfSeveral},
+    {"Signed8", eVarCType_Signed8},
+    {"Signed16", eVarCType_Signed16},
+    {"Signed32", eVarCType_Signed32},
+    {"Signed64", eVarCType_Signed64},
+    {"Unsigned8", eVarCType_Unsigned8},
+    {"Unsigned16", eVarCType_Unsigned16},
+    {"Unsigned32", eVarCType_Unsigned32},
+    {"Unsigned64", eVarCType_Unsigned64},
+    {nullptr, 0},
 };
 
 inline constexpr OneOfEntry kVarCTypeArrayTypeWriteOneList[] = {
-    {"Boolean", eVarCType_Boolean},       {"char", eVarCType_CharPtr},
-    {"wvOneOfSeveral", eVarCType_OneOfSeveral}, {"Signed8", eVarCType_Signed8},
-    {"Signed16", eVarCType_Signed16},     {"Signed32", eVarCType_Signed32},
-    {"Signed64", eVarCType_Signed64},     {"Unsigned8", eVarCType_Unsigned8},
-    {"Unsigned16", eVarCType_Unsigned16}, {"Unsigned32", eVarCType_Unsigned32},
-    {"Unsigned64", eVarCType_Unsigned64}, {nullptr, 0},
+    {"Boolean", eVarCType_Boolean},
+    {"char", eVarCType_CharPtr},
+    {"wvOneOfSeveral", eVarCType_OneOfSeveral},
+    {"Signed8", eVarCType_Signed8},
+    {"Signed16", eVarCType_Signed16},
+    {"Signed32", eVarCType_Signed32},
+    {"Signed64", eVarCType_Signed64},
+    {"Unsigned8", eVarCType_Unsigned8},
+    {"Unsigned16", eVarCType_Unsigned16},
+    {"Unsigned32", eVarCType_Unsigned32},
+    {"Unsigned64", eVarCType_Unsigned64},
+    {nullptr, 0},
 };
 
 // Tabs that align a field name after its type.
 inline constexpr OneOfEntry kVarCTypeTabsWriteOneList[] = {
-    {"\t\t\t", eVarCType_Boolean},   {"\t\t\t", eVarCType_CharPtr},   {"\t", eVarCType_OneOfSeveral},
-    {"\t\t\t", eVarCType_Signed8},   {"\t\t", eVarCType_Signed16},    {"\t\t", eVarCType_Signed32},
-    {"\t\t", eVarCType_Signed64},    {"\t\t", eVarCType_Unsigned8},   {"\t\t", eVarCType_Unsigned16},
-    {"\t\t", eVarCType_Unsigned32},  {"\t\t", eVarCType_Unsigned64},  {nullptr, 0},
+    {"\t\t\t", eVarCType_Boolean},  {"\t\t\t", eVarCType_CharPtr},  {"\t", eVarCType_OneOfSeveral},
+    {"\t\t\t", eVarCType_Signed8},  {"\t\t", eVarCType_Signed16},   {"\t\t", eVarCType_Signed32},
+    {"\t\t", eVarCType_Signed64},   {"\t\t", eVarCType_Unsigned8},  {"\t\t", eVarCType_Unsigned16},
+    {"\t\t", eVarCType_Unsigned32}, {"\t\t", eVarCType_Unsigned64}, {nullptr, 0},
 };
 
 // The C type of the object an item type declares.
@@ -232,7 +244,8 @@ void WriteGivenJavaScriptPtrTokenExtern(Run& run, const Page& page, const std::s
 void WriteWvJavaScriptPtrTokenExtern(Run& run, const Page& page, const TagValues& tag);
 void WriteWvItemTypeNamedExtern(Run& run, eWvItemType theItemType, const std::string& theName,
                                 bool theBlankLineFlag);
-void WriteWvItemTypeExtern(Run& run, const TagValues& tag, eWvItemType theItemType, bool theBlankLineFlag);
+void WriteWvItemTypeExtern(Run& run, const TagValues& tag, eWvItemType theItemType,
+                           bool theBlankLineFlag);
 
 // How an option record of a fixed select list is named.
 enum eItemIdentifierUse : unsigned char {
@@ -246,15 +259,18 @@ enum eItemIdentifierUse : unsigned char {
 // theItemCount is the records of the select written so far; a definition
 // names option theItemCount, a declaration or field the next one. The null
 // flag marks the end of the list: no declaration, a null field.
-void WriteOptionPtr(Run& run, Page& page, TagValues& tag, eItemIdentifierUse theUse, bool theNullFlag,
-                    const std::string& theItemIdentifierPrefixToken, int theItemCount, bool theMultipleSelectFlag);
+void WriteOptionPtr(Run& run, Page& page, TagValues& tag, eItemIdentifierUse theUse,
+                    bool theNullFlag, const std::string& theItemIdentifierPrefixToken,
+                    int theItemCount, bool theMultipleSelectFlag);
 
 // C type names of structure fields, to any file.
 void WriteOneOfCTypeIdentifierList(OutputFile* file, eVarCType theCType, bool theArrayFlag);
-void WriteOneOfCTypeTypeList(OutputFile* file, eVarCType theCType, bool theArrayFlag, bool theTabsFlag);
+void WriteOneOfCTypeTypeList(OutputFile* file, eVarCType theCType, bool theArrayFlag,
+                             bool theTabsFlag);
 
 // Adds a reset routine to the page's reset list; a full list is reported.
 // True on failure.
-[[nodiscard]] bool AddResetItem(Run& run, Page& page, eResetType theResetType, const std::string& theName);
+[[nodiscard]] bool AddResetItem(Run& run, Page& page, eResetType theResetType,
+                                const std::string& theName);
 
 }  // namespace tagsmith

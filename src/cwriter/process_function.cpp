@@ -2,11 +2,12 @@
 
 namespace tagsmith {
 
-void WriteProcessFunctionExtern(Run& run, const std::string& theFunctionNamePtr, bool theWriteStubsFlag,
-                                bool theStructuredFlag) {
+void WriteProcessFunctionExtern(Run& run, const std::string& theFunctionNamePtr,
+                                bool theWriteStubsFlag, bool theStructuredFlag) {
   if (theFunctionNamePtr.empty()) return;
   const char* name = theFunctionNamePtr.c_str();
-  Fprintf(run.PageFile(), "extern void %s(void *theTaskDataPtr, Signed16Ptr theIndexValuesPtr);\n", name);
+  Fprintf(run.PageFile(), "extern void %s(void *theTaskDataPtr, Signed16Ptr theIndexValuesPtr);\n",
+          name);
   if (!theWriteStubsFlag) return;
   OutputFile* var = run.VarFile();
   Fprintf(var,
@@ -21,7 +22,8 @@ void WriteProcessFunctionExtern(Run& run, const std::string& theFunctionNamePtr,
 }
 
 void WriteProcessFunctionExtern(Run& run, const Page& page, const std::string& theFunctionNamePtr) {
-  WriteProcessFunctionExtern(run, theFunctionNamePtr, page.writeStubsFlag, page.writeStructuredAccessFlag);
+  WriteProcessFunctionExtern(run, theFunctionNamePtr, page.writeStubsFlag,
+                             page.writeStructuredAccessFlag);
 }
 
 }  // namespace tagsmith

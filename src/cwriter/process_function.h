@@ -13,8 +13,8 @@ namespace tagsmith {
 // stubs are written the variables file gets the prototype and a sample
 // definition, which on a structured access page stops after the line that
 // declares the data pointer (the structured access writer adds the body).
-void WriteProcessFunctionExtern(Run& run, const std::string& theFunctionNamePtr, bool theWriteStubsFlag,
-                                bool theStructuredFlag);
+void WriteProcessFunctionExtern(Run& run, const std::string& theFunctionNamePtr,
+                                bool theWriteStubsFlag, bool theStructuredFlag);
 // The same with the page's output situation.
 void WriteProcessFunctionExtern(Run& run, const Page& page, const std::string& theFunctionNamePtr);
 

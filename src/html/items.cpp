@@ -14,10 +14,12 @@ void StartItem(Run& run, Page& page, TagValues& tag, std::string_view theTypeNam
   const bool externalFlag = (page.pageSoftPageFlag && page.currentItemListIndex == 0) ||
                             (!theIdentifierPtr.empty() && !page.forceStaticFlag);
   OutputFile* out = run.PageFile();
-  Fprintf(out, "%s%s%.*s ", externalFlag ? "" : "static ", run.settings.leadInObjectStringPtr.c_str(),
-          static_cast<int>(theTypeNamePtr.size()), theTypeNamePtr.data());
-  std::string name = theIdentifierPtr.empty() ? BuildDefaultItemIdentifier(run, page.currentItemNumber + 1)
-                                              : std::string(theIdentifierPtr);
+  Fprintf(out, "%s%s%.*s ", externalFlag ? "" : "static ",
+          run.settings.leadInObjectStringPtr.c_str(), static_cast<int>(theTypeNamePtr.size()),
+          theTypeNamePtr.data());
+  std::string name = theIdentifierPtr.empty()
+                         ? BuildDefaultItemIdentifier(run, page.currentItemNumber + 1)
+                         : std::string(theIdentifierPtr);
   Fprintf(out, "%s%s =", name.c_str(), theArrayFlag ? "[]" : "");
   // A script collected from a form element's attributes becomes this item;
   // the element refers to it unless its tag named a script itself.
@@ -27,7 +29,8 @@ void StartItem(Run& run, Page& page, TagValues& tag, std::string_view theTypeNam
   page.charsAvailableInItem = run.settings.maxBytesInItem;
 }
 
-bool FinishItem(Run& run, Page& page, TagValues& tag, bool theListFlag, bool theAllowMultipleNtcLinesFlag) {
+bool FinishItem(Run& run, Page& page, TagValues& tag, bool theListFlag,
+                bool theAllowMultipleNtcLinesFlag) {
   if (theListFlag && theAllowMultipleNtcLinesFlag) {
     ++page.currentItemNumber;
     if (!tag.wvIndependentFlag) {
@@ -35,9 +38,10 @@ bool FinishItem(Run& run, Page& page, TagValues& tag, bool theListFlag, bool the
       // The entry at this index is filled before the next item is written, so
       // a level holds one entry fewer than its list has places.
       if (page.currentListItemNumber >= kItemsPerUnit * run.settings.bufferSizeMultiplier) {
-        PrintLineErr(run, 1,
-                     "too many items on the page or in a group -- try increasing the buffer size multiplier "
-                     "(\"BufferSizeMultiplier\")\n");
+        PrintLineErr(
+            run, 1,
+            "too many items on the page or in a group -- try increasing the buffer size multiplier "
+            "(\"BufferSizeMultiplier\")\n");
         return true;
       }
     }
@@ -54,7 +58,8 @@ void WriteItem(Run& run, ItemInfo& theItemInfo, bool theReleaseFlag, bool theCom
   Fputs("\t{ ", out);
   WriteKnownOneOf(out, theItemInfo.fItemType, kWvItemTypeWriteOneList, "kWvItemTypeWriteOneList");
   Fprintf(out, ", %s&", run.settings.explicitVoidPointersStringPtr.c_str());
-  if (theItemInfo.fItemType == eWvItemType_FormHeader || theItemInfo.fItemType == eWvItemType_ImageSource) {
+  if (theItemInfo.fItemType == eWvItemType_FormHeader ||
+      theItemInfo.fItemType == eWvItemType_ImageSource) {
     WriteFormIdentifier(run, theItemInfo);
   } else if (!theItemInfo.fIdentifierPtr.empty()) {
     Fputs(theItemInfo.fIdentifierPtr, out);
@@ -67,18 +72,21 @@ void WriteItem(Run& run, ItemInfo& theItemInfo, bool theReleaseFlag, bool theCom
 
 void WriteItemList(Run& run, int theCount, std::span<ItemInfo> theItems) {
   const std::size_t count = theCount > 0 ? static_cast<std::size_t>(theCount) : 0;
-  for (std::size_t i = 0; i < count && i < theItems.size(); ++i) WriteItem(run, theItems[i], true, true);
+  for (std::size_t i = 0; i < count && i < theItems.size(); ++i)
+    WriteItem(run, theItems[i], true, true);
 }
 
-bool CreateVariableName(Run& run, std::string_view theItemNamePtr, std::string& theVariableNamePtr) {
+bool CreateVariableName(Run& run, std::string_view theItemNamePtr,
+                        std::string& theVariableNamePtr) {
   theVariableNamePtr.assign(theItemNamePtr.substr(0, kTokenLimit));
   if (theVariableNamePtr.empty()) {
-    PrintLineErr(run, 1, "cannot create a name from \"%.*s\"\n", static_cast<int>(theItemNamePtr.size()),
-                 theItemNamePtr.data());
+    PrintLineErr(run, 1, "cannot create a name from \"%.*s\"\n",
+                 static_cast<int>(theItemNamePtr.size()), theItemNamePtr.data());
     return true;
   }
   const char first = theVariableNamePtr[0];
-  if (!((first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z'))) theVariableNamePtr[0] = '_';
+  if (!((first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z')))
+    theVariableNamePtr[0] = '_';
   for (char& c : theVariableNamePtr) {
     if (!IsOKNameChar(static_cast<unsigned char>(c))) c = '_';
   }

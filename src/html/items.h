@@ -177,11 +177,11 @@ enum eItemListType : unsigned char {
 // A group tag's own values, kept in its level until the group ends; which
 // fields are used depends on the level's list type.
 struct SavedItems {
-  std::string fStartToken;      // repeat group
-  std::string fLimitToken;      // repeat group
-  std::string fIncrementToken;  // repeat group
-  std::string fFunctionPtrToken;  // dynamic, structured and while repeat groups
-  std::string fGetPtrToken;       // dynamic display
+  std::string fStartToken;                  // repeat group
+  std::string fLimitToken;                  // repeat group
+  std::string fIncrementToken;              // repeat group
+  std::string fFunctionPtrToken;            // dynamic, structured and while repeat groups
+  std::string fGetPtrToken;                 // dynamic display
   eVarWvType fGetType = eVarWvType_Direct;  // dynamic display
   std::string fItemCountToken;              // dynamic display
 };
@@ -239,6 +239,7 @@ void WriteItemList(Run& run, int theCount, std::span<ItemInfo> theItems);
 // Makes a C identifier of an HTML name: at most 234 characters, a leading
 // non-letter and every character outside the name characters replaced by
 // "_". An empty name is reported. True on failure.
-[[nodiscard]] bool CreateVariableName(Run& run, std::string_view theItemNamePtr, std::string& theVariableNamePtr);
+[[nodiscard]] bool CreateVariableName(Run& run, std::string_view theItemNamePtr,
+                                      std::string& theVariableNamePtr);
 
 }  // namespace tagsmith

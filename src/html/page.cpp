@@ -25,16 +25,22 @@ bool SizeList(Run& run, std::vector<T>& list, int count, const char* message) {
 bool AllocatePageLists(Run& run, Page& page) {
   const int m = run.settings.bufferSizeMultiplier;
   for (FormInfo& form : page.formsInfo) {
-    if (SizeList(run, form.fFormItemsPtr, kFormItemsPerUnit * m, "cannot allocate memory for form items list\n") ||
-        SizeList(run, form.fVarInfoIndex, kFormVarsPerUnit * m, "cannot allocate memory for form variables list\n")) {
+    if (SizeList(run, form.fFormItemsPtr, kFormItemsPerUnit * m,
+                 "cannot allocate memory for form items list\n") ||
+        SizeList(run, form.fVarInfoIndex, kFormVarsPerUnit * m,
+                 "cannot allocate memory for form variables list\n")) {
       return true;
     }
   }
   for (ItemListInfo& level : page.itemListInfo) {
-    if (SizeList(run, level.fItemInfoPtr, kItemsPerUnit * m, "cannot allocate memory for items list\n")) return true;
+    if (SizeList(run, level.fItemInfoPtr, kItemsPerUnit * m,
+                 "cannot allocate memory for items list\n"))
+      return true;
   }
-  return SizeList(run, page.varsInfoPtr, kVarsPerUnit * m, "cannot allocate memory for variables list\n") ||
-         SizeList(run, page.resetInfoPtr, kResetItemsPerUnit * m, "cannot allocate memory for reset list\n") ||
+  return SizeList(run, page.varsInfoPtr, kVarsPerUnit * m,
+                  "cannot allocate memory for variables list\n") ||
+         SizeList(run, page.resetInfoPtr, kResetItemsPerUnit * m,
+                  "cannot allocate memory for reset list\n") ||
          SizeList(run, page.repeatGroupInfoPtr, kRepeatGroupsPerUnit * m,
                   "cannot allocate memory for repeat group information\n");
 }

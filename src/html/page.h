@@ -89,15 +89,15 @@ struct VarInfo {
 };
 
 struct FormInfo {
-  int fItemsInForm = 0;    // entries used in fFormItemsPtr
-  int fVarsInForm = 0;     // entries used in fVarInfoIndex
-  int fMaxGroupLevel = 0;  // deepest repeat-group nesting among the form's variables
+  int fItemsInForm = 0;                 // entries used in fFormItemsPtr
+  int fVarsInForm = 0;                  // entries used in fVarInfoIndex
+  int fMaxGroupLevel = 0;               // deepest repeat-group nesting among the form's variables
   std::vector<ItemInfo> fFormItemsPtr;  // 50 x buffer size multiplier entries
   std::vector<int> fVarInfoIndex;       // 50 x multiplier indexes into page.varsInfoPtr
-  std::string fNextPageToken;       // object shown after a submission; empty for none
-  std::string fFunctionPtrToken;    // the form's processing function; empty for none
-  std::string fJavaScriptPtrToken;  // the form's script text; empty for none
-  std::string fRefreshPageToken;    // object to refresh to; empty for none
+  std::string fNextPageToken;           // object shown after a submission; empty for none
+  std::string fFunctionPtrToken;        // the form's processing function; empty for none
+  std::string fJavaScriptPtrToken;      // the form's script text; empty for none
+  std::string fRefreshPageToken;        // object to refresh to; empty for none
   bool fJavaScriptPtrProvidedFlag = false;  // parsingJavaScript when the header was read
   unsigned char fAccess = 0;                // access realms, one bit each
   unsigned char fWvDataType = 0;            // an eWvDataType
@@ -166,7 +166,7 @@ struct Page {
 
   // Item lists and the item being written.
   std::array<ItemListInfo, kItemListLevelCount> itemListInfo;
-  int currentItemListIndex = 0;  // the innermost open level
+  int currentItemListIndex = 0;   // the innermost open level
   int currentListItemNumber = 0;  // finished entries of the current level: the next entry's index
   int currentItemNumber = 0;      // items finished on the page, all levels
   eItemListType currentItemListType = eItemListType_Page;

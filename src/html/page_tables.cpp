@@ -11,7 +11,9 @@ namespace {
 
 // With a lead-in text the object types carry a qualifier, so references to
 // items and extensions are cast to the plain pointer types.
-const char* ItemCast(const Run& run) { return run.settings.leadInObjectStringPtr.empty() ? "" : "(wvItemPtr) "; }
+const char* ItemCast(const Run& run) {
+  return run.settings.leadInObjectStringPtr.empty() ? "" : "(wvItemPtr) ";
+}
 
 const char* ExtensionCast(const Run& run) {
   return run.settings.leadInObjectStringPtr.empty() ? "" : "(wvObjectExtensionPtr) ";
@@ -24,8 +26,9 @@ const char* FunctionOrNull(const std::string& theFunctionPtrToken) {
 bool PageHasExtension(const Page& page) {
   return !page.pageFunctionPtrToken.empty() || !page.pageNextPagePtrToken.empty() ||
          !page.pageRefreshPageToken.empty() ||
-         (!page.pageRefreshTimeToken.empty() && page.pageRefreshTimeToken != "0") || page.pageAggregateFlag ||
-         page.pageDebugFlowFlag || page.pageDispositionFlag || page.pageServerPushFlag;
+         (!page.pageRefreshTimeToken.empty() && page.pageRefreshTimeToken != "0") ||
+         page.pageAggregateFlag || page.pageDebugFlowFlag || page.pageDispositionFlag ||
+         page.pageServerPushFlag;
 }
 
 std::string PageObjectFlags(const Page& page) {
@@ -52,7 +55,8 @@ bool WriteFormTables(Run& run, Page& page, int theFormIndex) {
   FormInfo& form = page.formsInfo[theFormIndex];
 
   Fprintf(out, "\n\nstatic %swvItem Pg%s_Form_%d_Items[] = { \n", leadIn, pageName, n);
-  if (form.fActionToken.empty()) form.fActionToken = "/Forms/" + run.source.pageNameBuffer + "_" + std::to_string(n);
+  if (form.fActionToken.empty())
+    form.fActionToken = "/Forms/" + run.source.pageNameBuffer + "_" + std::to_string(n);
   const std::string objectName = CreateFormObjectIdentifier(run, n);
   if (StoreObjectName(run, objectName)) return true;
   // Structured access pages get the form's store routine from the structured
@@ -75,13 +79,14 @@ bool WriteFormTables(Run& run, Page& page, int theFormIndex) {
           FunctionOrNull(form.fFunctionPtrToken));
   WritePageField(run, form.fNextPageToken);
   WritePageField(run, form.fRefreshPageToken);
-  Fprintf(out, "\t%s,\n\tkWvObjFlag%s%s\n", form.fRefreshTimeToken.c_str(), form.fDirectFlag ? "_Direct" : "s_None",
-          run.settings.useJavaScriptFlag ? "," : "");
+  Fprintf(out, "\t%s,\n\tkWvObjFlag%s%s\n", form.fRefreshTimeToken.c_str(),
+          form.fDirectFlag ? "_Direct" : "s_None", run.settings.useJavaScriptFlag ? "," : "");
   WriteGivenJavaScriptPtrToken(run, form.fJavaScriptPtrToken);
-  Fprintf(out,
-          "};\n\n%swvObjectDescription %s = {\n\t\"%s\",\n\t%s%s_Items,\n\t%s&%s,\n\t(Unsigned32) 0,\n",
-          leadIn, objectName.c_str(), form.fActionToken.c_str(), ItemCast(run), objectName.c_str(),
-          ExtensionCast(run), extensionName.c_str());
+  Fprintf(
+      out,
+      "};\n\n%swvObjectDescription %s = {\n\t\"%s\",\n\t%s%s_Items,\n\t%s&%s,\n\t(Unsigned32) 0,\n",
+      leadIn, objectName.c_str(), form.fActionToken.c_str(), ItemCast(run), objectName.c_str(),
+      ExtensionCast(run), extensionName.c_str());
   WriteAccess(run, form.fAccess);
   WriteWvDataType(run, form.fWvDataType);
   Fputs("\teWvObjectTypeDynamic\n};\n", out);
@@ -104,7 +109,8 @@ void WritePageTables(Run& run, Page& page, const std::string& theWvDataTypePtr) 
     Fprintf(out, "\nstatic %swvItem %s[] = { \n", leadIn, itemsReference.c_str());
     // At the end of a page level 0 is the current level; its entry count is
     // saved in the level only while a group is open.
-    const int count = page.currentItemListIndex == 0 ? page.currentListItemNumber : page.itemListInfo[0].fItemNumber;
+    const int count = page.currentItemListIndex == 0 ? page.currentListItemNumber
+                                                     : page.itemListInfo[0].fItemNumber;
     WriteItemList(run, count, page.itemListInfo[0].fItemInfoPtr);
     Fputs("\t{ eWvItemType_LastItemInList } \n};\n\n\n", out);
   }
@@ -123,16 +129,17 @@ void WritePageTables(Run& run, Page& page, const std::string& theWvDataTypePtr) 
             FunctionOrNull(page.pageFunctionPtrToken));
     WritePageField(run, page.pageNextPagePtrToken);
     WritePageField(run, page.pageRefreshPageToken);
-    Fprintf(out, "\t%s,\n\t%s%s\n", page.pageRefreshTimeToken.c_str(), PageObjectFlags(page).c_str(),
-            run.settings.useJavaScriptFlag ? "," : "");
+    Fprintf(out, "\t%s,\n\t%s%s\n", page.pageRefreshTimeToken.c_str(),
+            PageObjectFlags(page).c_str(), run.settings.useJavaScriptFlag ? "," : "");
     if (run.settings.useJavaScriptFlag) Fputs("\t(char *) 0\n", out);
     Fputs("};\n\n", out);
   }
 
   if (page.pageIdentifierToken.empty()) page.pageIdentifierToken = "Pg" + pageName;
-  Fprintf(out, "%swvObjectDescription %s = {\n\t\"%s\",\n\t%s%s,\n\t%s%s%s,\n\t(Unsigned32) 0,\n", leadIn,
-          page.pageIdentifierToken.c_str(), page.pageFullUrlToken.c_str(), ItemCast(run), itemsReference.c_str(),
-          ExtensionCast(run), extensionAddress.c_str(), extensionReference.c_str());
+  Fprintf(out, "%swvObjectDescription %s = {\n\t\"%s\",\n\t%s%s,\n\t%s%s%s,\n\t(Unsigned32) 0,\n",
+          leadIn, page.pageIdentifierToken.c_str(), page.pageFullUrlToken.c_str(), ItemCast(run),
+          itemsReference.c_str(), ExtensionCast(run), extensionAddress.c_str(),
+          extensionReference.c_str());
   WriteAccess(run, page.pageAccess);
   Fprintf(out, "\t%s,\n\teWvObjectType%s\n};\n",
           page.pageRedirectPageFlag ? "eWvDataTypePageRedirect" : theWvDataTypePtr.c_str(),

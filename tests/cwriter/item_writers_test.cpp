@@ -33,58 +33,141 @@ void ExpectFields(PageFixture& f, const std::vector<FieldCase>& cases) {
 TEST(ItemFields, DefaultSettings) {
   PageFixture f;
   f.Open();
-  ExpectFields(f, {
-      {"access none", [](PageRun& r, TagValues&) { WriteAccess(r, 0); }, "\tkWvPageAccess_Unprotected,\n"},
-      {"access 1 and 3", [](PageRun& r, TagValues&) { WriteAccess(r, 0x05); },
-       "\tkWvPageAccess_Realm1 | kWvPageAccess_Realm3,\n"},
-      {"access all", [](PageRun& r, TagValues&) { WriteAccess(r, 0xFF); },
-       "\tkWvPageAccess_Realm1 | kWvPageAccess_Realm2 | kWvPageAccess_Realm3 | kWvPageAccess_Realm4 | "
-       "kWvPageAccess_Realm5 | kWvPageAccess_Realm6 | kWvPageAccess_Realm7 | kWvPageAccess_Realm8,\n"},
-      {"access 8 only", [](PageRun& r, TagValues&) { WriteAccess(r, 0x80); }, "\tkWvPageAccess_Realm8,\n"},
-      {"name", [](PageRun& r, TagValues& t) { t.nameToken = "user"; WriteNameToken(r, t); }, "\t\"user\",\n"},
-      {"object", [](PageRun& r, TagValues& t) { t.wvObjectPtrToken = "PgLogo"; WriteObjectPtrToken(r, t); },
-       "\t&PgLogo,\n"},
-      {"value quoted", [](PageRun& r, TagValues& t) { t.valueToken = "On"; WriteValueToken(r, t, true, true); },
-       "\t\"On\",\n"},
-      {"value bare", [](PageRun& r, TagValues& t) { t.valueToken = "C_On"; WriteValueToken(r, t, false, false); },
-       "\tC_On\n"},
-      {"size default", [](PageRun& r, TagValues& t) { WriteWvSize(r, t); }, "\t20\n"},
-      {"wvsize wins", [](PageRun& r, TagValues& t) { t.sizeToken = "8"; t.wvSizeToken = "kLen"; WriteWvSize(r, t); },
-       "\tkLen\n"},
-      {"list length", [](PageRun& r, TagValues& t) { WriteListLength(r, t, true); }, "\t1,\n"},
-      {"text type", [](PageRun& r, TagValues& t) { t.wvTextType = eWvTextType_HexColonForm; WriteWvTextType(r, t); },
-       "\teWvTextType_HexColonForm,\n"},
-      {"types null get", [](PageRun& r, TagValues& t) {
-         t.getType = eVarWvType_Null; t.setType = eVarWvType_Function; WriteWvTypes(r, t, false); },
-       "\teWvVarType_Direct,\n\teWvVarType_Function\n"},
-      {"types with comma", [](PageRun& r, TagValues& t) {
-         t.getType = eVarWvType_Complex; t.setType = eVarWvType_Snmp; WriteWvTypes(r, t, true); },
-       "\teWvVarType_Complex,\n\teWvVarType_Snmp,\n"},
-      {"get function", [](PageRun& r, TagValues& t) {
-         t.getType = eVarWvType_Function; t.wvGetPtrToken = "MyGet"; WriteWvGetPtrToken(r, t); },
-       "\tMyGet,\n"},
-      {"get snmp record", [](PageRun& r, TagValues& t) {
-         t.getType = eVarWvType_Snmp; t.wvGetPtrToken = "MyName_OID"; WriteWvGetPtrToken(r, t); },
-       "\t&MyName_OID,\n"},
-      {"set empty", [](PageRun& r, TagValues& t) { t.setType = eVarWvType_Direct; WriteWvSetPtrToken(r, t); }, "\t0,\n"},
-      {"set function", [](PageRun& r, TagValues& t) {
-         t.setType = eVarWvType_Function; t.wvSetPtrToken = "MySet"; WriteWvSetPtrToken(r, t); },
-       "\tMySet,\n"},
-      {"reset without cast", [](PageRun& r, TagValues& t) { t.wvResetPtrToken = "MyReset"; WriteWvResetPtrToken(r, t, true, false); },
-       "\tMyReset,\n"},
-      {"url scheme", [](PageRun& r, TagValues&) { WriteWvUrlScheme(r, eWvUrlScheme_Https); }, "\teWvUrlScheme_Https,\n"},
-      {"data type map", [](PageRun& r, TagValues&) { WriteWvDataType(r, eWvDataTypeMap); }, "\teWvDataTypeMap,\n"},
-      {"data type multipart", [](PageRun& r, TagValues&) { WriteWvDataType(r, eWvDataTypeFormMultipart); },
-       "\teWvDataTypeFormMultipart,\n"},
-      {"page field empty", [](PageRun& r, TagValues&) { WritePageField(r, ""); }, "\t(wvObjectDescriptionPtr) 0,\n"},
-      {"page field", [](PageRun& r, TagValues&) { WritePageField(r, "PgNext"); }, "\t&PgNext,\n"},
-      {"page extern", [](PageRun& r, TagValues&) { WritePageExtern(r, "PgNext"); WritePageExtern(r, ""); },
-       "extern wvObjectDescription PgNext;\n"},
-      {"script off", [](PageRun& r, TagValues& t) { t.wvJavaScriptPtrToken = "S"; WriteWvJavaScriptPtrToken(r, t); }, ""},
-      {"form identifier", [](PageRun& r, TagValues&) { WriteFormIdentifier(r, {"", 3, eWvItemType_FormHeader}); },
-       "PgIndex_Form_3"},
-      {"framing", [](PageRun& r, TagValues&) { WriteItemStartStruct(r); WriteItemEndStruct(r); }, " {\n};\n\n"},
-  });
+  ExpectFields(
+      f,
+      {
+          {"access none", [](PageRun& r, TagValues&) { WriteAccess(r, 0); },
+           "\tkWvPageAccess_Unprotected,\n"},
+          {"access 1 and 3", [](PageRun& r, TagValues&) { WriteAccess(r, 0x05); },
+           "\tkWvPageAccess_Realm1 | kWvPageAccess_Realm3,\n"},
+          {"access all", [](PageRun& r, TagValues&) { WriteAccess(r, 0xFF); },
+           "\tkWvPageAccess_Realm1 | kWvPageAccess_Realm2 | kWvPageAccess_Realm3 | "
+           "kWvPageAccess_Realm4 | "
+           "kWvPageAccess_Realm5 | kWvPageAccess_Realm6 | kWvPageAccess_Realm7 | "
+           "kWvPageAccess_Realm8,\n"},
+          {"access 8 only", [](PageRun& r, TagValues&) { WriteAccess(r, 0x80); },
+           "\tkWvPageAccess_Realm8,\n"},
+          {"name",
+           [](PageRun& r, TagValues& t) {
+             t.nameToken = "user";
+             WriteNameToken(r, t);
+           },
+           "\t\"user\",\n"},
+          {"object",
+           [](PageRun& r, TagValues& t) {
+             t.wvObjectPtrToken = "PgLogo";
+             WriteObjectPtrToken(r, t);
+           },
+           "\t&PgLogo,\n"},
+          {"value quoted",
+           [](PageRun& r, TagValues& t) {
+             t.valueToken = "On";
+             WriteValueToken(r, t, true, true);
+           },
+           "\t\"On\",\n"},
+          {"value bare",
+           [](PageRun& r, TagValues& t) {
+             t.valueToken = "C_On";
+             WriteValueToken(r, t, false, false);
+           },
+           "\tC_On\n"},
+          {"size default", [](PageRun& r, TagValues& t) { WriteWvSize(r, t); }, "\t20\n"},
+          {"wvsize wins",
+           [](PageRun& r, TagValues& t) {
+             t.sizeToken = "8";
+             t.wvSizeToken = "kLen";
+             WriteWvSize(r, t);
+           },
+           "\tkLen\n"},
+          {"list length", [](PageRun& r, TagValues& t) { WriteListLength(r, t, true); }, "\t1,\n"},
+          {"text type",
+           [](PageRun& r, TagValues& t) {
+             t.wvTextType = eWvTextType_HexColonForm;
+             WriteWvTextType(r, t);
+           },
+           "\teWvTextType_HexColonForm,\n"},
+          {"types null get",
+           [](PageRun& r, TagValues& t) {
+             t.getType = eVarWvType_Null;
+             t.setType = eVarWvType_Function;
+             WriteWvTypes(r, t, false);
+           },
+           "\teWvVarType_Direct,\n\teWvVarType_Function\n"},
+          {"types with comma",
+           [](PageRun& r, TagValues& t) {
+             t.getType = eVarWvType_Complex;
+             t.setType = eVarWvType_Snmp;
+             WriteWvTypes(r, t, true);
+           },
+           "\teWvVarType_Complex,\n\teWvVarType_Snmp,\n"},
+          {"get function",
+           [](PageRun& r, TagValues& t) {
+             t.getType = eVarWvType_Function;
+             t.wvGetPtrToken = "MyGet";
+             WriteWvGetPtrToken(r, t);
+           },
+           "\tMyGet,\n"},
+          {"get snmp record",
+           [](PageRun& r, TagValues& t) {
+             t.getType = eVarWvType_Snmp;
+             t.wvGetPtrToken = "MyName_OID";
+             WriteWvGetPtrToken(r, t);
+           },
+           "\t&MyName_OID,\n"},
+          {"set empty",
+           [](PageRun& r, TagValues& t) {
+             t.setType = eVarWvType_Direct;
+             WriteWvSetPtrToken(r, t);
+           },
+           "\t0,\n"},
+          {"set function",
+           [](PageRun& r, TagValues& t) {
+             t.setType = eVarWvType_Function;
+             t.wvSetPtrToken = "MySet";
+             WriteWvSetPtrToken(r, t);
+           },
+           "\tMySet,\n"},
+          {"reset without cast",
+           [](PageRun& r, TagValues& t) {
+             t.wvResetPtrToken = "MyReset";
+             WriteWvResetPtrToken(r, t, true, false);
+           },
+           "\tMyReset,\n"},
+          {"url scheme", [](PageRun& r, TagValues&) { WriteWvUrlScheme(r, eWvUrlScheme_Https); },
+           "\teWvUrlScheme_Https,\n"},
+          {"data type map", [](PageRun& r, TagValues&) { WriteWvDataType(r, eWvDataTypeMap); },
+           "\teWvDataTypeMap,\n"},
+          {"data type multipart",
+           [](PageRun& r, TagValues&) { WriteWvDataType(r, eWvDataTypeFormMultipart); },
+           "\teWvDataTypeFormMultipart,\n"},
+          {"page field empty", [](PageRun& r, TagValues&) { WritePageField(r, ""); },
+           "\t(wvObjectDescriptionPtr) 0,\n"},
+          {"page field", [](PageRun& r, TagValues&) { WritePageField(r, "PgNext"); },
+           "\t&PgNext,\n"},
+          {"page extern",
+           [](PageRun& r, TagValues&) {
+             WritePageExtern(r, "PgNext");
+             WritePageExtern(r, "");
+           },
+           "extern wvObjectDescription PgNext;\n"},
+          {"script off",
+           [](PageRun& r, TagValues& t) {
+             t.wvJavaScriptPtrToken = "S";
+             WriteWvJavaScriptPtrToken(r, t);
+           },
+           ""},
+          {"form identifier",
+           [](PageRun& r, TagValues&) {
+             WriteFormIdentifier(r, {"", 3, eWvItemType_FormHeader});
+           },
+           "PgIndex_Form_3"},
+          {"framing",
+           [](PageRun& r, TagValues&) {
+             WriteItemStartStruct(r);
+             WriteItemEndStruct(r);
+           },
+           " {\n};\n\n"},
+      });
 }
 
 TEST(ItemFields, CastsLeadInAndScripts) {
@@ -94,29 +177,61 @@ TEST(ItemFields, CastsLeadInAndScripts) {
   f.settings.leadInCharStringPtr = "const char";
   f.settings.useJavaScriptFlag = true;
   f.Open();
-  ExpectFields(f, {
-      {"get direct", [](PageRun& r, TagValues& t) { t.wvGetPtrToken = "myVar"; WriteWvGetPtrToken(r, t); },
-       "\t(void *) &myVar,\n"},
-      {"get null", [](PageRun& r, TagValues& t) { t.getType = eVarWvType_Null; WriteWvGetPtrToken(r, t); },
-       "\t(void *) 0,\n"},
-      {"get custom", [](PageRun& r, TagValues& t) { t.getType = eVarWvType_Custom; WriteWvGetPtrToken(r, t); },
-       "\t(void *) 1,\n"},
-      {"set custom follows get", [](PageRun& r, TagValues& t) {
-         t.getType = eVarWvType_Custom; t.wvSetPtrToken = "MySet"; WriteWvSetPtrToken(r, t); },
-       "\t(void *) 1,\n"},
-      {"set direct", [](PageRun& r, TagValues& t) { t.wvSetPtrToken = "myVar"; WriteWvSetPtrToken(r, t); },
-       "\t(void *) &myVar,\n"},
-      {"reset with cast", [](PageRun& r, TagValues& t) { t.wvResetPtrToken = "MyReset"; WriteWvResetPtrToken(r, t, false, true); },
-       "\t(void *) MyReset\n"},
-      {"page field cast", [](PageRun& r, TagValues&) { WritePageField(r, "PgNext"); },
-       "\t(wvObjectDescriptionPtr) &PgNext,\n"},
-      {"page field empty", [](PageRun& r, TagValues&) { WritePageField(r, ""); }, "\t(wvObjectDescriptionPtr) 0,\n"},
-      {"page extern matches the definitions", [](PageRun& r, TagValues&) { WritePageExtern(r, "PgNext"); },
-       "extern const wvObjectDescription PgNext;\n"},
-      {"script", [](PageRun& r, TagValues& t) { t.wvJavaScriptPtrToken = "PgIndex_Item_2"; WriteWvJavaScriptPtrToken(r, t); },
-       "\t(char *) PgIndex_Item_2\n"},
-      {"script empty", [](PageRun& r, TagValues&) { WriteGivenJavaScriptPtrToken(r, ""); }, "\t(char *) 0\n"},
-  });
+  ExpectFields(
+      f, {
+             {"get direct",
+              [](PageRun& r, TagValues& t) {
+                t.wvGetPtrToken = "myVar";
+                WriteWvGetPtrToken(r, t);
+              },
+              "\t(void *) &myVar,\n"},
+             {"get null",
+              [](PageRun& r, TagValues& t) {
+                t.getType = eVarWvType_Null;
+                WriteWvGetPtrToken(r, t);
+              },
+              "\t(void *) 0,\n"},
+             {"get custom",
+              [](PageRun& r, TagValues& t) {
+                t.getType = eVarWvType_Custom;
+                WriteWvGetPtrToken(r, t);
+              },
+              "\t(void *) 1,\n"},
+             {"set custom follows get",
+              [](PageRun& r, TagValues& t) {
+                t.getType = eVarWvType_Custom;
+                t.wvSetPtrToken = "MySet";
+                WriteWvSetPtrToken(r, t);
+              },
+              "\t(void *) 1,\n"},
+             {"set direct",
+              [](PageRun& r, TagValues& t) {
+                t.wvSetPtrToken = "myVar";
+                WriteWvSetPtrToken(r, t);
+              },
+              "\t(void *) &myVar,\n"},
+             {"reset with cast",
+              [](PageRun& r, TagValues& t) {
+                t.wvResetPtrToken = "MyReset";
+                WriteWvResetPtrToken(r, t, false, true);
+              },
+              "\t(void *) MyReset\n"},
+             {"page field cast", [](PageRun& r, TagValues&) { WritePageField(r, "PgNext"); },
+              "\t(wvObjectDescriptionPtr) &PgNext,\n"},
+             {"page field empty", [](PageRun& r, TagValues&) { WritePageField(r, ""); },
+              "\t(wvObjectDescriptionPtr) 0,\n"},
+             {"page extern matches the definitions",
+              [](PageRun& r, TagValues&) { WritePageExtern(r, "PgNext"); },
+              "extern const wvObjectDescription PgNext;\n"},
+             {"script",
+              [](PageRun& r, TagValues& t) {
+                t.wvJavaScriptPtrToken = "PgIndex_Item_2";
+                WriteWvJavaScriptPtrToken(r, t);
+              },
+              "\t(char *) PgIndex_Item_2\n"},
+             {"script empty", [](PageRun& r, TagValues&) { WriteGivenJavaScriptPtrToken(r, ""); },
+              "\t(char *) 0\n"},
+         });
 }
 
 TEST(ItemFields, ScriptExternOnlyForScriptsDefinedElsewhere) {
@@ -150,10 +265,8 @@ TEST(WriteWvItemNumber, FillsOrKeepsTheGivenNumber) {
     int result;
     const char* tokenAfter;
   } cases[] = {
-      {"", true, "\t5,\n", 5, "5"},
-      {"0", false, "\t0\n", 5, "0"},
-      {"12", true, "\t12,\n", 12, "12"},
-      {"kMyNumber", false, "\tkMyNumber\n", 5, "kMyNumber"},
+      {"", true, "\t5,\n", 5, "5"},      {"0", false, "\t0\n", 5, "0"},
+      {"12", true, "\t12,\n", 12, "12"}, {"kMyNumber", false, "\tkMyNumber\n", 5, "kMyNumber"},
       {"-2", false, "\t-2\n", -2, "-2"},
   };
   for (const Case& c : cases) {
@@ -177,7 +290,8 @@ TEST(ItemExterns, DeclarationsByItemType) {
       {eWvItemType_UrlState, false, "extern char PgIndex_Item_3;\n"},
       {eWvItemType_ItemGroup, false, "extern wvItem PgIndex_Item_3[];\n"},
       {eWvItemType_RepeatGroupWhile, false, "extern wvRepeatGroupDynItem PgIndex_Item_3;\n"},
-      {eWvItemType_FormVarValueMultiDyn, false, "extern wvVariableSelectFormItem PgIndex_Item_3;\n"},
+      {eWvItemType_FormVarValueMultiDyn, false,
+       "extern wvVariableSelectFormItem PgIndex_Item_3;\n"},
   };
   for (const Case& c : cases) {
     PageFixture f;
@@ -248,10 +362,12 @@ TEST(WriteOptionPtr, NamesTheOptionRecords) {
     bool multiple;
     const char* expected;
   } cases[] = {
-      {eItemIdentifierUse_Declaration, false, false, "extern wvOption_OneSelect MySelect_Option_3;\n"},
+      {eItemIdentifierUse_Declaration, false, false,
+       "extern wvOption_OneSelect MySelect_Option_3;\n"},
       {eItemIdentifierUse_Declaration, true, true, ""},
       // The definition is the option just completed, not the next one.
-      {eItemIdentifierUse_Definition, false, true, "static wvOption_MultiSelect MySelect_Option_2 ="},
+      {eItemIdentifierUse_Definition, false, true,
+       "static wvOption_MultiSelect MySelect_Option_2 ="},
       {eItemIdentifierUse_Field, false, true, "\t&MySelect_Option_3,\n"},
       {eItemIdentifierUse_Field, true, false, "\t(wvOption_OneSelectPtr) 0,\n"},
   };
@@ -270,14 +386,16 @@ TEST(AddResetItem, FullListIsRefusedByMultiplier) {
     f.settings.bufferSizeMultiplier = multiplier;
     f.Open();
     for (int i = 0; i < 10 * multiplier; ++i) {
-      ASSERT_FALSE(AddResetItem(*f.run, f.page, eResetType_DynamicCheckbox, "Reset_" + std::to_string(i)));
+      ASSERT_FALSE(
+          AddResetItem(*f.run, f.page, eResetType_DynamicCheckbox, "Reset_" + std::to_string(i)));
     }
     EXPECT_EQ(f.page.resetInfoPtr[1].fIdentifierPtr, "Reset_1");
     EXPECT_EQ(f.page.resetInfoPtr[1].fResetType, eResetType_DynamicCheckbox);
     EXPECT_TRUE(AddResetItem(*f.run, f.page, eResetType_VariableSelect, "OneTooMany"));
     EXPECT_EQ(f.page.currentResetItemNumber, 10 * multiplier);
     EXPECT_EQ(f.Console(),
-              "Error on line 1:  too many reset items on the page -- try increasing the buffer size multiplier "
+              "Error on line 1:  too many reset items on the page -- try increasing the buffer "
+              "size multiplier "
               "(\"BufferSizeMultiplier\")\n");
   }
 }
@@ -294,7 +412,8 @@ TEST(ProcessFunctionExtern, PrototypeAndStub) {
        "void MyProcess(void *theTaskDataPtr, Signed16Ptr theIndexValuesPtr) {\n\n\treturn;\n}\n\n"},
       {true, true,
        "extern void MyProcess(void *theTaskDataPtr, Signed16Ptr theIndexValuesPtr);\n"
-       "void MyProcess(void *theTaskDataPtr, Signed16Ptr theIndexValuesPtr) {\n\tIndexDataPtr\ttheDataPtr;\n"},
+       "void MyProcess(void *theTaskDataPtr, Signed16Ptr theIndexValuesPtr) "
+       "{\n\tIndexDataPtr\ttheDataPtr;\n"},
   };
   for (const Case& c : cases) {
     PageFixture f;
@@ -303,7 +422,8 @@ TEST(ProcessFunctionExtern, PrototypeAndStub) {
     f.page.writeStructuredAccessFlag = c.structured;
     WriteProcessFunctionExtern(*f.run, f.page, "MyProcess");
     WriteProcessFunctionExtern(*f.run, f.page, "");
-    EXPECT_EQ(f.PageText(), "extern void MyProcess(void *theTaskDataPtr, Signed16Ptr theIndexValuesPtr);\n");
+    EXPECT_EQ(f.PageText(),
+              "extern void MyProcess(void *theTaskDataPtr, Signed16Ptr theIndexValuesPtr);\n");
     EXPECT_EQ(f.VarText(), c.var);
   }
 }
@@ -325,7 +445,8 @@ TEST(ItemFields, AbsentFileTakesNothing) {
 TEST(ItemFieldsDeathTest, CodeMissingFromItsListStops) {
   PageFixture f;
   f.Open();
-  EXPECT_DEATH(WriteWvDataType(*f.run, 99), "internal error: code 99 has no entry in kWvDataTypeWriteOneList");
+  EXPECT_DEATH(WriteWvDataType(*f.run, 99),
+               "internal error: code 99 has no entry in kWvDataTypeWriteOneList");
 }
 
 }  // namespace

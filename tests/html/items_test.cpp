@@ -23,14 +23,21 @@ TEST(StartItem, HeadsByStorageClassAndName) {
     int itemNumber;
     const char* expected;
   } cases[] = {
-      {"default name is static", false, 0, "", false, "", false, 3, "static wvTextDisplayItem PgIndex_Item_4 ="},
-      {"named item is visible", false, 0, "MyText", false, "", false, 3, "wvTextDisplayItem MyText ="},
-      {"forced static", false, 0, "MyText", true, "", false, 3, "static wvTextDisplayItem MyText ="},
+      {"default name is static", false, 0, "", false, "", false, 3,
+       "static wvTextDisplayItem PgIndex_Item_4 ="},
+      {"named item is visible", false, 0, "MyText", false, "", false, 3,
+       "wvTextDisplayItem MyText ="},
+      {"forced static", false, 0, "MyText", true, "", false, 3,
+       "static wvTextDisplayItem MyText ="},
       {"named in a group", false, 1, "MyText", false, "", false, 0, "wvTextDisplayItem MyText ="},
-      {"soft page top level", true, 0, "", false, "", false, 0, "wvTextDisplayItem PgIndex_Item_1 ="},
-      {"soft page forced", true, 0, "PgIndex_Item_1", true, "", false, 0, "wvTextDisplayItem PgIndex_Item_1 ="},
-      {"soft page group", true, 1, "", false, "", false, 0, "static wvTextDisplayItem PgIndex_Item_1 ="},
-      {"lead-in and array", false, 0, "", false, "const ", true, 9, "static const wvTextDisplayItem PgIndex_Item_10[] ="},
+      {"soft page top level", true, 0, "", false, "", false, 0,
+       "wvTextDisplayItem PgIndex_Item_1 ="},
+      {"soft page forced", true, 0, "PgIndex_Item_1", true, "", false, 0,
+       "wvTextDisplayItem PgIndex_Item_1 ="},
+      {"soft page group", true, 1, "", false, "", false, 0,
+       "static wvTextDisplayItem PgIndex_Item_1 ="},
+      {"lead-in and array", false, 0, "", false, "const ", true, 9,
+       "static const wvTextDisplayItem PgIndex_Item_10[] ="},
   };
   for (const Case& c : cases) {
     PageFixture f;
@@ -111,7 +118,8 @@ TEST(FinishItem, FullListIsRefusedByMultiplier) {
     f.page.CurrentEntry().fItemNumber = f.page.currentItemNumber;
     EXPECT_TRUE(FinishItem(*f.run, f.page, f.tag, true, true));
     EXPECT_EQ(f.Console(),
-              "Error on line 1:  too many items on the page or in a group -- try increasing the buffer size "
+              "Error on line 1:  too many items on the page or in a group -- try increasing the "
+              "buffer size "
               "multiplier (\"BufferSizeMultiplier\")\n");
     EXPECT_EQ(f.platform.files.count("Index.err"), 1u);
   }
@@ -124,14 +132,35 @@ TEST(WriteItem, ListEntries) {
     const char* cast;
     const char* expected;
   } cases[] = {
-      {{"", 3, eWvItemType_DataZeroTerminated}, true, "", "\t{ eWvItemType_DataZeroTerminated, &PgIndex_Item_4 }, \n"},
-      {{"MyText", 3, eWvItemType_DisplayText}, true, "", "\t{ eWvItemType_DisplayText, &MyText }, \n"},
-      {{"", 0, eWvItemType_ExtendedAscii}, false, "", "\t{ eWvItemType_ExtendedAscii, &PgIndex_Item_1 }\n"},
+      {{"", 3, eWvItemType_DataZeroTerminated},
+       true,
+       "",
+       "\t{ eWvItemType_DataZeroTerminated, &PgIndex_Item_4 }, \n"},
+      {{"MyText", 3, eWvItemType_DisplayText},
+       true,
+       "",
+       "\t{ eWvItemType_DisplayText, &MyText }, \n"},
+      {{"", 0, eWvItemType_ExtendedAscii},
+       false,
+       "",
+       "\t{ eWvItemType_ExtendedAscii, &PgIndex_Item_1 }\n"},
       // A form header names the form object, numbered from 1, not an item.
-      {{"", 2, eWvItemType_FormHeader}, true, "", "\t{ eWvItemType_FormHeader, &PgIndex_Form_2 }, \n"},
-      {{"MyForm", 2, eWvItemType_FormHeader}, true, "", "\t{ eWvItemType_FormHeader, &MyForm }, \n"},
-      {{"PgLogo", 7, eWvItemType_ImageSource}, true, "", "\t{ eWvItemType_ImageSource, &PgLogo }, \n"},
-      {{"", 4, eWvItemType_HostName}, true, "(void *) ", "\t{ eWvItemType_HostName, (void *) &PgIndex_Item_5 }, \n"},
+      {{"", 2, eWvItemType_FormHeader},
+       true,
+       "",
+       "\t{ eWvItemType_FormHeader, &PgIndex_Form_2 }, \n"},
+      {{"MyForm", 2, eWvItemType_FormHeader},
+       true,
+       "",
+       "\t{ eWvItemType_FormHeader, &MyForm }, \n"},
+      {{"PgLogo", 7, eWvItemType_ImageSource},
+       true,
+       "",
+       "\t{ eWvItemType_ImageSource, &PgLogo }, \n"},
+      {{"", 4, eWvItemType_HostName},
+       true,
+       "(void *) ",
+       "\t{ eWvItemType_HostName, (void *) &PgIndex_Item_5 }, \n"},
       {{"Ignored", 4, eWvItemType_LastItemInList}, true, "", ""},
   };
   for (Case& c : cases) {
@@ -146,8 +175,9 @@ TEST(WriteItem, ListEntries) {
 TEST(WriteItemList, WritesCountEntriesAndReleasesNames) {
   PageFixture f;
   f.Open();
-  std::vector<ItemInfo> items = {
-      {"", 0, eWvItemType_DataZeroTerminated}, {"MyText", 1, eWvItemType_DisplayText}, {"Third", 2, eWvItemType_File}};
+  std::vector<ItemInfo> items = {{"", 0, eWvItemType_DataZeroTerminated},
+                                 {"MyText", 1, eWvItemType_DisplayText},
+                                 {"Third", 2, eWvItemType_File}};
   WriteItemList(*f.run, 2, items);
   EXPECT_EQ(f.PageText(),
             "\t{ eWvItemType_DataZeroTerminated, &PgIndex_Item_1 }, \n"

@@ -9,7 +9,8 @@
 namespace tagsmith {
 namespace {
 
-constexpr const char* kEmptyItemsArray = "\nstatic wvItem PgIndex_Items[] = { \n\t{ eWvItemType_LastItemInList } \n};\n\n\n";
+constexpr const char* kEmptyItemsArray =
+    "\nstatic wvItem PgIndex_Items[] = { \n\t{ eWvItemType_LastItemInList } \n};\n\n\n";
 
 TEST(PageTables, EmptyPage) {
   struct Case {
@@ -152,14 +153,16 @@ TEST(PageTables, ExtensionFromHeaderValues) {
       {"all flags",
        [](Page& p) {
          p.pageRefreshTimeToken = "0";
-         p.pageAggregateFlag = p.pageDebugFlowFlag = p.pageDispositionFlag = p.pageServerPushFlag = true;
+         p.pageAggregateFlag = p.pageDebugFlowFlag = p.pageDispositionFlag = p.pageServerPushFlag =
+             true;
        },
        "static wvObjectExtension PgIndex_ObjectExtension = {\n"
        "\t(wvProcessDataFuncPtr) 0,\n"
        "\t(wvObjectDescriptionPtr) 0,\n"
        "\t(wvObjectDescriptionPtr) 0,\n"
        "\t0,\n"
-       "\tkWvObjFlag_ServerPush | kWvObjFlag_Disposition | kWvObjFlag_DebugFlow | kWvObjFlag_Aggregate\n"
+       "\tkWvObjFlag_ServerPush | kWvObjFlag_Disposition | kWvObjFlag_DebugFlow | "
+       "kWvObjFlag_Aggregate\n"
        "};\n\n"},
   };
   for (const Case& c : cases) {
@@ -168,15 +171,16 @@ TEST(PageTables, ExtensionFromHeaderValues) {
     c.header(f.page);
     WritePageTables(*f.run, f.page, "eWvDataTypeHtml");
     const bool extension = c.extension[0] != '\0';
-    EXPECT_EQ(f.PageText(), std::string(kEmptyItemsArray) + c.extension +
-                                "wvObjectDescription PgIndex = {\n"
-                                "\t\"/Index.htm\",\n"
-                                "\tPgIndex_Items,\n" +
-                                (extension ? "\t&PgIndex_ObjectExtension,\n" : "\t(wvObjectExtensionPtr) 0,\n") +
-                                "\t(Unsigned32) 0,\n"
-                                "\tkWvPageAccess_Unprotected,\n"
-                                "\teWvDataTypeHtml,\n"
-                                "\teWvObjectTypeDynamic\n};\n")
+    EXPECT_EQ(f.PageText(),
+              std::string(kEmptyItemsArray) + c.extension +
+                  "wvObjectDescription PgIndex = {\n"
+                  "\t\"/Index.htm\",\n"
+                  "\tPgIndex_Items,\n" +
+                  (extension ? "\t&PgIndex_ObjectExtension,\n" : "\t(wvObjectExtensionPtr) 0,\n") +
+                  "\t(Unsigned32) 0,\n"
+                  "\tkWvPageAccess_Unprotected,\n"
+                  "\teWvDataTypeHtml,\n"
+                  "\teWvObjectTypeDynamic\n};\n")
         << c.what;
   }
 }

@@ -28,8 +28,11 @@ struct PageFixture {
     run->source.pageUrlBuffer = "/Index.htm";
     run->source.sourceFileNameBuffer = "Index.htm";
     run->dest.errFileNameBuffer = "Index.err";
-    run->dest.destPageFilePtr = std::make_unique<OutputFile>(platform.OpenWrite("Index.c"), "Index.c");
-    if (varFileFlag) run->dest.destVarFilePtr = std::make_unique<OutputFile>(platform.OpenWrite("Index_v.c"), "Index_v.c");
+    run->dest.destPageFilePtr =
+        std::make_unique<OutputFile>(platform.OpenWrite("Index.c"), "Index.c");
+    if (varFileFlag)
+      run->dest.destVarFilePtr =
+          std::make_unique<OutputFile>(platform.OpenWrite("Index_v.c"), "Index_v.c");
     ASSERT_FALSE(AllocatePageLists(*run, page));
   }
 
