@@ -16,6 +16,7 @@
 
 #include "common/run.h"
 #include "html/items.h"
+#include "html/tokens.h"
 #include "tags/tag_values.h"
 
 namespace tagsmith {
@@ -37,16 +38,6 @@ inline constexpr int kItemsPerUnit = 100;
 inline constexpr int kVarsPerUnit = 75;
 inline constexpr int kResetItemsPerUnit = 10;
 inline constexpr int kRepeatGroupsPerUnit = 10;
-
-enum eParseMode : unsigned char {
-  eParseMode_HtmlComment = 0,
-  eParseMode_ImageMap = 1,
-  eParseMode_NormalHtml = 2,
-  eParseMode_SingleSelect = 3,
-  eParseMode_MultiSelect = 4,
-  eParseMode_TextArea = 5,
-  eParseMode_Raw = 6,
-};
 
 enum eWvObjectType : unsigned char {
   eWvObjectTypeStatic = 0,
