@@ -245,9 +245,9 @@ bool Driver::ConvertOpenedSource(const FileType& type, bool raw, const std::stri
     if (raw) {
       failed = ConvertRawFile(run_, type);
     } else if (hardPage) {
-      failed = ConvertHtmlFile(run_, name, type);
+      failed = ConvertHtmlFile(run_, userDictionary_, name, type);
     } else {
-      failed = CompressSoftPageFile(run_, name);
+      failed = CompressSoftPageFile(run_, userDictionary_, name);
     }
   }
   run_.source.sourceFilePtr.reset();

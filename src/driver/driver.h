@@ -8,6 +8,7 @@
 #include "common/file_types.h"
 #include "common/platform.h"
 #include "common/run.h"
+#include "text/user_dictionary.h"
 
 namespace tagsmith {
 
@@ -37,6 +38,8 @@ class Driver {
   void WritePathMessages(const std::string& name, bool box);
 
   Run& run_;
+  // Read on the first page of the run and kept for all later pages.
+  UserDictionary userDictionary_;
   // Directory part, base name and extension of the name being resolved.
   std::string directoryPart_, baseName_, extensionAsWritten_;
 };

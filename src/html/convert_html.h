@@ -6,9 +6,11 @@
 
 #include "common/file_types.h"
 #include "common/run.h"
+#include "text/user_dictionary.h"
 
 namespace tagsmith {
 
-[[nodiscard]] bool ConvertHtmlFile(Run& run, const std::string& theSourceFilePathPtr, const FileType& type);
+[[nodiscard]] bool ConvertHtmlFile(Run& run, UserDictionary& userDict, const std::string& theSourceFilePathPtr,
+                                   const FileType& type);
 
 }  // namespace tagsmith

@@ -4,9 +4,10 @@
 #include <string>
 
 #include "common/run.h"
+#include "text/user_dictionary.h"
 
 namespace tagsmith {
 
-[[nodiscard]] bool CompressSoftPageFile(Run& run, const std::string& theSourceFilePathPtr);
+[[nodiscard]] bool CompressSoftPageFile(Run& run, UserDictionary& userDict, const std::string& theSourceFilePathPtr);
 
 }  // namespace tagsmith
