@@ -48,3 +48,15 @@ int PrintLineErr(Run& run, unsigned char theErrorFlag, const char* format, ...) 
 }
 
 }  // namespace tagsmith
+
+namespace tagsmith {
+
+bool CheckBufferSizeMultiplier(Run& run) {
+  int m = run.settings.bufferSizeMultiplier;
+  if (m >= 1 && m <= kMaxBufferSizeMultiplier) return false;
+  PrintErr(run, "the buffer size multiplier (\"BufferSizeMultiplier\") must be from 1 to %d, not %d\n",
+           kMaxBufferSizeMultiplier, m);
+  return true;
+}
+
+}  // namespace tagsmith

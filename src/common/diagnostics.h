@@ -15,3 +15,12 @@ int PrintLineErr(Run& run, unsigned char theErrorFlag, const char* format, ...)
     __attribute__((format(printf, 3, 4)));
 
 }  // namespace tagsmith
+
+namespace tagsmith {
+
+// Working lists are sized as multiples of BUFFERSIZEMULTIPLIER; a value that
+// would size them at nothing or beyond any memory is refused with a message.
+inline constexpr int kMaxBufferSizeMultiplier = 100000;
+[[nodiscard]] bool CheckBufferSizeMultiplier(Run& run);
+
+}  // namespace tagsmith

@@ -1,16 +1,183 @@
 #include "html/convert_html.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "common/diagnostics.h"
 #include "common/output_files.h"
+#include "html/page_context.h"
+#include "html/page_tables.h"
+#include "tags/comment.h"
 
 namespace tagsmith {
 
-// Pages are registered; their tables come with the page converter.
+namespace {
+
+// Blanks and line ends reach the page text unless one of the white-space
+// rules drops them. At parse level 0 only the rest of a form tag's line is
+// dropped, even inside sample text and text areas.
+bool WhiteSpaceKept(const PageContext& cx) {
+  const Page& p = cx.page;
+  bool suppressed = p.variableAccessStructuresFlag && p.allowMultipleNtcLinesFlag;
+  if (p.ignoreHtmlWhiteSpaceThroughEolFlag) return false;
+  if (p.wvParseLevel == 0) return true;
+  return !p.ignoreHtmlWhiteSpaceSinceEolFlag && !p.ignoreHtmlFlag && !suppressed && p.wvParseLevel > 0 &&
+         p.currentParseMode != eParseMode_TextArea;
+}
+
+// Leaves the selection-list and text-area modes when a token ends them.
+bool ProcessSpecialModes(PageContext& cx, eTokenCode theTokenCode) {
+  Page& p = cx.page;
+  if (p.currentParseMode == eParseMode_TextArea && theTokenCode == eTokenCode_TextareaEnd) {
+    p.currentParseMode = eParseMode_NormalHtml;
+  }
+  // Selection lists are only entered through the comment tags, which this
+  // version refuses, so the selection modes cannot be current here.
+  return false;
+}
+
+bool UnsupportedFormTag(PageContext& cx) {
+  PrintLineErr(cx.run, 1, "the HTML form tag %s is not handled by this version\n",
+               std::string(cx.tokenizer.StringBuffer()).c_str());
+  return true;
+}
+
+bool ProcessToken(PageContext& cx, eTokenCode& theTokenCode, char& theTokenValue, bool& theEndOfFileFlag) {
+  Page& p = cx.page;
+  switch (theTokenCode) {
+    case eTokenCode_CommentStart:
+      return ProcessComment(cx, theTokenCode, theTokenValue);
+    case eTokenCode_CommentEnd:
+      return ProcessCommentEnd(cx);
+    case eTokenCode_EOF:
+      if (FinishNullTerminatedItem(cx.text, false)) return true;
+      theEndOfFileFlag = true;
+      return false;
+    case eTokenCode_EOL: {
+      bool failed = WhiteSpaceKept(cx) && ProcessNullTerminatedItemCharacter(cx.text, '\n', true);
+      p.ignoreHtmlWhiteSpaceThroughEolFlag = false;
+      p.ignoreHtmlWhiteSpaceSinceEolFlag = cx.run.settings.ignoreWhiteSpaceAfterEolFlag;
+      return failed;
+    }
+    case eTokenCode_WhiteSpace:
+      return WhiteSpaceKept(cx) &&
+             ProcessNullTerminatedItemCharacter(cx.text, static_cast<unsigned char>(theTokenValue), true);
+    case eTokenCode_String:
+      if (p.ignoreHtmlFlag || (p.variableAccessStructuresFlag && p.allowMultipleNtcLinesFlag) ||
+          p.currentParseMode == eParseMode_TextArea) {
+        return false;
+      }
+      return ProcessNullTerminatedItemString(cx.text, cx.tokenizer.StringBuffer());
+    case eTokenCode_FormStart:
+    case eTokenCode_InputStart:
+    case eTokenCode_SelectStart:
+    case eTokenCode_TextareaStart:
+      if (FinishNullTerminatedItem(cx.text, false)) return true;
+      return UnsupportedFormTag(cx);
+    case eTokenCode_OptionStartKeywords:
+    case eTokenCode_OptionStart:
+      return UnsupportedFormTag(cx);
+    case eTokenCode_FormEnd:
+      if (p.inFormFlag) {
+        p.inFormFlag = false;
+        return ProcessNullTerminatedItemString(cx.text, "</FORM>");
+      }
+      PrintLineErr(cx.run, 1, "\"</FORM>\" tag was detected when not in a form\n");
+      return true;
+    case eTokenCode_SelectEnd:
+    case eTokenCode_TextareaEnd:
+    // A stray "</OPTION>" is treated like the other closing tags of form
+    // elements: the generated element writes its own closing text.
+    case eTokenCode_OptionEnd:
+      p.ignoreHtmlWhiteSpaceThroughEolFlag = cx.run.settings.minimizeWhiteSpaceFlag;
+      return false;
+    case eTokenCode_BeginningStartIgnoreTag:
+    case eTokenCode_BodyEnd:
+    case eTokenCode_BodyStart:
+    case eTokenCode_EndIgnore:
+    case eTokenCode_HtmlEnd:
+    case eTokenCode_WholeStartIgnoreTag:
+    case eTokenCode_WholeEndIgnore:
+    case eTokenCode_EndOfList:
+      break;
+  }
+  // The page tokenizer never produces the remaining codes.
+  std::fprintf(stderr, "%s:%d: impossible token code %d\n", __FILE__, __LINE__, theTokenCode);
+  std::abort();
+}
+
+class PageConverter {
+ public:
+  PageConverter(Run& run, UserDictionary& userDict) : cx_(run, userDict) {}
+
+  bool Convert(const std::string& theSourceFilePathPtr, const FileType& type) {
+    Run& run = cx_.run;
+    Page& page = cx_.page;
+    if (CheckBufferSizeMultiplier(run)) return true;
+    if (ReadUserDictionary(run, cx_.userDict, theSourceFilePathPtr)) return true;
+    if (StoreObjectName(run, "Pg" + run.source.pageNameBuffer)) return true;
+
+    page.variableAccessStructuresFlag = std::strcmp(type.fSuffixPtr, ".var") == 0;
+    const bool pdf = type.fWvDataTypePtr != nullptr && std::strcmp(type.fWvDataTypePtr, "eWvDataTypePdf") == 0;
+    if (type.fWvDataTypePtr != nullptr) {
+      Fprintf(run.PageFile(), "extern %swvObjectDescription Pg%s;\n\n", run.settings.leadInObjectStringPtr.c_str(),
+              run.source.pageNameBuffer.c_str());
+      page.caseSensitiveConversionFlag = std::strcmp(type.fWvDataTypePtr, "eWvDataTypeHtml") != 0;
+    }
+    // Page state starts at the defaults of a fresh Page; these depend on the
+    // file and the settings.
+    page.pageSoftPageFlag = page.variableAccessStructuresFlag;
+    page.writeStubsFlag = run.VarFile() != nullptr;
+    page.ignoreHtmlWhiteSpaceSinceEolFlag = run.settings.ignoreWhiteSpaceAfterEolFlag;
+    page.pageObjectType = pdf ? eWvObjectTypeStatic : eWvObjectTypeDynamic;
+    run.source.sourceLineNumber = 1;
+    if (AllocatePageLists(run, page)) return true;
+
+    // Portable documents are sent as they are: nothing in them is a tag.
+    const eDetectSet detectSet = pdf ? eDetectSet_None : eDetectSet_Html;
+    bool endOfFile = false;
+    while (!endOfFile) {
+      char value = 0;
+      eTokenCode code = cx_.tokenizer.GetToken(detectSet, cx_.Modes(), value);
+      if (ProcessSpecialModes(cx_, code) || ProcessToken(cx_, code, value, endOfFile)) return true;
+    }
+
+    if (page.inFormFlag) {
+      PrintErr(run, "no \"</FORM>\" tag was detected to terminate a form\n");
+      return true;
+    }
+    if (page.ignoreHtmlFlag) {
+      PrintErr(run, "no \"<!-- WvEnd -->\" tag was detected\n");
+      return true;
+    }
+    if (page.currentItemListIndex != 0) {
+      PrintErr(run, "still within a group at end of HTML file\n");
+      return true;
+    }
+    for (int form = 0; form < page.formCount; ++form) {
+      if (WriteFormTables(run, page, form)) return true;
+    }
+    if (type.fWvDataTypePtr != nullptr) WritePageTables(run, page, type.fWvDataTypePtr);
+    return false;
+  }
+
+ private:
+  PageContext cx_;
+};
+
+}  // namespace
+
+bool ProcessCommentEnd(PageContext& cx) {
+  cx.page.currentParseMode = eParseMode_NormalHtml;
+  return ProcessNullTerminatedItemString(cx.text, cx.tokenizer.StringBuffer());
+}
+
 bool ConvertHtmlFile(Run& run, UserDictionary& userDict, const std::string& theSourceFilePathPtr,
                      const FileType& type) {
-  (void)userDict;
-  (void)theSourceFilePathPtr;
-  (void)type;
-  return StoreObjectName(run, "Pg" + run.source.pageNameBuffer);
+  // The page's state and lists live exactly as long as this call.
+  auto converter = std::make_unique<PageConverter>(run, userDict);
+  return converter->Convert(theSourceFilePathPtr, type);
 }
 
 }  // namespace tagsmith

@@ -1,0 +1,38 @@
+// Everything one page conversion works on: the run, the page's state, the
+// values of the tag being handled, the text item being collected, the
+// tokenizer and the run's user dictionary.
+#pragma once
+
+#include "common/run.h"
+#include "html/page.h"
+#include "html/tokenizer.h"
+#include "tags/tag_values.h"
+#include "text/text_item.h"
+#include "text/user_dictionary.h"
+
+namespace tagsmith {
+
+struct PageContext {
+  PageContext(Run& theRun, UserDictionary& theUserDict)
+      : run(theRun), userDict(theUserDict), tokenizer(theRun), text{theRun, page, tag, builder, theUserDict} {}
+  PageContext(const PageContext&) = delete;
+  PageContext& operator=(const PageContext&) = delete;
+
+  Run& run;
+  UserDictionary& userDict;
+  Page page;
+  TagValues tag;
+  TextItemBuilder builder;
+  Tokenizer tokenizer;
+  TextItemContext text;
+
+  TokenizerModes Modes() const {
+    return {page.currentParseMode, page.ignoreHtmlFlag, page.variableAccessStructuresFlag};
+  }
+};
+
+// Ends the pass-through of an HTML comment: back to ordinary page text, with
+// the "-->" as read. True on failure.
+[[nodiscard]] bool ProcessCommentEnd(PageContext& cx);
+
+}  // namespace tagsmith

@@ -1,0 +1,15 @@
+// Comments in page text: the special comment tags and ordinary HTML comments.
+#pragma once
+
+#include "html/page_context.h"
+
+namespace tagsmith {
+
+// Called at a "<!--" token: reads up to the comment's first word and acts on
+// it. theTokenCode receives the last token read. True on failure.
+[[nodiscard]] bool ProcessComment(PageContext& cx, eTokenCode& theTokenCode, char& theTokenValue);
+
+// The names of the comment tags, in upper case.
+bool IsCommentTagName(std::string_view theUpperCaseName);
+
+}  // namespace tagsmith
