@@ -8,12 +8,16 @@ namespace tagsmith {
 // Octal for characters above 127 (a hex escape would swallow a following hex
 // digit), the usual backslash pairs for the nine characters that need one,
 // every other character as it is.
+inline void AppendOctalEscape(std::string& out, unsigned char c) {
+  out += '\\';
+  out += static_cast<char>('0' + ((c >> 6) & 7));
+  out += static_cast<char>('0' + ((c >> 3) & 7));
+  out += static_cast<char>('0' + (c & 7));
+}
+
 inline void AppendCStringChar(std::string& out, unsigned char c) {
   if (c > 127) {
-    out += '\\';
-    out += static_cast<char>('0' + ((c >> 6) & 7));
-    out += static_cast<char>('0' + ((c >> 3) & 7));
-    out += static_cast<char>('0' + (c & 7));
+    AppendOctalEscape(out, c);
     return;
   }
   char pair = 0;

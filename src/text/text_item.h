@@ -1,0 +1,80 @@
+// The text item builder: a run of page text (plain text and ordinary markup
+// alike) becomes zero-terminated C character arrays in the page file. The run
+// is collected character by character, compressed with the system and user
+// dictionaries, and laid out in quoted string pieces and phrase macro names
+// within the line width and the item size limit.
+//
+// Value mode compresses a short text (an option's text, a button's value)
+// into builder.tempToken instead of writing an item.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "common/chars.h"
+#include "common/run.h"
+#include "html/page.h"
+#include "tags/tag_values.h"
+#include "text/user_dictionary.h"
+
+namespace tagsmith {
+
+// Entries of the collected run for each unit of the buffer size multiplier,
+// and of the compressed run.
+inline constexpr std::size_t kPreDictEntriesPerUnit = 5000;
+inline constexpr std::size_t kPostDictEntriesPerUnit = 10000;
+
+// The value-mode budget: a keyword value holds at most 234 characters.
+inline constexpr int kValueModeBytes = 234;
+
+// The builder's state between the calls of one page; the page holds one.
+struct TextItemBuilder {
+  // The run being collected. No run is open while runOpenFlag is clear.
+  bool runOpenFlag = false;
+  CharEntries preDictBufferPtr;
+  // The last character above 127 of the run, for grouping extended runs.
+  bool extendedAsciiCharacterFoundFlag = false;
+  std::size_t lastExtendedAsciiCharacterIndex = 0;
+
+  // Leading white space has been dropped (or text has begun) since the tag
+  // parser last cleared this; it persists across runs.
+  bool leadingTrimmedFlag = false;
+  // The TRIMLEADING and TRIMTRAILING keywords of the tag before the text; the
+  // tag parser sets and resets them with the other keyword values.
+  bool wvTrimLeadingFlag = false;
+  bool wvTrimTrailingFlag = false;
+
+  // Value mode result: the compressed text as C string pieces and macro
+  // names, bringing its own quotes; empty when nothing was collected.
+  std::string tempToken;
+};
+
+// Everything a text run reads and changes while it is collected and written.
+struct TextItemContext {
+  Run& run;
+  Page& page;
+  TagValues& tag;
+  TextItemBuilder& builder;
+  const UserDictionary& userDict;
+};
+
+// Adds one character to the open run (opening one when none is open). The
+// line-break flag allows a generated line to be cut after the character.
+// True on failure (the run is full; reported).
+[[nodiscard]] bool ProcessNullTerminatedItemCharacter(TextItemContext& context, unsigned char theCharacter,
+                                                      bool theLineBreakFlag);
+
+// Adds a text, a line cut allowed after its last character; text ends the
+// page converter's dropping of HTML white space.
+[[nodiscard]] bool ProcessNullTerminatedItemString(TextItemContext& context, std::string_view theText);
+
+// Compresses and writes the open run: as page items, or with the value-mode
+// flag into builder.tempToken. Nothing happens when no run is open. The run
+// is closed also after a failure. True on failure (reported).
+[[nodiscard]] bool FinishNullTerminatedItem(TextItemContext& context, bool theValueModeFlag);
+
+// Discards the open run without writing anything.
+void PurgeNullTerminatedItem(TextItemBuilder& builder);
+
+}  // namespace tagsmith
