@@ -116,7 +116,9 @@ class PageConverter {
     Page& page = cx_.page;
     if (CheckBufferSizeMultiplier(run)) return true;
     if (ReadUserDictionary(run, cx_.userDict, theSourceFilePathPtr)) return true;
-    if (StoreObjectName(run, "Pg" + run.source.pageNameBuffer)) return true;
+    // A variable access file describes no object of its own, so nothing may
+    // name one for it in the master object list.
+    if (type.fWvDataTypePtr != nullptr && StoreObjectName(run, "Pg" + run.source.pageNameBuffer)) return true;
 
     page.variableAccessStructuresFlag = std::strcmp(type.fSuffixPtr, ".var") == 0;
     const bool pdf = type.fWvDataTypePtr != nullptr && std::strcmp(type.fWvDataTypePtr, "eWvDataTypePdf") == 0;

@@ -101,8 +101,10 @@ TEST(Driver, ObjectListHoldsFiveHundredNames) {
 TEST(Driver, FailedRunRemovesTheLastVariablesFile) {
   MemoryPlatform p;
   p.files["page.htm"] = "<p>hello</p>\n";
+  p.files["WvUsrDct.txt"] = "";
   p.files["list.bat"] = "page.htm\nmissing.gif\n";
   EXPECT_EQ(Main(p, {"list.bat"}), 1);
+  EXPECT_NE(p.stdoutText.find("Converting page.htm\nCan't find source file \"missing.gif\""), std::string::npos);
   EXPECT_EQ(p.files.count("page.c"), 1u);
   EXPECT_EQ(p.files.count("page_v.c"), 0u);
   EXPECT_EQ(p.files.count("WvPages.c"), 0u);

@@ -22,10 +22,68 @@ typedef char *CharPtr;
 typedef Signed16 *Signed16Ptr;
 
 typedef enum {
-    eWvItemType_LastItemInList,
-    eWvItemType_DataZeroTerminated,
-    eWvItemType_DataLengthEncoded,
-    eWvItemType_ExtendedAscii
+    eWvItemType_LastItemInList = 0,
+    eWvItemType_DataZeroTerminated = 1,
+    eWvItemType_DataLengthEncoded = 2,
+    eWvItemType_ExtendedAscii = 3,
+    eWvItemType_DisplayText = 4,
+    eWvItemType_NamedDisplayText = 5,
+    eWvItemType_BufferDisplay = 6,
+    eWvItemType_FormHeader = 7,
+    eWvItemType_FormAsciiText = 8,
+    eWvItemType_FormPasswordText = 9,
+    eWvItemType_FormHiddenText = 10,
+    eWvItemType_FormSubmit = 11,
+    eWvItemType_FormReset = 12,
+    eWvItemType_FormImage = 13,
+    eWvItemType_FormCheckbox = 14,
+    eWvItemType_FormNamedSubmit = 15,
+    eWvItemType_FormRadioButton = 16,
+    eWvItemType_FormButton = 17,
+    eWvItemType_FormFixedSingleSelect = 18,
+    eWvItemType_FormFixedSingleDyn = 19,
+    eWvItemType_FormFixedMultiSelect = 20,
+    eWvItemType_FormFixedMultiDyn = 21,
+    eWvItemType_FormVariableSingleSelect = 22,
+    eWvItemType_FormVariableMultiSelect = 23,
+    eWvItemType_FormVariableSingleDyn = 24,
+    eWvItemType_FormVariableMultiDyn = 25,
+    eWvItemType_FormVarValueSingleSelect = 26,
+    eWvItemType_FormVarValueMultiSelect = 27,
+    eWvItemType_FormVarValueSingleDyn = 28,
+    eWvItemType_FormVarValueMultiDyn = 29,
+    eWvItemType_FormTextArea = 30,
+    eWvItemType_FormTextAreaBuf = 31,
+    eWvItemType_FormImageMap = 32,
+    eWvItemType_FormRadioGroupDyn = 33,
+    eWvItemType_FormRadioButtonDyn = 34,
+    eWvItemType_FormCheckboxDyn = 35,
+    eWvItemType_FormTextDyn = 36,
+    eWvItemType_FormPasswordDyn = 37,
+    eWvItemType_FormHiddenDyn = 38,
+    eWvItemType_FormFile = 39,
+    eWvItemType_File = 40,
+    eWvItemType_ImageSource = 41,
+    eWvItemType_HtmlReferer = 42,
+    eWvItemType_DynamicDisplay = 43,
+    eWvItemType_UrlState = 44,
+    eWvItemType_SlaveIdentity = 45,
+    eWvItemType_SnmpDisplay = 46,
+    eWvItemType_EndOfList = 47,
+    eWvItemType_NamedIndirect = 48,
+    eWvItemType_RepeatGroup = 49,
+    eWvItemType_RepeatGroupDynamic = 50,
+    eWvItemType_RepeatGroupWhile = 51,
+    eWvItemType_IndexDisplay_0 = 52,
+    eWvItemType_IndexDisplay_1 = 53,
+    eWvItemType_IndexDisplay_2 = 54,
+    eWvItemType_IndexDisplay_3 = 55,
+    eWvItemType_IndexDisplay_4 = 56,
+    eWvItemType_IndexDisplay_5 = 57,
+    eWvItemType_QueryDisplay = 58,
+    eWvItemType_HostName = 59,
+    eWvItemType_FullUrl = 60,
+    eWvItemType_ItemGroup = 61
 } wvItemType;
 
 typedef struct {
@@ -87,5 +145,114 @@ struct wvObjectExtension {
     Unsigned32 fFlags;
     char *fJavaScriptPtr;
 };
+
+/*
+ * Phrase macros: the server expands each to its phrase. Here each is a
+ * string of the phrase's expanded length, so sizeof of a generated text item
+ * is the size the server sees.
+ */
+#define C_oP_NBSP_xP             "##############"
+#define C_xTD_oP_xTR_xTABLE      "##########################"
+#define C_xTD_oP_xTR             "#################"
+#define C_oTR_ALIGN_LEFT         "##############"
+#define C_oTR_ALIGN_CENTER       "################"
+#define C_oTR_ALIGN_RIGHT        "###############"
+#define C_oTH_ALIGN_LEFT         "##############"
+#define C_oTH_ALIGN_CENTER       "################"
+#define C_oTH_ALIGN_RIGHT        "###############"
+#define C_oTD_ALIGN_LEFT         "##############"
+#define C_oTD_ALIGN_CENTER       "################"
+#define C_oTD_ALIGN_RIGHT        "###############"
+#define C_oTD_oBR_xTD            "#############"
+#define C_oTABLE_CELLPADDING     "###################"
+#define C_oTABLE_CELLSPACING     "###################"
+#define C_oTABLE_BORDER          "##############"
+#define C_oTD_oANCHOR_HREF       "#############"
+#define C_xANCHOR_xTD            "#########"
+#define C_oHTML_oHEAD_oTITLE     "#####################"
+#define C_xTITLE_xHEAD_oBODY     "########################"
+#define C_xBODY_xHTML            "#################"
+#define C_xFORM                  "#########"
+#define C_oCENTER                "########"
+#define C_xCENTER                "##########"
+#define C_oBLOCKQUOTE            "#############"
+#define C_xBLOCKQUOTE            "###############"
+#define C_oANCHOR_HREF           "#########"
+#define C_xANCHOR                "####"
+#define C_oIMG_SRC               "##########"
+#define C_oH1                    "####"
+#define C_xH1                    "######"
+#define C_oH2                    "####"
+#define C_xH2                    "######"
+#define C_oH3                    "####"
+#define C_xH3                    "######"
+#define C_oH4                    "####"
+#define C_xH4                    "######"
+#define C_oP                     "####"
+#define C_xP                     "#####"
+#define C_oHR                    "#####"
+#define C_NBSP                   "######"
+#define C_oBR                    "#####"
+#define C_oTABLE                 "#######"
+#define C_xTABLE                 "#########"
+#define C_oTR                    "####"
+#define C_xTR                    "######"
+#define C_oTH                    "####"
+#define C_xTH                    "######"
+#define C_oTD                    "####"
+#define C_xTD                    "######"
+#define C_oCODE                  "#######"
+#define C_xCODE                  "#########"
+#define C_oFONT_SIZE             "###########"
+#define C_oB                     "###"
+#define C_xB                     "####"
+#define C_oI                     "###"
+#define C_xI                     "####"
+#define C_oHTML                  "######"
+#define C_xHTML                  "########"
+#define C_oHEAD                  "######"
+#define C_xHEAD                  "########"
+#define C_oMETA                  "#####"
+#define C_oBODY                  "#####"
+#define C_xBODY                  "########"
+#define C_oTITLE                 "#######"
+#define C_xTITLE                 "#########"
+#define C_WIDTH                  "#######"
+#define C_HEIGHT                 "########"
+#define C_ALIGN_TOP              "##########"
+#define C_ALIGN_MIDDLE           "#############"
+#define C_ALIGN_BOTTOM           "#############"
+#define C_ALIGN_LEFT             "###########"
+#define C_ALIGN_CENTER           "#############"
+#define C_ALIGN_RIGHT            "############"
+#define C_VALIGN_TOP             "###########"
+#define C_VALIGN_MIDDLE          "##############"
+#define C_VALIGN_BOTTOM          "##############"
+#define C_CELLPADDING            "#############"
+#define C_BORDER                 "########"
+#define C_CELLSPACING            "#############"
+#define C_COLSPAN                "#########"
+#define C_ROWSPAN                "#########"
+#define C_NAME                   "######"
+#define C_CONTENT                "#########"
+#define C_ALT                    "######"
+#define C_oTD_COLSPAN            "############"
+#define C_xFONT                  "#######"
+#define C_oFRAMESET              "##########"
+#define C_xFRAMESET              "############"
+#define C_oFRAME_SCROLLING       "#################"
+#define C_ALIGN                  "#######"
+#define C_QUOTE                  "######"
+#define C_oDIV                   "#####"
+#define C_oDIV_                  "####"
+#define C_xDIV                   "#######"
+#define C_BGCOLOR                "###########"
+
+/* The user dictionary's macros, generated beside the pages. */
+#if defined(__has_include)
+#if __has_include("WvUsrDct.h")
+#include "WvUsrDct.h"
+#endif
+#endif
 
 #endif
