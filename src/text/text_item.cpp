@@ -408,7 +408,6 @@ bool FinishNullTerminatedItem(TextItemContext& context, bool theValueModeFlag) {
 void PurgeNullTerminatedItem(TextItemBuilder& builder) {
   builder.runOpenFlag = false;
   builder.preDictBufferPtr.clear();
-  builder.preDictBufferPtr.shrink_to_fit();
 }
 
 }  // namespace tagsmith
