@@ -20,6 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
   }
   tagsmith::MemoryPlatform platform;
+  platform.files["WvUsrDct.txt"] = "";
   platform.files["list.bat"] = pieces[0];
   for (size_t i = 1; i < pieces.size() && i <= 7; ++i) platform.files[kNames[i - 1]] = pieces[i];
   (void)tagsmith::Main(platform, {"list.bat"});

@@ -51,15 +51,15 @@ bool IsWvItemTypeArray(eWvItemType theItemType) {
 }
 
 void WriteKnownOneOf(OutputFile* file, int code, const OneOfEntry* list, const char* theListNamePtr,
-                     std::source_location where) {
+                     const char* theCallerFile, int theCallerLine) {
   for (const OneOfEntry* entry = list; entry->fStringPtr != nullptr; ++entry) {
     if (entry->fCode == code) {
       Fputs(entry->fStringPtr, file);
       return;
     }
   }
-  std::fprintf(stderr, "%s:%u: %s: internal error: code %d has no entry in %s\n", where.file_name(),
-               static_cast<unsigned>(where.line()), where.function_name(), code, theListNamePtr);
+  std::fprintf(stderr, "%s:%d: internal error: code %d has no entry in %s\n", theCallerFile, theCallerLine, code,
+               theListNamePtr);
   std::abort();
 }
 

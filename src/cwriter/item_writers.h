@@ -9,7 +9,6 @@
 // read.
 #pragma once
 
-#include <source_location>
 #include <string>
 #include <string_view>
 
@@ -195,7 +194,7 @@ bool IsWvItemTypeArray(eWvItemType theItemType);
 // internal inconsistency, never an input error: it stops the program with a
 // message naming the list and the caller, instead of writing half a name.
 void WriteKnownOneOf(OutputFile* file, int code, const OneOfEntry* list, const char* theListNamePtr,
-                     std::source_location where = std::source_location::current());
+                     const char* theCallerFile = __builtin_FILE(), int theCallerLine = __builtin_LINE());
 
 // Framing.
 void WriteItemStartStruct(Run& run);  // " {\n"

@@ -1,0 +1,29 @@
+// One page conversion over in-memory files. The first byte chooses the file
+// type and a few settings; the rest is the page.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "common/platform.h"
+#include "driver/driver.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static const char* const kNames[] = {"page.htm", "style.css", "doc.pdf", "vars.var"};
+  unsigned char options = size > 0 ? data[0] : 0;
+  std::string page(reinterpret_cast<const char*>(data) + (size > 0 ? 1 : 0), size > 0 ? size - 1 : 0);
+
+  tagsmith::MemoryPlatform platform;
+  platform.files["WvUsrDct.txt"] = "ROW = C_oTR C_oTD \"a\"\nCELL = \"b\" C_xTD\n";
+  std::vector<std::string> args = {"-BUFFERSIZEMULTIPLIER", "3"};
+  if (options & 4) args.push_back("-MINIMIZEWHITESPACE");
+  if (options & 8) args.push_back("-IGNOREWHITESPACEAFTEREOL");
+  if (options & 16) args.insert(args.end(), {"-MAXBYTESINITEM", "40"});
+  if (options & 32) args.insert(args.end(), {"-ALLOWEDCHARACTERSPERLINE", "20"});
+  if (options & 64) args.push_back("-DOSOFTPAGECOMPRESSION");
+  std::string name = kNames[options & 3];
+  platform.files[name] = page;
+  args.push_back(name);
+  (void)tagsmith::Main(platform, args);
+  return 0;
+}
