@@ -1,2 +1,3 @@
 images/*.*
 applets/Gauge.class
+pages/*.*
