@@ -264,7 +264,10 @@ bool LineBuilder::WriteLine() {
   const int bytes = cutFlag ? bytesInLineForItemAtBreak : bytesInLineForItem;
   const bool quoteOpenFlag = cutFlag ? inQuotedTextAtBreakFlag : inQuotedTextFlag;
 
-  if (bytes > CharsAvailable() || (itemBreakFlags & ItemBreakFlags_BreakBeforeLine)) {
+  // What remains after a line that ended with a macro name may be just its
+  // separator: a line with nothing in it is not written.
+  const bool emptyFlag = length == 0 && bytes == 0 && !quoteOpenFlag;
+  if (!emptyFlag && (bytes > CharsAvailable() || (itemBreakFlags & ItemBreakFlags_BreakBeforeLine))) {
     if (valueModeFlag_) {
       PrintLineErr(run_, 1,
                    "value of \"<OPTION >\" tag too long -- try increasing the size of an item (\"MaxBytesInItem\")\n");
@@ -287,17 +290,18 @@ bool LineBuilder::WriteLine() {
     }
   }
 
-  if (!FirstLine()) Fputc('\n', run_.PageFile());
-  FirstLine() = false;
-
   std::string_view text(lineBuffer.data(), length);
   if (!quoteOpenFlag && !text.empty() && text.back() == ' ') text.remove_suffix(1);
-  if (valueModeFlag_) {
+  if (emptyFlag) {
+    // nothing to write
+  } else if (valueModeFlag_) {
     // Lines of a long value follow each other in the one token.
     if (!context_.builder.tempToken.empty()) context_.builder.tempToken += ' ';
     context_.builder.tempToken.append(text);
     if (quoteOpenFlag) context_.builder.tempToken += '"';
   } else {
+    if (!FirstLine()) Fputc('\n', run_.PageFile());
+    FirstLine() = false;
     Fprintf(run_.PageFile(), "\t%.*s", static_cast<int>(text.size()), text.data());
     if (quoteOpenFlag) Fputc('"', run_.PageFile());
   }

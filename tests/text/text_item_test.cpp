@@ -187,6 +187,15 @@ TEST(TextItem, CutsLinesAfterWhiteSpaceAndInsideLongWords) {
   }
 }
 
+TEST(TextItem, NoLineForALoneSeparator) {
+  TextFixture f;
+  f.settings.allowedCharactersPerLine = 25;
+  f.Open();
+  f.LoadUserDictionary("LONGNAME16CHARSX = \"zz\"\n");
+  EXPECT_EQ(f.Convert("abcdefghijklmn zz"),
+            "static char PgIndex_Item_1[] =\n\t\"abcdefghijklmn \"\n\tLONGNAME16CHARSX;\n\n");
+}
+
 TEST(TextItem, StringsMayBeCutAfterTheirLastCharacter) {
   TextFixture f;
   f.settings.allowedCharactersPerLine = 25;
