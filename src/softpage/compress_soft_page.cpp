@@ -1,13 +1,328 @@
 #include "softpage/compress_soft_page.h"
 
+#include <new>
+#include <stdexcept>
+#include <string_view>
+
+#include "common/diagnostics.h"
+#include "html/tokenizer.h"
+#include "softpage/soft_page_format.h"
+#include "text/phrase_matcher.h"
+#include "text/system_dictionary.h"
+
 namespace tagsmith {
 
-// The compressor comes with the soft page work; until then the file is empty.
-bool CompressSoftPageFile(Run& run, UserDictionary& userDict, const std::string& theSourceFilePathPtr) {
-  (void)userDict;
-  (void)run;
-  (void)theSourceFilePathPtr;
+namespace {
+
+constexpr const char* kNoMoreRoomMessage =
+    "no more room in a buffer -- try increasing the the buffer size multiplier\n";
+
+// A user phrase as it would stand in a soft page after the system phrases
+// were replaced: quoted characters as themselves (an extended one behind the
+// escape byte), each system macro as its code byte, each user macro as its
+// two code bytes; the spaces that separate the parts stand for nothing, just
+// as the C compiler joins the parts in the expansion table. False when the
+// phrase names a macro that neither dictionary knows, or when the entry's own
+// code cannot stand in a soft page: such an entry is never used here.
+bool SoftPagePhraseBytes(const UserDictionary& userDict, const UserDictEntry& theEntry,
+                         std::string& theBytes) {
+  theBytes.clear();
+  if (!IsUserPhraseLeadByte(theEntry.fPhraseCode[0])) return false;
+  const CharEntries& phrase = theEntry.fPhrasePtr;
+  for (std::size_t i = 0; i < phrase.size();) {
+    const CharEntry& e = phrase[i];
+    if (e.fFlags & eCharFlag_QuotedText) {
+      if (e.fCharacter >= 0x80) theBytes.push_back(static_cast<char>(kSoftPageEscapeByte));
+      theBytes.push_back(static_cast<char>(e.fCharacter));
+      ++i;
+      continue;
+    }
+    if (IsDictWhiteSpace(e.fCharacter)) {
+      ++i;
+      continue;
+    }
+    std::string name;
+    while (i < phrase.size() && !(phrase[i].fFlags & eCharFlag_QuotedText) &&
+           !IsDictWhiteSpace(phrase[i].fCharacter)) {
+      name.push_back(static_cast<char>(phrase[i++].fCharacter));
+    }
+    const UserDictEntry* user = nullptr;
+    for (const UserDictEntry& u : userDict.entries) {
+      if (u.fMacroNamePtr == name) {
+        user = &u;
+        break;
+      }
+    }
+    if (user != nullptr) {
+      theBytes.append(reinterpret_cast<const char*>(user->fPhraseCode), 2);
+      continue;
+    }
+    bool found = false;
+    for (std::size_t code = 0; code < kSystemPhraseCount && !found; ++code) {
+      if (name == gSystemDictEntries[code].fMacroIdentifierPtr) {
+        theBytes.push_back(static_cast<char>(kFirstSystemPhraseCode + code));
+        found = true;
+      }
+    }
+    if (!found) return false;
+  }
+  return !theBytes.empty();
+}
+
+// One soft page from its source to its ".htc" bytes.
+class SoftPageCompressor final : public PhraseSink {
+ public:
+  SoftPageCompressor(Run& run, const UserDictionary& userDict) : run_(run), userDict_(userDict) {}
+
+  [[nodiscard]] bool ReadPageText();
+  [[nodiscard]] bool CompressSystemPhrases();
+  [[nodiscard]] bool MatchUserDictEntries();
+  [[nodiscard]] bool WriteSoftPage();
+
+ private:
+  [[nodiscard]] bool StoreSoftPageCharacter(unsigned char theCharacter);
+  [[nodiscard]] bool StoreSoftPageString(std::string_view theText);
+
+  // What the system phrase matcher reports, as soft page bytes.
+  [[nodiscard]] bool WriteWhiteSpace(const CharEntry& entry) override;
+  [[nodiscard]] bool WriteLiteral(const CharEntry& entry) override;
+  [[nodiscard]] bool WritePhrase(unsigned char thePhraseCode) override;  // SendOutPhraseCode
+  [[nodiscard]] bool BumpUserDictBufferPutPtr(unsigned char theByte);
+
+  std::size_t FindPhrase(std::size_t theStart, std::string_view thePhrase) const;
+  [[nodiscard]] bool UseUserDictEntry(std::string& theRebuilt, std::size_t thePhraseLength,
+                                      const UserDictEntry& theEntry);
+
+  Run& run_;
+  const UserDictionary& userDict_;
+  // The page text of pass 1, at most 4000 x BUFFERSIZEMULTIPLIER characters.
+  CharEntries preDictBufferPtr;
+  std::size_t preDictBufferAvailable = 0;
+  // The compressed page of passes 2 and 3.
+  std::string userDictBufferPtr;
+  std::size_t userDictBufferAvailable = 0;
+};
+
+bool SoftPageCompressor::StoreSoftPageCharacter(unsigned char theCharacter) {
+  if (preDictBufferAvailable == 0) {
+    PrintErr(run_, "%s", kNoMoreRoomMessage);
+    return true;
+  }
+  preDictBufferPtr.push_back({theCharacter, eCharFlag_None});
+  --preDictBufferAvailable;
   return false;
+}
+
+bool SoftPageCompressor::StoreSoftPageString(std::string_view theText) {
+  for (char c : theText) {
+    if (StoreSoftPageCharacter(static_cast<unsigned char>(c))) return true;
+  }
+  return false;
+}
+
+// Pass 1. A field tag (WVDF, WVDV, WVSNMP with attributes) keeps its opening
+// and closing tags but not the sample text between them, which the device
+// replaces by the live value; a sample block (WVSM) goes with its tags.
+bool SoftPageCompressor::ReadPageText() {
+  const long long size =
+      static_cast<long long>(kSoftPageTextUnit) * run_.settings.bufferSizeMultiplier;
+  const std::size_t capacity = size > 0 ? static_cast<std::size_t>(size) : 0;
+  try {
+    preDictBufferPtr.reserve(capacity);
+  } catch (const std::bad_alloc&) {
+    PrintErr(run_, "cannot allocate memory (%ld bytes) for reading Soft Page\n",
+             static_cast<long>(size));
+    return true;
+  } catch (const std::length_error&) {
+    PrintErr(run_, "cannot allocate memory (%ld bytes) for reading Soft Page\n",
+             static_cast<long>(size));
+    return true;
+  }
+  preDictBufferAvailable = capacity;
+
+  Tokenizer tokenizer(run_);
+  const TokenizerModes modes;
+  int ignoreLevel = 0;
+  bool fieldTagFlag = false;
+  for (;;) {
+    char value = 0;
+    eTokenCode token = tokenizer.GetToken(eDetectSet_SoftPage, modes, value);
+    bool failed = false;
+    switch (token) {
+      case eTokenCode_BeginningStartIgnoreTag:
+        if (ignoreLevel == 0) failed = StoreSoftPageString(tokenizer.StringBuffer());
+        fieldTagFlag = true;
+        break;
+      case eTokenCode_String: {
+        // The field's sample text begins after the ">" that ends its opening
+        // tag. A run holds a ">" only as its last character, or as its first
+        // when the tag ends with " >" and the sample follows at once.
+        std::string_view text = tokenizer.StringBuffer();
+        std::size_t close = fieldTagFlag ? text.find('>') : std::string_view::npos;
+        if (ignoreLevel == 0)
+          failed = StoreSoftPageString(
+              text.substr(0, close == std::string_view::npos ? close : close + 1));
+        if (close != std::string_view::npos) {
+          ++ignoreLevel;
+          fieldTagFlag = false;
+        }
+        break;
+      }
+      case eTokenCode_EndIgnore:
+      case eTokenCode_WholeEndIgnore:
+        // A closing tag that closes nothing would take the level below 0 and
+        // with it the rest of the page; it is reported and left out instead.
+        if (ignoreLevel == 0) {
+          PrintLineErr(run_, 0, "closing tag \"%s\" without its opening tag is ignored\n",
+                       std::string(tokenizer.StringBuffer()).c_str());
+          break;
+        }
+        --ignoreLevel;
+        if (ignoreLevel == 0 && token == eTokenCode_EndIgnore)
+          failed = StoreSoftPageString(tokenizer.StringBuffer());
+        break;
+      case eTokenCode_WholeStartIgnoreTag: ++ignoreLevel; break;
+      case eTokenCode_WhiteSpace:
+        if (ignoreLevel == 0) failed = StoreSoftPageCharacter(static_cast<unsigned char>(value));
+        break;
+      case eTokenCode_EOL:
+        if (ignoreLevel == 0) failed = StoreSoftPageCharacter('\n');
+        break;
+      case eTokenCode_EOF:
+        if (ignoreLevel > 0) {
+          PrintLineErr(run_, 0,
+                       "the page ends inside a sample block or the sample text of a field tag, "
+                       "which is left "
+                       "out up to here\n");
+        }
+        return false;
+      default:
+        // The soft page table yields no other token; keep the text anyway.
+        if (ignoreLevel == 0) failed = StoreSoftPageString(tokenizer.StringBuffer());
+        break;
+    }
+    if (failed) return true;
+  }
+}
+
+bool SoftPageCompressor::BumpUserDictBufferPutPtr(unsigned char theByte) {
+  if (userDictBufferAvailable == 0) {
+    PrintErr(run_, "%s", kNoMoreRoomMessage);
+    return true;
+  }
+  userDictBufferPtr.push_back(static_cast<char>(theByte));
+  --userDictBufferAvailable;
+  return false;
+}
+
+bool SoftPageCompressor::WriteWhiteSpace(const CharEntry& entry) {
+  return BumpUserDictBufferPutPtr(entry.fCharacter);
+}
+
+bool SoftPageCompressor::WriteLiteral(const CharEntry& entry) {
+  if (entry.fCharacter >= 0x80 && BumpUserDictBufferPutPtr(kSoftPageEscapeByte)) return true;
+  return BumpUserDictBufferPutPtr(entry.fCharacter);
+}
+
+bool SoftPageCompressor::WritePhrase(unsigned char thePhraseCode) {
+  return BumpUserDictBufferPutPtr(thePhraseCode);
+}
+
+// Pass 2. No character becomes more than two bytes (an extended character
+// and its escape), and no user phrase replacement makes a token longer than
+// that either, so twice the text's length is room enough for every page.
+bool SoftPageCompressor::CompressSystemPhrases() {
+  const std::size_t capacity = 2 * preDictBufferPtr.size();
+  try {
+    userDictBufferPtr.reserve(capacity);
+  } catch (const std::bad_alloc&) {
+    PrintErr(run_, "cannot allocate memory (%ld bytes) for soft page processing\n",
+             static_cast<long>(capacity));
+    return true;
+  }
+  userDictBufferAvailable = capacity;
+  PhraseMatchOptions options;
+  options.minimizeWhiteSpaceFlag = run_.settings.minimizeWhiteSpaceFlag;
+  bool failed = MatchSystemPhrases(preDictBufferPtr, options, *this);
+  CharEntries().swap(preDictBufferPtr);
+  return failed;
+}
+
+// Searches token by token, so that a phrase is only found where a token
+// starts: never inside an escaped character or a code written earlier.
+std::size_t SoftPageCompressor::FindPhrase(std::size_t theStart, std::string_view thePhrase) const {
+  const std::string_view page(userDictBufferPtr);
+  for (std::size_t i = theStart; i + thePhrase.size() <= page.size();
+       i += SoftPageTokenLength(static_cast<unsigned char>(page[i]))) {
+    if (page.compare(i, thePhrase.size(), thePhrase) == 0) return i;
+  }
+  return std::string::npos;
+}
+
+// Appends the entry's code in place of an occurrence of its phrase; the text
+// before the occurrence is already in theRebuilt.
+bool SoftPageCompressor::UseUserDictEntry(std::string& theRebuilt, std::size_t thePhraseLength,
+                                          const UserDictEntry& theEntry) {
+  if (thePhraseLength < 2) {
+    std::size_t growth = 2 - thePhraseLength;
+    if (growth > userDictBufferAvailable) {
+      PrintErr(run_, "%s", kNoMoreRoomMessage);
+      return true;
+    }
+    userDictBufferAvailable -= growth;
+  } else {
+    userDictBufferAvailable += thePhraseLength - 2;
+  }
+  theRebuilt.append(reinterpret_cast<const char*>(theEntry.fPhraseCode), 2);
+  return false;
+}
+
+// Pass 3, entry by entry in file order: a later phrase may contain the code
+// an earlier one left, and an earlier phrase wins where two overlap. Each
+// entry's occurrences are replaced in one sweep over the page.
+bool SoftPageCompressor::MatchUserDictEntries() {
+  std::string phrase;
+  std::string rebuilt;
+  for (const UserDictEntry& entry : userDict_.entries) {
+    if (!SoftPagePhraseBytes(userDict_, entry, phrase)) continue;
+    std::size_t position = FindPhrase(0, phrase);
+    if (position == std::string::npos) continue;
+    rebuilt.clear();
+    rebuilt.reserve(userDictBufferPtr.size() + userDictBufferAvailable);
+    std::size_t copied = 0;
+    while (position != std::string::npos) {
+      rebuilt.append(userDictBufferPtr, copied, position - copied);
+      if (UseUserDictEntry(rebuilt, phrase.size(), entry)) return true;
+      copied = position + phrase.size();
+      position = FindPhrase(copied, phrase);
+    }
+    rebuilt.append(userDictBufferPtr, copied, std::string::npos);
+    userDictBufferPtr.swap(rebuilt);
+  }
+  return false;
+}
+
+// The page's only write. The file is closed here, because only closing
+// tells whether its bytes reached the disk.
+bool SoftPageCompressor::WriteSoftPage() {
+  OutputFile* file = run_.PageFile();
+  if (file == nullptr || userDictBufferPtr.empty()) return false;
+  file->Write(userDictBufferPtr.data(), userDictBufferPtr.size());
+  if (!file->Close()) {
+    PrintErr(run_, "can't write to file\n");
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool CompressSoftPageFile(Run& run, UserDictionary& userDict,
+                          const std::string& theSourceFilePathPtr) {
+  if (ReadUserDictionary(run, userDict, theSourceFilePathPtr)) return true;
+  SoftPageCompressor compressor(run, userDict);
+  return compressor.ReadPageText() || compressor.CompressSystemPhrases() ||
+         compressor.MatchUserDictEntries() || compressor.WriteSoftPage();
 }
 
 }  // namespace tagsmith
