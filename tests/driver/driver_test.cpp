@@ -122,6 +122,7 @@ TEST(Driver, SoftPageCompressionKeepsRawObjectsAsC) {
   MemoryPlatform p;
   p.files["a.gif"] = "A";
   p.files["b.css"] = "p {}\n";
+  p.files["WvUsrDct.txt"] = "";
   p.files["list.bat"] = "a.gif\nb.css\n";
   EXPECT_EQ(Main(p, {"-DOSOFTPAGECOMPRESSION", "list.bat"}), 0);
   EXPECT_EQ(p.files.count("a.c"), 1u);

@@ -1,0 +1,24 @@
+/* Created with Tagsmith version 4.04 on Thu Jan  1 00:00:00 1970 */
+
+#include "KtExtern.h"
+
+#if WebvaneServer
+
+extern wvObjectDescription Pgstyle;
+extern wvObjectDescription Pgnotes;
+extern wvObjectDescription Pgpage;
+
+wvObjectDescriptionPtr gWvObjectList[] = {
+	&Pgstyle,
+	&Pgnotes,
+	&Pgpage,
+	(wvObjectDescriptionPtr) 0
+};
+
+wvObjectDescPtrPtr gWvMasterObjectList[] = {
+	(wvObjectDescriptionPtr *) gWvObjectList,
+	(wvObjectDescPtrPtr) 0
+};
+
+
+#endif	/* WebvaneServer */

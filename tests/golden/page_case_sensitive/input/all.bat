@@ -1,0 +1,3 @@
+style.css
+notes.txt
+page.html

@@ -1,0 +1,26 @@
+/* Created with Tagsmith version 4.04 on Thu Jan  1 00:00:00 1970 */
+
+#include "KtExtern.h"
+
+#if WebvaneServer
+
+extern wvObjectDescription Pgfjs;
+extern wvObjectDescription Pgfxml;
+extern wvObjectDescription Pgfxsl;
+extern wvObjectDescription Pgfwml;
+
+wvObjectDescriptionPtr gWvObjectList[] = {
+	&Pgfjs,
+	&Pgfxml,
+	&Pgfxsl,
+	&Pgfwml,
+	(wvObjectDescriptionPtr) 0
+};
+
+wvObjectDescPtrPtr gWvMasterObjectList[] = {
+	(wvObjectDescriptionPtr *) gWvObjectList,
+	(wvObjectDescPtrPtr) 0
+};
+
+
+#endif	/* WebvaneServer */

@@ -1,0 +1,3 @@
+one.htm
+two.gif
+three.htm

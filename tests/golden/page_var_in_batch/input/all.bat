@@ -1,0 +1,2 @@
+vars.var
+home.htm
