@@ -9,6 +9,7 @@
 #include "html/convert_html.h"
 #include "raw/convert_raw.h"
 #include "softpage/compress_soft_page.h"
+#include "softpage/decode_soft_page.h"
 
 namespace tagsmith {
 
@@ -63,7 +64,11 @@ constexpr const char* kUsage =
     "directory. Exit status 0 on success, 1 on failure.\n"
     "\n"
     "  tagsmith --help      this text\n"
-    "  tagsmith --version   the version line\n";
+    "  tagsmith --version   the version line\n"
+    "  tagsmith --decode-soft-page page.htc\n"
+    "                       the soft page as text, with each phrase code as its {macro name}\n";
+
+constexpr int kMaxBatchNestingLevel = 32;
 
 bool EndsWith(const std::string& s, const char* tail) {
   std::string_view t(tail);
@@ -120,6 +125,14 @@ bool Driver::ProcessFileName(std::string thePathNamePtr) {
   if (!batch) return false;
 
   run_.batchFileEncounteredFlag = true;
+  // A batch file that names itself, directly or through others, would be
+  // opened again and again; no real list nests this deep.
+  if (batchNestingLevel_ >= kMaxBatchNestingLevel) {
+    ConsolePrintf(run_, "Batch files are nested more than %d deep at \"%s\"\n", kMaxBatchNestingLevel,
+                  thePathNamePtr.c_str());
+    return true;
+  }
+  ++batchNestingLevel_;
   bool failed = false;
   ReadResult result;
   do {
@@ -141,6 +154,7 @@ bool Driver::ProcessFileName(std::string thePathNamePtr) {
         break;
     }
   } while (!failed && result == ReadResult_MoreToRead);
+  --batchNestingLevel_;
   return failed;
 }
 
@@ -326,6 +340,7 @@ bool ReadNameFromStdin(Run& run, std::string& name) {
 }  // namespace
 
 int Main(Platform& platform, const std::vector<std::string>& args) {
+  if (args.size() == 2 && args[0] == "--decode-soft-page") return DecodeSoftPageFile(platform, args[1]);
   if (args.size() == 1 && (args[0] == "--help" || args[0] == "--version")) {
     std::string text = args[0] == "--help" ? kUsage : std::string("Tagsmith version ") + kVersionString + "\n";
     platform.Stdout().Write(text.data(), text.size());
