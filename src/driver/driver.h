@@ -38,6 +38,7 @@ class Driver {
   void WritePathMessages(const std::string& name, bool box);
 
   Run& run_;
+  int batchNestingLevel_ = 0;  // batch files open around the current name
   // Read on the first page of the run and kept for all later pages.
   UserDictionary userDictionary_;
   // Directory part, base name and extension of the name being resolved.

@@ -1,0 +1,2 @@
+a.gif
+list.bat
