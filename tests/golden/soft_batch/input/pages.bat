@@ -1,0 +1,4 @@
+index.htm
+style.css
+notes.txt
+logo.gif
