@@ -196,9 +196,8 @@ void ResolvePhraseLengths(UserDictionary& userDict) {
   }
 }
 
-bool UseUserDictEntry(Run& run, CharEntries& theBuffer, std::size_t thePosition, const UserDictEntry& theEntry,
-                      std::size_t theCapacity) {
-  std::size_t phraseLength = theEntry.fPhrasePtr.size();
+bool UseUserDictEntry(Run& run, CharEntries& theBuffer, std::size_t thePosition, std::size_t phraseLength,
+                      const UserDictEntry& theEntry, std::size_t theCapacity) {
   std::size_t after = thePosition + phraseLength;
   bool spaceBefore = thePosition > 0 && !IsUnquotedWhiteSpace(theBuffer[thePosition - 1]);
   bool spaceAfter = !(after < theBuffer.size() && IsUnquotedWhiteSpace(theBuffer[after]));
@@ -273,19 +272,38 @@ bool GetPhraseLength(const UserDictionary& userDict, std::string_view theMacroNa
          GetSystemPhraseLength(theMacroNamePtr, theLength);
 }
 
-std::size_t FindPhrase(const CharEntries& theBuffer, std::size_t theStart, const CharEntries& thePhrase) {
+std::size_t FindPhrase(const CharEntries& theBuffer, std::size_t theStart, const CharEntries& thePhrase,
+                       std::size_t* theMatchedLength) {
   if (thePhrase.empty()) return theBuffer.size();
-  for (std::size_t i = theStart; i + thePhrase.size() <= theBuffer.size(); ++i) {
+  // Unquoted characters of the text other than separators are macro names:
+  // a phrase may take a name only whole, never its head or its tail.
+  auto inName = [&](std::size_t k) {
+    return k < theBuffer.size() && !(theBuffer[k].fFlags & eCharFlag_QuotedText) && theBuffer[k].fCharacter != ' ';
+  };
+  const bool startsWithName = !(thePhrase.front().fFlags & eCharFlag_QuotedText);
+  const bool endsWithName = !(thePhrase.back().fFlags & eCharFlag_QuotedText);
+  for (std::size_t i = theStart; i < theBuffer.size(); ++i) {
+    if (startsWithName && !(theBuffer[i].fFlags & eCharFlag_CountAsPhrase)) continue;
+    std::size_t b = i;
     std::size_t j = 0;
     for (; j < thePhrase.size(); ++j) {
-      const CharEntry& b = theBuffer[i + j];
       const CharEntry& p = thePhrase[j];
-      if (b.fCharacter != p.fCharacter ||
-          (b.fFlags & eCharFlag_QuotedText) != (p.fFlags & eCharFlag_QuotedText)) {
+      // The spaces that part the pieces of a phrase stand where the text has
+      // a separator; after quoted text the text has none before a name.
+      bool partingSpace = p.fCharacter == ' ' && !(p.fFlags & eCharFlag_QuotedText);
+      bool atSeparator = b < theBuffer.size() && theBuffer[b].fCharacter == ' ' &&
+                         !(theBuffer[b].fFlags & eCharFlag_QuotedText);
+      if (partingSpace && !atSeparator) continue;
+      if (b >= theBuffer.size() || theBuffer[b].fCharacter != p.fCharacter ||
+          (theBuffer[b].fFlags & eCharFlag_QuotedText) != (p.fFlags & eCharFlag_QuotedText)) {
         break;
       }
+      ++b;
     }
-    if (j == thePhrase.size()) return i;
+    if (j == thePhrase.size() && !(endsWithName && inName(b))) {
+      if (theMatchedLength != nullptr) *theMatchedLength = b - i;
+      return i;
+    }
   }
   return theBuffer.size();
 }
@@ -294,9 +312,10 @@ bool MatchUserDictEntries(Run& run, const UserDictionary& userDict, CharEntries&
   for (const UserDictEntry& entry : userDict.entries) {
     std::size_t position = 0;
     for (;;) {
-      position = FindPhrase(theBuffer, position, entry.fPhrasePtr);
+      std::size_t matchedLength = 0;
+      position = FindPhrase(theBuffer, position, entry.fPhrasePtr, &matchedLength);
       if (position >= theBuffer.size()) break;
-      if (UseUserDictEntry(run, theBuffer, position, entry, theCapacity)) return true;
+      if (UseUserDictEntry(run, theBuffer, position, matchedLength, entry, theCapacity)) return true;
       position += entry.fMacroNamePtr.size();
     }
   }

@@ -59,7 +59,11 @@ class UserDictionary {
 // Position of the first occurrence of the phrase at or after `theStart`,
 // comparing characters exactly and the quoted mark; theBuffer.size() when
 // there is none. An empty phrase is never found.
-std::size_t FindPhrase(const CharEntries& theBuffer, std::size_t theStart, const CharEntries& thePhrase);
+// An unquoted space of the phrase matches a separator of the text, or nothing
+// where the text has none (after quoted text, before a name); the length of
+// the text matched is stored when asked for.
+std::size_t FindPhrase(const CharEntries& theBuffer, std::size_t theStart, const CharEntries& thePhrase,
+                       std::size_t* theMatchedLength = nullptr);
 
 // A phrase as C text: quoted stretches between double quotes, escaped as in
 // text items; names and spaces as they are; an empty phrase as "".

@@ -277,6 +277,11 @@ TEST(UserDictionary, ReplacesPhrasesInCompressedText) {
       {"later phrase uses earlier name", "A = \"ab\"\nB = A \"c\"\n", "\"abc\"", "$B|"},
       {"earlier phrase wins", "A = \"bc\"\nB = \"abcd\"\n", "\"abcd\"", "\"a\"^$A|\"d\""},
       {"empty phrase", "E\n", "\"x\"", "\"x\""},
+      // Text is followed by a name without a separator between them.
+      {"text before a name", "K = \"Value\" C_xTH\n", "$C_oTH|\"Value\"$C_xTH|\"x\"", "$C_oTH|$K|\"x\""},
+      {"names on both sides", "H = C_oTH \"Name\" C_xTH\n", "$C_oTH|\"Name\"$C_xTH", "$H|"},
+      {"only a whole name", "D = \"a\" C_oTD\n", "\"a\"$C_oTD_ALIGN_LEFT", "\"a\"$C_oTD_ALIGN_LEFT"},
+      {"not a name's tail", "T = TD \"x\"\nTD = \"y\"\n", "$C_oTD|\"x\"", "$C_oTD|\"x\""},
   };
   for (const Case& c : cases) {
     DictFixture f;

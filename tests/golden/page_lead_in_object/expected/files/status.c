@@ -26,8 +26,7 @@ static const char Pgstatus_Item_1[] =
 
 static const char Pgstatus_Item_2[] =
 	C_xTD C_oTD "41" C_NBSP "&deg;C" C_xTD C_xTR C_xTABLE C_oP_NBSP_xP "\n"
-	C_oP C_oANCHOR_HREF "/settings\">Settings" C_xANCHOR "| "
-	C_oANCHOR_HREF "/about\">About" C_xANCHOR C_xP C_xBODY_xHTML;
+	C_oP SETTINGS_LINK "| " ABOUT_LINK C_xP C_xBODY_xHTML;
 
 
 static const wvItem Pgstatus_Items[] = { 

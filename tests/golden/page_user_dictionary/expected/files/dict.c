@@ -13,8 +13,8 @@
 extern wvObjectDescription Pgdict;
 
 static char Pgdict_Item_1[] =
-	C_oTABLE C_oTR C_oTH "Name" C_xTH C_oTH "Value" C_xTH C_xTR NAV_START
-	"Home" C_xANCHOR "| " NAV_START "Home" C_xANCHOR X X "\n"
+	C_oTABLE HEADER NAV_START "Home" C_xANCHOR "| " NAV_START "Home"
+	C_xANCHOR X X "\n"
 	C_xTABLE;
 
 
