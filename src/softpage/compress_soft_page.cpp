@@ -114,9 +114,13 @@ bool SoftPageCompressor::StoreSoftPageCharacter(unsigned char theCharacter) {
 }
 
 bool SoftPageCompressor::StoreSoftPageString(std::string_view theText) {
-  for (char c : theText) {
-    if (StoreSoftPageCharacter(static_cast<unsigned char>(c))) return true;
+  if (theText.size() > preDictBufferAvailable) {
+    PrintErr(run_, "%s", kNoMoreRoomMessage);
+    return true;
   }
+  for (char c : theText)
+    preDictBufferPtr.push_back({static_cast<unsigned char>(c), eCharFlag_None});
+  preDictBufferAvailable -= theText.size();
   return false;
 }
 
