@@ -1,7 +1,6 @@
 #include "softpage/compress_soft_page.h"
 
-#include <new>
-#include <stdexcept>
+#include <exception>
 #include <string_view>
 
 #include "common/diagnostics.h"
@@ -133,11 +132,7 @@ bool SoftPageCompressor::ReadPageText() {
   const std::size_t capacity = size > 0 ? static_cast<std::size_t>(size) : 0;
   try {
     preDictBufferPtr.reserve(capacity);
-  } catch (const std::bad_alloc&) {
-    PrintErr(run_, "cannot allocate memory (%ld bytes) for reading Soft Page\n",
-             static_cast<long>(size));
-    return true;
-  } catch (const std::length_error&) {
+  } catch (const std::exception&) {  // bad_alloc, or length_error beyond any memory
     PrintErr(run_, "cannot allocate memory (%ld bytes) for reading Soft Page\n",
              static_cast<long>(size));
     return true;
@@ -195,9 +190,8 @@ bool SoftPageCompressor::ReadPageText() {
       case eTokenCode_EOF:
         if (ignoreLevel > 0) {
           PrintLineErr(run_, 0,
-                       "the page ends inside a sample block or the sample text of a field tag, "
-                       "which is left "
-                       "out up to here\n");
+                       "the page ends inside a sample block or a field tag's sample text, "
+                       "which is left out\n");
         }
         return false;
       default:
@@ -232,14 +226,15 @@ bool SoftPageCompressor::WritePhrase(unsigned char thePhraseCode) {
   return BumpUserDictBufferPutPtr(thePhraseCode);
 }
 
-// Pass 2. No character becomes more than two bytes (an extended character
-// and its escape), and no user phrase replacement makes a token longer than
-// that either, so twice the text's length is room enough for every page.
+// Pass 2. A character of the page text becomes at most two bytes (an
+// extended one and its escape), and a user phrase's two code bytes stand for
+// at least one character, so twice the text's length is room for any page:
+// the text's own limit is the only one a page can reach.
 bool SoftPageCompressor::CompressSystemPhrases() {
   const std::size_t capacity = 2 * preDictBufferPtr.size();
   try {
     userDictBufferPtr.reserve(capacity);
-  } catch (const std::bad_alloc&) {
+  } catch (const std::exception&) {
     PrintErr(run_, "cannot allocate memory (%ld bytes) for soft page processing\n",
              static_cast<long>(capacity));
     return true;
