@@ -318,6 +318,9 @@ bool SoftPageCompressor::WriteSoftPage() {
 
 bool CompressSoftPageFile(Run& run, UserDictionary& userDict,
                           const std::string& theSourceFilePathPtr) {
+  // A multiplier of 0 or less leaves no room, and a huge one asks for more
+  // memory than any machine has: both are refused as they are for pages.
+  if (CheckBufferSizeMultiplier(run)) return true;
   if (ReadUserDictionary(run, userDict, theSourceFilePathPtr)) return true;
   SoftPageCompressor compressor(run, userDict);
   return compressor.ReadPageText() || compressor.CompressSystemPhrases() ||

@@ -134,6 +134,12 @@ TEST(SoftPageCompressor, BufferLimits) {
   EXPECT_NE(r.output.find(kFull), std::string::npos) << r.output;
 
   EXPECT_EQ(Compress(std::string(4001, 'x'), "", {"-BUFFERSIZEMULTIPLIER", "2"}).status, 0);
+  r = Compress("x", "", {"-BUFFERSIZEMULTIPLIER", "0"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(
+      r.output.find("the buffer size multiplier (\"BufferSizeMultiplier\") must be from 1 to"),
+      std::string::npos)
+      << r.output;
   EXPECT_EQ(Compress(std::string(3990, 'x') + "<WVSM>" + std::string(100, 'y') + "</WVSM>").status,
             0);
 
