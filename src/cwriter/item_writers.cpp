@@ -307,14 +307,16 @@ void WriteOneOfCTypeTypeList(OutputFile* file, eVarCType theCType, bool theArray
 
 bool AddResetItem(Run& run, Page& page, eResetType theResetType, const std::string& theName) {
   const int capacity = kResetItemsPerUnit * run.settings.bufferSizeMultiplier;
-  if (page.currentResetItemNumber >= capacity ||
-      page.currentResetItemNumber >= static_cast<int>(page.resetInfoPtr.size())) {
+  if (page.currentResetItemNumber >= capacity) {
     PrintLineErr(run, 1,
                  "too many reset items on the page -- try increasing the buffer size multiplier "
                  "(\"BufferSizeMultiplier\")\n");
     return true;
   }
-  ResetInfo& entry = page.resetInfoPtr[page.currentResetItemNumber];
+  // The list grows as it is filled; see note [page lists grow].
+  const auto index = static_cast<std::size_t>(page.currentResetItemNumber);
+  if (page.resetInfoPtr.size() <= index) page.resetInfoPtr.resize(index + 1);
+  ResetInfo& entry = page.resetInfoPtr[index];
   entry.fResetType = theResetType;
   entry.fIdentifierPtr = theName;
   ++page.currentResetItemNumber;

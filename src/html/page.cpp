@@ -1,48 +1,19 @@
 #include "html/page.h"
 
-#include <new>
-
-#include "common/diagnostics.h"
-
 namespace tagsmith {
 
-namespace {
-
-// Sizes one list; a refused allocation is reported with the list's message.
-template <typename T>
-bool SizeList(Run& run, std::vector<T>& list, int count, const char* message) {
-  try {
-    list.assign(static_cast<std::size_t>(count), T{});
-  } catch (const std::bad_alloc&) {
-    PrintErr(run, "%s", message);
-    return true;
-  }
-  return false;
-}
-
-}  // namespace
-
-bool AllocatePageLists(Run& run, Page& page) {
-  const int m = run.settings.bufferSizeMultiplier;
+bool AllocatePageLists(Run& /*run*/, Page& page) {
+  // The capacities are checked where entries are added, so nothing is sized
+  // here and nothing can fail; see note [page lists grow].
   for (FormInfo& form : page.formsInfo) {
-    if (SizeList(run, form.fFormItemsPtr, kFormItemsPerUnit * m,
-                 "cannot allocate memory for form items list\n") ||
-        SizeList(run, form.fVarInfoIndex, kFormVarsPerUnit * m,
-                 "cannot allocate memory for form variables list\n")) {
-      return true;
-    }
+    form.fFormItemsPtr.clear();
+    form.fVarInfoIndex.clear();
   }
-  for (ItemListInfo& level : page.itemListInfo) {
-    if (SizeList(run, level.fItemInfoPtr, kItemsPerUnit * m,
-                 "cannot allocate memory for items list\n"))
-      return true;
-  }
-  return SizeList(run, page.varsInfoPtr, kVarsPerUnit * m,
-                  "cannot allocate memory for variables list\n") ||
-         SizeList(run, page.resetInfoPtr, kResetItemsPerUnit * m,
-                  "cannot allocate memory for reset list\n") ||
-         SizeList(run, page.repeatGroupInfoPtr, kRepeatGroupsPerUnit * m,
-                  "cannot allocate memory for repeat group information\n");
+  for (ItemListInfo& level : page.itemListInfo) level.fItemInfoPtr.clear();
+  page.varsInfoPtr.clear();
+  page.resetInfoPtr.clear();
+  page.repeatGroupInfoPtr.clear();
+  return false;
 }
 
 }  // namespace tagsmith

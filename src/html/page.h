@@ -5,6 +5,12 @@
 // writeStubsFlag, ignoreHtmlWhiteSpaceSinceEolFlag), and calls
 // AllocatePageLists.
 //
+// note [page lists grow]: each per-page list has a capacity of so many
+// entries per unit of the buffer size multiplier, checked (with its "full"
+// message) where an entry is added; the vectors themselves hold only the
+// entries filled so far. A large multiplier thus costs nothing until a page
+// uses the room, and entries beyond the filled ones read as empty.
+//
 // Pointers into the page's own lists are kept as indexes (members ending in
 // Index), so a Page never points into itself.
 #pragma once
@@ -83,8 +89,8 @@ struct FormInfo {
   int fItemsInForm = 0;                 // entries used in fFormItemsPtr
   int fVarsInForm = 0;                  // entries used in fVarInfoIndex
   int fMaxGroupLevel = 0;               // deepest repeat-group nesting among the form's variables
-  std::vector<ItemInfo> fFormItemsPtr;  // 50 x buffer size multiplier entries
-  std::vector<int> fVarInfoIndex;       // 50 x multiplier indexes into page.varsInfoPtr
+  std::vector<ItemInfo> fFormItemsPtr;  // up to 50 x buffer size multiplier entries
+  std::vector<int> fVarInfoIndex;       // up to 50 x multiplier indexes into page.varsInfoPtr
   std::string fNextPageToken;           // object shown after a submission; empty for none
   std::string fFunctionPtrToken;        // the form's processing function; empty for none
   std::string fJavaScriptPtrToken;      // the form's script text; empty for none
@@ -174,25 +180,30 @@ struct Page {
   std::array<RadioButtonGroupInfo, kRadioButtonGroupCount> radioButtonGroups;
 
   // Structured access, reset routines and repeat groups.
-  std::vector<VarInfo> varsInfoPtr;  // 75 x multiplier
+  std::vector<VarInfo> varsInfoPtr;  // up to 75 x multiplier
   int currentVarNumber = 0;
   int maxPageGroupLevel = 0;
-  std::vector<ResetInfo> resetInfoPtr;  // 10 x multiplier
+  std::vector<ResetInfo> resetInfoPtr;  // up to 10 x multiplier
   int currentResetItemNumber = 0;
-  std::vector<RepeatGroupInfo> repeatGroupInfoPtr;  // 10 x multiplier
+  std::vector<RepeatGroupInfo> repeatGroupInfoPtr;  // up to 10 x multiplier
   int currentRepeatGroupIndex = -1;  // the last record taken; none before the first group
 
   ItemListInfo& CurrentItemList() { return itemListInfo[currentItemListIndex]; }
   const ItemListInfo& CurrentItemList() const { return itemListInfo[currentItemListIndex]; }
   std::vector<ItemInfo>& CurrentItems() { return CurrentItemList().fItemInfoPtr; }
-  // The entry the next item of the current list fills.
-  ItemInfo& CurrentEntry() { return CurrentItems()[currentListItemNumber]; }
+  // The entry the next item of the current list fills; the list grows to
+  // hold it (FinishItem keeps the index within the list's capacity).
+  ItemInfo& CurrentEntry() {
+    std::vector<ItemInfo>& items = CurrentItems();
+    const auto index = static_cast<std::size_t>(currentListItemNumber);
+    if (items.size() <= index) items.resize(index + 1);
+    return items[index];
+  }
 };
 
-// Sizes the page's working lists from the buffer size multiplier: each form's
-// item and variable lists, the item list of every level, the variable, reset
-// and repeat group lists. A list that cannot be allocated is reported. True
-// on failure.
+// Starts the page's working lists empty: each form's item and variable
+// lists, the item list of every level, the variable, reset and repeat group
+// lists (see note [page lists grow]). True on failure.
 [[nodiscard]] bool AllocatePageLists(Run& run, Page& page);
 
 }  // namespace tagsmith

@@ -100,7 +100,9 @@ TEST(PageTables, PageWithItemsAndHeader) {
     f.settings.useJavaScriptFlag = c.useJavaScript;
     f.settings.explicitVoidPointersStringPtr = c.cast;
     f.Open();
+    // The page's list as its items filled it.
     std::vector<ItemInfo>& items = f.page.itemListInfo[0].fItemInfoPtr;
+    items.resize(5);
     items[0] = {"", 0, eWvItemType_DataZeroTerminated};
     items[1] = {"MyText", 1, eWvItemType_DisplayText};
     items[2] = {"", 1, eWvItemType_FormHeader};
@@ -207,6 +209,7 @@ TEST(FormTables, DefaultUrlAndNextPage) {
   PageFixture f;
   f.Open();
   FormInfo& form = f.page.formsInfo[0];
+  form.fFormItemsPtr.resize(2);
   form.fFormItemsPtr[0] = {"", 1, eWvItemType_FormAsciiText};
   form.fFormItemsPtr[1] = {"MySubmit", 2, eWvItemType_FormSubmit};
   form.fItemsInForm = 2;
@@ -244,6 +247,7 @@ TEST(FormTables, GivenValuesWithLeadInAndScripts) {
   f.settings.useJavaScriptFlag = true;
   f.Open();
   FormInfo& form = f.page.formsInfo[1];
+  form.fFormItemsPtr.resize(1);
   form.fFormItemsPtr[0] = {"MyBox", 6, eWvItemType_FormCheckbox};
   form.fItemsInForm = 1;
   form.fFunctionPtrToken = "MyFormProcess";
