@@ -5,6 +5,8 @@
 // items, code bytes for soft pages), so both use this one matcher.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <span>
 
 #include "common/chars.h"
@@ -40,8 +42,260 @@ class PhraseSink {
 [[nodiscard]] bool MatchSystemPhrases(std::span<const CharEntry> theRun, const PhraseMatchOptions& options,
                                       PhraseSink& sink);
 
+// The same for a sink whose type is known here, so that its writes are
+// direct calls (a final class derived from PhraseSink, for instance). A sink
+// may also offer WriteLiterals(first, count), which takes a stretch of
+// literals at once and stops at its first failure like single writes would.
+template <typename Sink>
+[[nodiscard]] bool MatchSystemPhrasesWith(std::span<const CharEntry> theRun, const PhraseMatchOptions& options,
+                                          Sink& sink);
+
 inline bool IsDictWhiteSpace(unsigned char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+namespace phrase_matcher_detail {
+
+inline constexpr std::array<bool, 256> kDictWhiteSpace = [] {
+  std::array<bool, 256> table{};
+  for (unsigned char c : {' ', '\t', '\n', '\v', '\f', '\r'}) table[c] = true;
+  return table;
+}();
+
+// The characters an event of the initial state may accept, in either case.
+// A character outside them, with no white space before it, starts no phrase:
+// the matcher writes it at once, and a stretch of them in one go.
+inline constexpr std::array<bool, 256> kMayStartPhrase = [] {
+  std::array<bool, 256> table{};
+  for (const DictEvent* e = gState_Initial;; ++e) {
+    if (e->fMatchChar == kDictMatch_End) {
+      // An initial end event would match everywhere: no character could be
+      // passed over.
+      for (bool& b : table) b = true;
+    } else if (e->fMatchChar != kDictMatch_WhiteSpace) {
+      const auto c = static_cast<unsigned char>(e->fMatchChar);
+      table[c] = true;
+      if (c >= 'a' && c <= 'z') table[c - 'a' + 'A'] = true;
+    }
+    if (e->fFlags & kDictEvent_LastInState) break;
+  }
+  return table;
+}();
+
+inline unsigned char FoldCase(unsigned char c) {
+  return static_cast<unsigned char>((c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : c);
+}
+
+// One pass of the machine over one run. A phrase attempt starts at
+// preDictBufferPhrasePtr, after the white space held back (a stretch of the
+// run, or the one character kept of it), and reads on from
+// preDictBufferCurrentPtr.
+template <typename Sink>
+class PhraseMatcher {
+ public:
+  PhraseMatcher(std::span<const CharEntry> theRun, const PhraseMatchOptions& options, Sink& sink)
+      : begin_(theRun.data()), end_(theRun.data() + theRun.size()), options_(options), sink_(sink) {}
+
+  [[nodiscard]] bool MatchRun() {
+    bool error = ResetToInitialDictState(begin_);
+    bool lastFoundFlag = false;
+    while (!error && preDictBufferCurrentPtr < end_) {
+      if (dictEventPtr == gState_Initial && !whiteSpaceFoundFlag && preDictBufferCurrentPtr == preDictBufferPhrasePtr) {
+        // A fresh attempt: characters that start no phrase are written as
+        // they are, just as failed attempts would write them one by one.
+        const CharEntry* stop = preDictBufferCurrentPtr;
+        while (stop < end_ && !kMayStartPhrase[stop->fCharacter] && !kDictWhiteSpace[stop->fCharacter]) ++stop;
+        if (stop != preDictBufferCurrentPtr) {
+          lastFoundFlag = false;
+          error = WriteLiterals(preDictBufferCurrentPtr, stop) || ResetToInitialDictState(stop);
+          continue;
+        }
+      }
+      MatchStep step = MatchEvent();
+      lastFoundFlag = step.foundFlag;
+      if (!step.continueFlag) continue;
+      error = step.foundFlag ? ProcessMatchEvent(step.event) : ProcessNoMatchEvent();
+    }
+    if (error || preDictBufferPhrasePtr >= end_) return error;
+    // The run ended inside an attempt: a phrase whose state offers the end
+    // first is complete; otherwise give back what was read, character by
+    // character (a fallback phrase included), so that nothing is lost.
+    if (lastFoundFlag && dictEventPtr->fMatchChar == kDictMatch_End) return ProcessMatchEvent(dictEventPtr);
+    while (!error && preDictBufferPhrasePtr < end_) error = ProcessNoMatchEvent();
+    return error;
+  }
+
+ private:
+  struct MatchStep {
+    const DictEvent* event = nullptr;
+    bool foundFlag = false;
+    bool continueFlag = true;  // false: white space was skipped, try the same event again
+  };
+
+  [[nodiscard]] bool WriteLiterals(const CharEntry* first, const CharEntry* last) {
+    if constexpr (requires { sink_.WriteLiterals(first, std::size_t{}); }) {
+      return sink_.WriteLiterals(first, static_cast<std::size_t>(last - first));
+    } else {
+      for (; first != last; ++first) {
+        if (sink_.WriteLiteral(*first)) return true;
+      }
+      return false;
+    }
+  }
+
+  [[nodiscard]] bool ResetToInitialDictState(const CharEntry* thePosition) {
+    phraseCode = 0;
+    minorPhraseTerminationPtr = nullptr;
+    preDictBufferCurrentPtr = thePosition;
+    dictEventPtr = gState_Initial;
+    whiteSpaceAllowedFlag = true;
+    reduceWhiteSpaceFlag = false;
+    whiteSpaceFirst = thePosition;
+    while (preDictBufferCurrentPtr < end_ && kDictWhiteSpace[preDictBufferCurrentPtr->fCharacter]) {
+      ++preDictBufferCurrentPtr;
+    }
+    whiteSpaceCount = static_cast<std::size_t>(preDictBufferCurrentPtr - thePosition);
+    preDictBufferPhrasePtr = preDictBufferCurrentPtr;
+    whiteSpaceFoundFlag = whiteSpaceCount > 0;
+    if (whiteSpaceFoundFlag && options_.minimizeWhiteSpaceFlag) {
+      // A line end says more about the layout than a blank: keep it.
+      const CharEntry* kept = whiteSpaceFirst;
+      for (const CharEntry* e = whiteSpaceFirst; e != preDictBufferCurrentPtr; ++e) {
+        if (e->fCharacter == '\n' || e->fCharacter == '\r') {
+          kept = e;
+          break;
+        }
+      }
+      whiteSpaceFirst = kept;
+      whiteSpaceCount = 1;
+    }
+    if (preDictBufferCurrentPtr >= end_) return WriteWhiteSpaceBuffer();
+    return false;
+  }
+
+  MatchStep MatchEvent() {
+    MatchStep step;
+    if (preDictBufferCurrentPtr < end_ && (preDictBufferCurrentPtr->fFlags & eCharFlag_ExtendedString)) return step;
+    for (const DictEvent* e = dictEventPtr;; ++e) {
+      step.event = e;
+      if (e->fMatchChar == kDictMatch_End) {
+        step.foundFlag = true;
+        return step;
+      }
+      if (e->fMatchChar == kDictMatch_WhiteSpace) {
+        if (!whiteSpaceAllowedFlag) {
+          CheckForWhiteSpace();
+          dictEventPtr = e;
+          step.continueFlag = false;
+          return step;
+        }
+        if (whiteSpaceFoundFlag) {
+          step.foundFlag = true;
+          return step;
+        }
+      } else if (preDictBufferCurrentPtr < end_) {
+        const unsigned char c = preDictBufferCurrentPtr->fCharacter;
+        const unsigned char compared =
+            (e->fFlags & kDictEvent_Exact) || options_.caseSensitiveConversionFlag ? c : FoldCase(c);
+        if (compared == static_cast<unsigned char>(e->fMatchChar)) {
+          ++preDictBufferCurrentPtr;
+          step.foundFlag = true;
+          return step;
+        }
+      }
+      if (e->fFlags & kDictEvent_LastInState) return step;
+    }
+  }
+
+  [[nodiscard]] bool ProcessMatchEvent(const DictEvent* theEvent) {
+    if (theEvent->fMacroIdentifierPtr != nullptr) phraseCode = theEvent->fPhraseCode;
+    if (theEvent->fFlags & kDictEvent_SkipWhiteSpace) {
+      CheckForWhiteSpace();
+    } else {
+      whiteSpaceAllowedFlag = false;
+    }
+    if (theEvent->fFlags & kDictEvent_LeadingWhiteSpace) reduceWhiteSpaceFlag = true;
+    if (theEvent->fFlags & kDictEvent_Complete) {
+      if (WriteWhiteSpaceBuffer()) return true;
+      if (sink_.WritePhrase(phraseCode)) return true;
+      return ResetToInitialDictState(preDictBufferCurrentPtr);
+    }
+    if (theEvent->fFlags & kDictEvent_Fallback) {
+      minorPhraseTerminationPtr = preDictBufferCurrentPtr;
+      minorPhraseCode = phraseCode;
+      minorReduceWhiteSpaceFlag = reduceWhiteSpaceFlag;
+    }
+    dictEventPtr = &gDictEvents[static_cast<std::size_t>(theEvent->fNextState)];
+    return false;
+  }
+
+  [[nodiscard]] bool ProcessNoMatchEvent() {
+    reduceWhiteSpaceFlag = false;
+    if (minorPhraseTerminationPtr != nullptr) {
+      // The shorter phrase opens with the same held-back white space as the
+      // longer one did (" align=" before a value that is no known one), so its
+      // own leading blank replaces the last held-back character here too.
+      reduceWhiteSpaceFlag = minorReduceWhiteSpaceFlag;
+      if (WriteWhiteSpaceBuffer()) return true;
+      if (sink_.WritePhrase(minorPhraseCode)) return true;
+      return ResetToInitialDictState(minorPhraseTerminationPtr);
+    }
+    if (WriteWhiteSpaceBuffer()) return true;
+    const CharEntry* first = preDictBufferPhrasePtr;
+    if (!kDictWhiteSpace[first->fCharacter] && sink_.WriteLiteral(*first)) return true;
+    return ResetToInitialDictState(first + 1);
+  }
+
+  void CheckForWhiteSpace() {
+    whiteSpaceFoundFlag = false;
+    while (preDictBufferCurrentPtr < end_ && kDictWhiteSpace[preDictBufferCurrentPtr->fCharacter]) {
+      ++preDictBufferCurrentPtr;
+      whiteSpaceFoundFlag = true;
+    }
+    whiteSpaceAllowedFlag = true;
+  }
+
+  [[nodiscard]] bool WriteWhiteSpaceBuffer() {
+    std::size_t count = whiteSpaceCount;
+    if (reduceWhiteSpaceFlag && count > 0) --count;
+    for (std::size_t i = 0; i < count; ++i) {
+      if (sink_.WriteWhiteSpace(whiteSpaceFirst[i])) return true;
+    }
+    whiteSpaceCount = 0;
+    return false;
+  }
+
+  const CharEntry* const begin_;
+  const CharEntry* const end_;
+  const PhraseMatchOptions& options_;
+  Sink& sink_;
+
+  const DictEvent* dictEventPtr = gState_Initial;
+  const CharEntry* preDictBufferCurrentPtr = nullptr;
+  const CharEntry* preDictBufferPhrasePtr = nullptr;
+  unsigned char phraseCode = 0;
+  // The end of the shorter phrase passed in this attempt, its code, and
+  // whether it opened with held-back white space.
+  const CharEntry* minorPhraseTerminationPtr = nullptr;
+  unsigned char minorPhraseCode = 0;
+  bool minorReduceWhiteSpaceFlag = false;
+  bool whiteSpaceFoundFlag = false;
+  bool whiteSpaceAllowedFlag = true;
+  bool reduceWhiteSpaceFlag = false;
+  // The held-back white space: whiteSpaceCount entries of the run from
+  // whiteSpaceFirst (one, the kept one, when white space is minimized). Any
+  // amount is held back whole.
+  const CharEntry* whiteSpaceFirst = nullptr;
+  std::size_t whiteSpaceCount = 0;
+};
+
+}  // namespace phrase_matcher_detail
+
+template <typename Sink>
+bool MatchSystemPhrasesWith(std::span<const CharEntry> theRun, const PhraseMatchOptions& options, Sink& sink) {
+  if (theRun.empty()) return false;
+  phrase_matcher_detail::PhraseMatcher<Sink> matcher(theRun, options, sink);
+  return matcher.MatchRun();
 }
 
 }  // namespace tagsmith
