@@ -1,5 +1,7 @@
 #include "text/user_dictionary.h"
 
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -196,6 +198,24 @@ void ResolvePhraseLengths(UserDictionary& userDict) {
   }
 }
 
+// The replacement of an occurrence: the name, with a space before it unless
+// white space (or the start of the text) is there, and a separator after it
+// unless white space follows.
+void AppendReplacement(CharEntries& theBuffer, const UserDictEntry& theEntry, bool theSpaceBefore,
+                       bool theSpaceAfter) {
+  if (theSpaceBefore) theBuffer.push_back({' ', eCharFlag_None});
+  for (std::size_t i = 0; i < theEntry.fMacroNamePtr.size(); ++i) {
+    theBuffer.push_back({static_cast<unsigned char>(theEntry.fMacroNamePtr[i]),
+                         static_cast<unsigned char>(i == 0 ? eCharFlag_CountAsPhrase : eCharFlag_None)});
+  }
+  if (theSpaceAfter) theBuffer.push_back({' ', eCharFlag_LineBreakOK});
+}
+
+bool ReportNoRoom(Run& run) {
+  ConsolePrintf(run, "no more room in a buffer -- try increasing the the buffer size multiplier\n");
+  return true;
+}
+
 bool UseUserDictEntry(Run& run, CharEntries& theBuffer, std::size_t thePosition, std::size_t phraseLength,
                       const UserDictEntry& theEntry, std::size_t theCapacity) {
   std::size_t after = thePosition + phraseLength;
@@ -203,22 +223,83 @@ bool UseUserDictEntry(Run& run, CharEntries& theBuffer, std::size_t thePosition,
   bool spaceAfter = !(after < theBuffer.size() && IsUnquotedWhiteSpace(theBuffer[after]));
   std::size_t replacementLength = theEntry.fMacroNamePtr.size() + (spaceBefore ? 1 : 0) + (spaceAfter ? 1 : 0);
   if (replacementLength > phraseLength && theBuffer.size() + (replacementLength - phraseLength) > theCapacity) {
-    ConsolePrintf(run, "no more room in a buffer -- try increasing the the buffer size multiplier\n");
-    return true;
+    return ReportNoRoom(run);
   }
   CharEntries replacement;
   replacement.reserve(replacementLength);
-  if (spaceBefore) replacement.push_back({' ', eCharFlag_None});
-  for (std::size_t i = 0; i < theEntry.fMacroNamePtr.size(); ++i) {
-    replacement.push_back({static_cast<unsigned char>(theEntry.fMacroNamePtr[i]),
-                           static_cast<unsigned char>(i == 0 ? eCharFlag_CountAsPhrase : eCharFlag_None)});
-  }
-  if (spaceAfter) replacement.push_back({' ', eCharFlag_LineBreakOK});
+  AppendReplacement(replacement, theEntry, spaceBefore, spaceAfter);
   auto at = theBuffer.begin() + static_cast<std::ptrdiff_t>(thePosition);
   theBuffer.erase(at, at + static_cast<std::ptrdiff_t>(phraseLength));
   theBuffer.insert(theBuffer.begin() + static_cast<std::ptrdiff_t>(thePosition), replacement.begin(),
                    replacement.end());
   return false;
+}
+
+// One entry's occurrences replaced one at a time in place; the search goes on
+// from the occurrence's position plus the name's length.
+bool ReplaceInPlace(Run& run, const UserDictEntry& entry, CharEntries& theBuffer, std::size_t theCapacity) {
+  std::size_t position = 0;
+  for (;;) {
+    std::size_t matchedLength = 0;
+    position = FindPhrase(theBuffer, position, entry.fPhrasePtr, &matchedLength);
+    if (position >= theBuffer.size()) return false;
+    if (UseUserDictEntry(run, theBuffer, position, matchedLength, entry, theCapacity)) return true;
+    position += entry.fMacroNamePtr.size();
+  }
+}
+
+// The same result in one sweep that copies the text once into theRebuilt.
+// The search goes on from the end of the replaced text instead: what lies
+// between the position plus the name's length and there is the name's last
+// character (when a space went before it) and the separator, and neither
+// can begin an occurrence unless the name has one character, whose first
+// character is then its last (see ReplaceInPlace).
+bool ReplaceInOneSweep(Run& run, const UserDictEntry& entry, CharEntries& theBuffer, std::size_t theCapacity,
+                       CharEntries& theRebuilt) {
+  std::size_t matchedLength = 0;
+  std::size_t position = FindPhrase(theBuffer, 0, entry.fPhrasePtr, &matchedLength);
+  if (position >= theBuffer.size()) return false;
+  theRebuilt.clear();
+  std::size_t copied = 0;
+  bool failed = false;
+  while (position < theBuffer.size()) {
+    theRebuilt.insert(theRebuilt.end(), theBuffer.begin() + static_cast<std::ptrdiff_t>(copied),
+                      theBuffer.begin() + static_cast<std::ptrdiff_t>(position));
+    copied = position;
+    // The text as it stands now: theRebuilt, then theBuffer from `copied`.
+    const std::size_t after = position + matchedLength;
+    const bool spaceBefore = !theRebuilt.empty() && !IsUnquotedWhiteSpace(theRebuilt.back());
+    const bool spaceAfter = !(after < theBuffer.size() && IsUnquotedWhiteSpace(theBuffer[after]));
+    const std::size_t replacementLength =
+        entry.fMacroNamePtr.size() + (spaceBefore ? 1 : 0) + (spaceAfter ? 1 : 0);
+    const std::size_t size = theRebuilt.size() + (theBuffer.size() - copied);
+    if (replacementLength > matchedLength && size + (replacementLength - matchedLength) > theCapacity) {
+      failed = ReportNoRoom(run);
+      break;
+    }
+    AppendReplacement(theRebuilt, entry, spaceBefore, spaceAfter);
+    copied = after;
+    position = FindPhrase(theBuffer, after, entry.fPhrasePtr, &matchedLength);
+  }
+  theRebuilt.insert(theRebuilt.end(), theBuffer.begin() + static_cast<std::ptrdiff_t>(copied), theBuffer.end());
+  theBuffer.swap(theRebuilt);
+  return failed;
+}
+
+// A hash of a macro name for the phrase length index: its length and its
+// first and last eight characters are enough to tell the names apart.
+std::size_t HashMacroName(std::string_view theName) {
+  const std::size_t n = theName.size();
+  std::uint64_t head = 0;
+  std::uint64_t tail = 0;
+  if (n >= 8) {
+    std::memcpy(&head, theName.data(), 8);
+    std::memcpy(&tail, theName.data() + n - 8, 8);
+  } else {
+    for (std::size_t i = 0; i < n; ++i) head = (head << 8) | static_cast<unsigned char>(theName[i]);
+  }
+  std::uint64_t h = (head * 0x9E3779B97F4A7C15ull) ^ (tail * 0xC2B2AE3D27D4EB4Full) ^ n;
+  return static_cast<std::size_t>(h ^ (h >> 29));
 }
 
 }  // namespace
@@ -251,9 +332,11 @@ bool ReadUserDictionary(Run& run, UserDictionary& userDict, const std::string& t
   if (error) {
     // A later page starts again from the file rather than from half a list.
     userDict.entries.clear();
+    userDict.IndexPhraseLengths();
     return true;
   }
   ResolvePhraseLengths(userDict);
+  userDict.IndexPhraseLengths();
   return false;
 }
 
@@ -272,6 +355,50 @@ bool GetPhraseLength(const UserDictionary& userDict, std::string_view theMacroNa
          GetSystemPhraseLength(theMacroNamePtr, theLength);
 }
 
+std::string_view UserDictionary::SlotName(const PhraseLengthSlot& slot) const {
+  const auto phrase = static_cast<std::size_t>(slot.phrase);
+  if (phrase < kSystemPhraseCount) return gSystemDictEntries[phrase].fMacroIdentifierPtr;
+  return entries[phrase - kSystemPhraseCount].fMacroNamePtr;
+}
+
+void UserDictionary::IndexPhraseLengths() {
+  std::size_t size = 256;
+  while (size < 2 * (kSystemPhraseCount + entries.size())) size *= 2;
+  lengthSlots_.assign(size, PhraseLengthSlot{});
+  const std::size_t mask = size - 1;
+  auto put = [&](std::string_view name, std::size_t phrase, int length) {
+    const std::size_t hash = HashMacroName(name);
+    std::size_t i = hash & mask;
+    for (; lengthSlots_[i].phrase >= 0; i = (i + 1) & mask) {
+      if (lengthSlots_[i].hash == hash && SlotName(lengthSlots_[i]) == name) break;
+    }
+    lengthSlots_[i] = {hash, static_cast<int>(phrase), length};
+  };
+  for (std::size_t code = 0; code < kSystemPhraseCount; ++code) {
+    put(gSystemDictEntries[code].fMacroIdentifierPtr, code, gSystemDictEntries[code].fPhaseLength);
+  }
+  // As GetPhraseLength: the first entry of a name decides, and only when it
+  // is resolved does it stand before a system phrase of the same name.
+  for (std::size_t k = 0; k < entries.size(); ++k) {
+    const UserDictEntry& e = entries[k];
+    bool firstOfName = true;
+    for (std::size_t j = 0; j < k && firstOfName; ++j) firstOfName = entries[j].fMacroNamePtr != e.fMacroNamePtr;
+    if (firstOfName && e.fPhaseLength > 0) put(e.fMacroNamePtr, kSystemPhraseCount + k, e.fPhaseLength);
+  }
+}
+
+bool UserDictionary::FindPhraseLength(std::string_view theMacroNamePtr, int& theLength) const {
+  const std::size_t mask = lengthSlots_.size() - 1;
+  const std::size_t hash = HashMacroName(theMacroNamePtr);
+  for (std::size_t i = hash & mask; lengthSlots_[i].phrase >= 0; i = (i + 1) & mask) {
+    if (lengthSlots_[i].hash == hash && SlotName(lengthSlots_[i]) == theMacroNamePtr) {
+      theLength = lengthSlots_[i].length;
+      return true;
+    }
+  }
+  return false;
+}
+
 std::size_t FindPhrase(const CharEntries& theBuffer, std::size_t theStart, const CharEntries& thePhrase,
                        std::size_t* theMatchedLength) {
   if (thePhrase.empty()) return theBuffer.size();
@@ -282,7 +409,17 @@ std::size_t FindPhrase(const CharEntries& theBuffer, std::size_t theStart, const
   };
   const bool startsWithName = !(thePhrase.front().fFlags & eCharFlag_QuotedText);
   const bool endsWithName = !(thePhrase.back().fFlags & eCharFlag_QuotedText);
+  // Where the phrase's first entry is no parting space, only a position whose
+  // entry equals it can begin an occurrence.
+  const CharEntry first = thePhrase.front();
+  const bool firstCompared = !(first.fCharacter == ' ' && !(first.fFlags & eCharFlag_QuotedText));
+  const unsigned char firstFlagMask = eCharFlag_QuotedText | (startsWithName ? eCharFlag_CountAsPhrase : 0);
+  const unsigned char firstFlags = (first.fFlags & eCharFlag_QuotedText) | (startsWithName ? eCharFlag_CountAsPhrase : 0);
   for (std::size_t i = theStart; i < theBuffer.size(); ++i) {
+    if (firstCompared && (theBuffer[i].fCharacter != first.fCharacter ||
+                          (theBuffer[i].fFlags & firstFlagMask) != firstFlags)) {
+      continue;
+    }
     if (startsWithName && !(theBuffer[i].fFlags & eCharFlag_CountAsPhrase)) continue;
     std::size_t b = i;
     std::size_t j = 0;
@@ -309,15 +446,12 @@ std::size_t FindPhrase(const CharEntries& theBuffer, std::size_t theStart, const
 }
 
 bool MatchUserDictEntries(Run& run, const UserDictionary& userDict, CharEntries& theBuffer, std::size_t theCapacity) {
+  CharEntries rebuilt;
   for (const UserDictEntry& entry : userDict.entries) {
-    std::size_t position = 0;
-    for (;;) {
-      std::size_t matchedLength = 0;
-      position = FindPhrase(theBuffer, position, entry.fPhrasePtr, &matchedLength);
-      if (position >= theBuffer.size()) break;
-      if (UseUserDictEntry(run, theBuffer, position, matchedLength, entry, theCapacity)) return true;
-      position += entry.fMacroNamePtr.size();
-    }
+    const bool failed = entry.fMacroNamePtr.size() > 1
+                            ? ReplaceInOneSweep(run, entry, theBuffer, theCapacity, rebuilt)
+                            : ReplaceInPlace(run, entry, theBuffer, theCapacity);
+    if (failed) return true;
   }
   return false;
 }

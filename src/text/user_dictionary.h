@@ -32,7 +32,29 @@ struct UserDictEntry {
 // Read once per run, on the first page that needs it, and kept to the end.
 class UserDictionary {
  public:
+  UserDictionary() { IndexPhraseLengths(); }
+
   std::vector<UserDictEntry> entries;  // in file order
+
+  // Builds the index of FindPhraseLength from the entries as they are now
+  // and the system phrases; ReadUserDictionary calls it whenever the
+  // entries change.
+  void IndexPhraseLengths();
+  // What GetPhraseLength finds for a macro name, through an index, for the
+  // line builder's many lookups.
+  [[nodiscard]] bool FindPhraseLength(std::string_view theMacroNamePtr, int& theLength) const;
+
+ private:
+  // Open addressing by a hash of the name; a slot names its phrase by
+  // number (system phrases first, then the entries) rather than keeping the
+  // name, so that a copied dictionary stays whole.
+  struct PhraseLengthSlot {
+    std::size_t hash = 0;
+    int phrase = -1;  // -1: free
+    int length = 0;
+  };
+  std::string_view SlotName(const PhraseLengthSlot& slot) const;
+  std::vector<PhraseLengthSlot> lengthSlots_;
 };
 
 // Loads the dictionary unless it holds entries already: writes "WvUsrDct.h"
