@@ -1,6 +1,7 @@
 // How a page character is written inside a C string literal.
 #pragma once
 
+#include <array>
 #include <string>
 
 namespace tagsmith {
@@ -8,6 +9,41 @@ namespace tagsmith {
 // Octal for characters above 127 (a hex escape would swallow a following hex
 // digit), the usual backslash pairs for the nine characters that need one,
 // every other character as it is.
+struct CStringChar {
+  char text[4];
+  unsigned char length;
+};
+
+inline constexpr std::array<CStringChar, 256> kCStringChars = [] {
+  std::array<CStringChar, 256> table{};
+  for (int c = 0; c < 256; ++c) {
+    CStringChar& out = table[static_cast<std::size_t>(c)];
+    char pair = 0;
+    switch (c) {
+      case '\b': pair = 'b'; break;
+      case '\t': pair = 't'; break;
+      case '\n': pair = 'n'; break;
+      case '\v': pair = 'v'; break;
+      case '\f': pair = 'f'; break;
+      case '\r': pair = 'r'; break;
+      case '"': pair = '"'; break;
+      case '\'': pair = '\''; break;
+      case '\\': pair = '\\'; break;
+      default: break;
+    }
+    if (c > 127) {
+      out = {{'\\', static_cast<char>('0' + ((c >> 6) & 7)), static_cast<char>('0' + ((c >> 3) & 7)),
+              static_cast<char>('0' + (c & 7))},
+             4};
+    } else if (pair != 0) {
+      out = {{'\\', pair, 0, 0}, 2};
+    } else {
+      out = {{static_cast<char>(c), 0, 0, 0}, 1};
+    }
+  }
+  return table;
+}();
+
 inline void AppendOctalEscape(std::string& out, unsigned char c) {
   out += '\\';
   out += static_cast<char>('0' + ((c >> 6) & 7));
@@ -16,25 +52,8 @@ inline void AppendOctalEscape(std::string& out, unsigned char c) {
 }
 
 inline void AppendCStringChar(std::string& out, unsigned char c) {
-  if (c > 127) {
-    AppendOctalEscape(out, c);
-    return;
-  }
-  char pair = 0;
-  switch (c) {
-    case '\b': pair = 'b'; break;
-    case '\t': pair = 't'; break;
-    case '\n': pair = 'n'; break;
-    case '\v': pair = 'v'; break;
-    case '\f': pair = 'f'; break;
-    case '\r': pair = 'r'; break;
-    case '"': pair = '"'; break;
-    case '\'': pair = '\''; break;
-    case '\\': pair = '\\'; break;
-    default: break;
-  }
-  if (pair != 0) out += '\\';
-  out += pair != 0 ? pair : static_cast<char>(c);
+  const CStringChar& escaped = kCStringChars[c];
+  out.append(escaped.text, escaped.length);
 }
 
 }  // namespace tagsmith

@@ -1,5 +1,9 @@
 #include "text/text_item.h"
 
+#include <algorithm>
+#include <array>
+#include <cstring>
+
 #include "common/diagnostics.h"
 #include "html/items.h"
 #include "text/c_escape.h"
@@ -27,10 +31,22 @@ std::size_t Multiplier(const Run& run) {
 // compressed run; a macro name stands apart from what follows it by a
 // separator, a space that belongs to no string piece.
 
+// The macro names of the system phrases with their lengths, by code.
+constexpr std::array<std::string_view, kSystemPhraseCount> kSystemMacroNames = [] {
+  std::array<std::string_view, kSystemPhraseCount> names{};
+  for (std::size_t i = 0; i < kSystemPhraseCount; ++i) names[i] = gSystemDictEntries[i].fMacroIdentifierPtr;
+  return names;
+}();
+
+// Appends to the compressed run, which holds `capacity` entries at most. The
+// vector's elements serve as room: they are added in steps as the run
+// grows, and Finish() cuts the vector to the entries written.
 class PostDictWriter final : public PhraseSink {
  public:
   PostDictWriter(Run& run, CharEntries& buffer, std::size_t capacity)
-      : run_(run), buffer_(buffer), capacity_(capacity) {}
+      : run_(run), buffer_(buffer), capacity_(capacity) {
+    buffer_.clear();
+  }
 
   bool WriteWhiteSpace(const CharEntry& entry) override {
     if (SeeIfNonQuotedSpaceRequired()) return true;
@@ -42,18 +58,40 @@ class PostDictWriter final : public PhraseSink {
     if (SeeIfNonQuotedSpaceRequired()) return true;
     return BumpPostSysDictBufferPutPtr(entry);
   }
+  // Literals as collected, in one copy.
+  bool WriteLiterals(const CharEntry* first, std::size_t count) {
+    if (count == 0) return false;
+    if (SeeIfNonQuotedSpaceRequired()) return true;
+    while (count > 0) {
+      if (size_ == buffer_.size() && Grow()) return true;
+      const std::size_t n = std::min(count, buffer_.size() - size_);
+      std::copy(first, first + n, buffer_.begin() + static_cast<std::ptrdiff_t>(size_));
+      size_ += n;
+      first += n;
+      count -= n;
+    }
+    return false;
+  }
   bool WritePhrase(unsigned char thePhraseCode) override {
     if (SeeIfNonQuotedSpaceRequired()) return true;
-    return SendOutMacroIdentifier(SystemPhraseForCode(thePhraseCode).fMacroIdentifierPtr);
+    return SendOutMacroIdentifier(kSystemMacroNames[thePhraseCode - kFirstSystemPhraseCode]);
   }
 
+  void Finish() { buffer_.resize(size_); }
+
  private:
-  bool BumpPostSysDictBufferPutPtr(CharEntry entry) {
-    if (buffer_.size() >= capacity_) {
+  // Adds room, or reports that the run has reached its capacity.
+  bool Grow() {
+    if (size_ >= capacity_) {
       PrintErr(run_, "no more room in a buffer -- try increasing the the buffer size multiplier\n");
       return true;
     }
-    buffer_.push_back(entry);
+    buffer_.resize(std::min(capacity_, std::max<std::size_t>(2 * size_, 4096)));
+    return false;
+  }
+  bool BumpPostSysDictBufferPutPtr(CharEntry entry) {
+    if (size_ == buffer_.size() && Grow()) return true;
+    buffer_[size_++] = entry;
     return false;
   }
   bool SeeIfNonQuotedSpaceRequired() {
@@ -74,6 +112,7 @@ class PostDictWriter final : public PhraseSink {
   Run& run_;
   CharEntries& buffer_;
   const std::size_t capacity_;
+  std::size_t size_ = 0;  // entries written
   bool nonQuotedSpaceRequiredFlag_ = false;
 };
 
@@ -109,11 +148,24 @@ bool WriteNullTerminatedItemTermination(TextItemContext& context) {
 // Layout: the compressed run in lines of C text, each a sequence of quoted
 // string pieces and macro names, cut at the last place recorded as fit.
 
+// The entries of a macro name after its first carry no flag at all.
+bool ContinuesMacroName(const CharEntry& e) {
+  return !(e.fFlags & (eCharFlag_QuotedText | eCharFlag_CountAsPhrase)) && !IsDictWhiteSpace(e.fCharacter);
+}
+
 class LineBuilder {
  public:
-  LineBuilder(TextItemContext& context, CharEntries& post, bool valueModeFlag)
-      : context_(context), run_(context.run), page_(context.page), post_(post), valueModeFlag_(valueModeFlag) {
+  LineBuilder(TextItemContext& context, CharEntries& post, std::string& lineStorage, bool valueModeFlag)
+      : context_(context), run_(context.run), page_(context.page), post_(post), lineStorage_(lineStorage),
+        valueModeFlag_(valueModeFlag) {
     inExtendedAsciiRunFlag = !valueModeFlag && !post.empty() && (post[0].fFlags & eCharFlag_ExtendedString);
+    // A line is full once it reaches the width less five characters, the tab
+    // that starts it counted.
+    const long long width = run_.settings.allowedCharactersPerLine;
+    const long long tab = run_.settings.tabLength;
+    fullLength_ = width - 5 - tab;
+    fullBeforeExtendedLength_ = width - 10 - tab;
+    if (lineStorage_.size() < 256) lineStorage_.resize(256);
   }
 
   [[nodiscard]] bool WriteAllLines() {
@@ -125,8 +177,34 @@ class LineBuilder {
  private:
   [[nodiscard]] bool BuildAndWriteLine();
   [[nodiscard]] bool WriteLine();
-  void SaveCurrentCharacterPosition(std::size_t theOffset);
-  bool LineIsFull() const;
+  void SaveCurrentCharacterPosition(std::size_t theOffset) {
+    lineBufferBreakIndex = lineLength_;
+    postSysDictBreakIndex = postSysDictCurrentIndex + theOffset;
+    inQuotedTextAtBreakFlag = inQuotedTextFlag;
+    bytesInLineForItemAtBreak = bytesInLineForItem;
+  }
+  bool LineIsFull() const {
+    const bool moreFlag = postSysDictCurrentIndex < post_.size();
+    // A name cut in two would be two names to the C compiler.
+    if (moreFlag && ContinuesMacroName(post_[postSysDictCurrentIndex])) return false;
+    const auto length = static_cast<long long>(lineLength_);
+    if (length >= fullLength_) return true;
+    // An isolated extended character needs eight characters: do not start it.
+    return length >= fullBeforeExtendedLength_ && moreFlag &&
+           (post_[postSysDictCurrentIndex].fFlags & eCharFlag_ExtendedChar);
+  }
+  int PhraseLengthAt(std::size_t theIndex) const;
+  // Every step of a line adds at most eight characters; room for them is
+  // made before each step.
+  void MakeRoom() {
+    if (lineLength_ + 8 > lineStorage_.size()) lineStorage_.resize(2 * lineStorage_.size());
+  }
+  void Put(char c) { lineStorage_[lineLength_++] = c; }
+  void PutEscaped(unsigned char c) {
+    const CStringChar& escaped = kCStringChars[c];
+    std::memcpy(lineStorage_.data() + lineLength_, escaped.text, sizeof escaped.text);
+    lineLength_ += escaped.length;
+  }
   // The item's budget and whether it has no line yet; value mode keeps its
   // own, so that an item open meanwhile is left alone.
   int& CharsAvailable() { return valueModeFlag_ ? valueCharsAvailable_ : page_.charsAvailableInItem; }
@@ -136,12 +214,15 @@ class LineBuilder {
   Run& run_;
   Page& page_;
   CharEntries& post_;
+  std::string& lineStorage_;  // room for the line; lineLength_ characters are used
   const bool valueModeFlag_;
   int valueCharsAvailable_ = kValueModeBytes;
   bool valueFirstLine_ = true;
+  long long fullLength_ = 0;
+  long long fullBeforeExtendedLength_ = 0;
 
   std::size_t postSysDictCurrentIndex = 0;  // next entry to lay out
-  std::string lineBuffer;
+  std::size_t lineLength_ = 0;
   bool lineStartFlag = true;  // nothing written in the line yet
   bool inQuotedTextFlag = false;
   int bytesInLineForItem = 0;
@@ -155,29 +236,33 @@ class LineBuilder {
   unsigned char itemBreakFlags = ItemBreakFlags_NoBreak;
 };
 
-void LineBuilder::SaveCurrentCharacterPosition(std::size_t theOffset) {
-  lineBufferBreakIndex = lineBuffer.size();
-  postSysDictBreakIndex = postSysDictCurrentIndex + theOffset;
-  inQuotedTextAtBreakFlag = inQuotedTextFlag;
-  bytesInLineForItemAtBreak = bytesInLineForItem;
+// The expanded length of the macro whose name starts at the entry; 0 for a
+// name neither dictionary knows.
+int LineBuilder::PhraseLengthAt(std::size_t theIndex) const {
+  char shortName[64];
+  std::string longName;
+  std::size_t length = 0;
+  for (std::size_t i = theIndex;
+       i < post_.size() && !IsDictWhiteSpace(post_[i].fCharacter) && !(post_[i].fFlags & eCharFlag_QuotedText);
+       ++i) {
+    if (length < sizeof shortName) {
+      shortName[length] = static_cast<char>(post_[i].fCharacter);
+    } else {
+      if (longName.empty()) longName.assign(shortName, length);
+      longName += static_cast<char>(post_[i].fCharacter);
+    }
+    ++length;
+  }
+  const std::string_view name = length <= sizeof shortName ? std::string_view(shortName, length) : longName;
+  int phraseLength = 0;
+  return context_.userDict.FindPhraseLength(name, phraseLength) ? phraseLength : 0;
 }
 
-// The entries of a macro name after its first carry no flag at all.
-bool ContinuesMacroName(const CharEntry& e) {
-  return !(e.fFlags & (eCharFlag_QuotedText | eCharFlag_CountAsPhrase)) && !IsDictWhiteSpace(e.fCharacter);
-}
-
-bool LineBuilder::LineIsFull() const {
-  // A name cut in two would be two names to the C compiler.
-  if (postSysDictCurrentIndex < post_.size() && ContinuesMacroName(post_[postSysDictCurrentIndex])) return false;
-  const long length = static_cast<long>(lineBuffer.size()) + run_.settings.tabLength;
-  const long allowed = run_.settings.allowedCharactersPerLine;
-  if (length >= allowed - 5) return true;
-  // An isolated extended character needs eight characters: do not start it.
-  return length >= allowed - 10 && postSysDictCurrentIndex < post_.size() &&
-         (post_[postSysDictCurrentIndex].fFlags & eCharFlag_ExtendedChar);
-}
-
+// note [line steps]: the loop below takes one entry per step. Two kinds of
+// entry are taken by short paths that do exactly what the full step does for
+// them: a character of the string piece already open (the bulk of page text)
+// and a later character of a macro name (an entry without flags, outside
+// pieces and extended runs). Everything else takes the full step.
 bool LineBuilder::BuildAndWriteLine() {
   if (valueModeFlag_) {
     FirstLine() = true;
@@ -186,68 +271,79 @@ bool LineBuilder::BuildAndWriteLine() {
   }
   inQuotedTextFlag = false;
   lineStartFlag = true;
-  lineBuffer.clear();
+  lineLength_ = 0;
 
+  const std::size_t count = post_.size();
+  // Only the full step changes the extended run state, and then it ends the line.
+  const unsigned char plainMask = eCharFlag_QuotedText | eCharFlag_CountAsData | eCharFlag_CountAsPhrase |
+                                  eCharFlag_ExtendedChar | eCharFlag_ExtendedString;
+  const unsigned char plainFlags = static_cast<unsigned char>(
+      eCharFlag_QuotedText | eCharFlag_CountAsData | (inExtendedAsciiRunFlag ? eCharFlag_ExtendedString : 0));
   bool lineEndFlag = false;
   while (!lineEndFlag) {
+    MakeRoom();
     CharEntry& e = post_[postSysDictCurrentIndex];
-    const bool extendedString = e.fFlags & eCharFlag_ExtendedString;
-    if (valueModeFlag_ && extendedString) {
-      // A value has no extended runs: its characters are escaped one by one.
-      for (std::size_t i = postSysDictCurrentIndex;
-           i < post_.size() && (post_[i].fFlags & eCharFlag_ExtendedString); ++i) {
-        post_[i].fFlags = static_cast<unsigned char>((post_[i].fFlags & ~eCharFlag_ExtendedString) |
-                                                     eCharFlag_ExtendedChar);
-      }
-    } else if (extendedString != inExtendedAsciiRunFlag) {
-      // A run of extended characters is an item of its own.
-      SaveCurrentCharacterPosition(0);
-      inExtendedAsciiRunFlag = extendedString;
-      itemBreakFlags |= ItemBreakFlags_BreakAfterLine;
-      break;
+    if (inQuotedTextFlag && (e.fFlags & plainMask) == plainFlags) {
+      ++bytesInLineForItem;
+      PutEscaped(e.fCharacter);
+      if (e.fCharacter == '\n') lineEndFlag = true;
+      ++postSysDictCurrentIndex;
+      if (e.fFlags & eCharFlag_LineBreakOK) SaveCurrentCharacterPosition(0);
+      lineStartFlag = false;
+    } else if (e.fFlags == eCharFlag_None && !inQuotedTextFlag && !inExtendedAsciiRunFlag &&
+               !IsDictWhiteSpace(e.fCharacter)) {
+      PutEscaped(e.fCharacter);
+      ++postSysDictCurrentIndex;
+      lineStartFlag = false;
     } else {
-      const bool quoted = e.fFlags & eCharFlag_QuotedText;
-      if (quoted && !inQuotedTextFlag) {
-        SaveCurrentCharacterPosition(0);
-        lineBuffer += '"';
-        inQuotedTextFlag = true;
-      } else if (!quoted && inQuotedTextFlag) {
-        lineBuffer += '"';
-        inQuotedTextFlag = false;
-        if (e.fCharacter != ' ') lineBuffer += ' ';
-        SaveCurrentCharacterPosition(0);
-      }
-
-      if (e.fFlags & eCharFlag_CountAsData) ++bytesInLineForItem;
-      if (e.fFlags & eCharFlag_CountAsPhrase) {
-        std::string name;
-        for (std::size_t i = postSysDictCurrentIndex; i < post_.size() &&
-                                                      !IsDictWhiteSpace(post_[i].fCharacter) &&
-                                                      !(post_[i].fFlags & eCharFlag_QuotedText);
+      const bool extendedString = e.fFlags & eCharFlag_ExtendedString;
+      if (valueModeFlag_ && extendedString) {
+        // A value has no extended runs: its characters are escaped one by one.
+        for (std::size_t i = postSysDictCurrentIndex; i < count && (post_[i].fFlags & eCharFlag_ExtendedString);
              ++i) {
-          name += static_cast<char>(post_[i].fCharacter);
+          post_[i].fFlags = static_cast<unsigned char>((post_[i].fFlags & ~eCharFlag_ExtendedString) |
+                                                       eCharFlag_ExtendedChar);
         }
-        int length = 0;
-        if (GetPhraseLength(context_.userDict, name, length)) bytesInLineForItem += length;
-      }
-
-      if (e.fFlags & eCharFlag_ExtendedChar) {
-        // The escape byte first; the character follows as an ordinary one.
-        AppendOctalEscape(lineBuffer, static_cast<unsigned char>(run_.settings.extendedAsciiEscapeChar & 0xFF));
+      } else if (extendedString != inExtendedAsciiRunFlag) {
+        // A run of extended characters is an item of its own.
         SaveCurrentCharacterPosition(0);
-        lineStartFlag = false;
-        e.fFlags = static_cast<unsigned char>((e.fFlags & ~eCharFlag_ExtendedChar) | eCharFlag_LineBreakOK);
-      } else if (lineStartFlag && !inQuotedTextFlag && e.fCharacter == ' ') {
-        ++postSysDictCurrentIndex;  // a separator never begins a line
+        inExtendedAsciiRunFlag = extendedString;
+        itemBreakFlags |= ItemBreakFlags_BreakAfterLine;
+        break;
       } else {
-        AppendCStringChar(lineBuffer, e.fCharacter);
-        if (e.fCharacter == '\n') lineEndFlag = true;
-        ++postSysDictCurrentIndex;
-        if (e.fFlags & eCharFlag_LineBreakOK) SaveCurrentCharacterPosition(0);
-        lineStartFlag = false;
+        const bool quoted = e.fFlags & eCharFlag_QuotedText;
+        if (quoted && !inQuotedTextFlag) {
+          SaveCurrentCharacterPosition(0);
+          Put('"');
+          inQuotedTextFlag = true;
+        } else if (!quoted && inQuotedTextFlag) {
+          Put('"');
+          inQuotedTextFlag = false;
+          if (e.fCharacter != ' ') Put(' ');
+          SaveCurrentCharacterPosition(0);
+        }
+
+        if (e.fFlags & eCharFlag_CountAsData) ++bytesInLineForItem;
+        if (e.fFlags & eCharFlag_CountAsPhrase) bytesInLineForItem += PhraseLengthAt(postSysDictCurrentIndex);
+
+        if (e.fFlags & eCharFlag_ExtendedChar) {
+          // The escape byte first; the character follows as an ordinary one.
+          PutEscaped(static_cast<unsigned char>(run_.settings.extendedAsciiEscapeChar & 0xFF));
+          SaveCurrentCharacterPosition(0);
+          lineStartFlag = false;
+          e.fFlags = static_cast<unsigned char>((e.fFlags & ~eCharFlag_ExtendedChar) | eCharFlag_LineBreakOK);
+        } else if (lineStartFlag && !inQuotedTextFlag && e.fCharacter == ' ') {
+          ++postSysDictCurrentIndex;  // a separator never begins a line
+        } else {
+          PutEscaped(e.fCharacter);
+          if (e.fCharacter == '\n') lineEndFlag = true;
+          ++postSysDictCurrentIndex;
+          if (e.fFlags & eCharFlag_LineBreakOK) SaveCurrentCharacterPosition(0);
+          lineStartFlag = false;
+        }
       }
     }
-    if (lineEndFlag || postSysDictCurrentIndex >= post_.size()) {
+    if (lineEndFlag || postSysDictCurrentIndex >= count) {
       // A line that ends with its text, or with a line feed, is written whole.
       SaveCurrentCharacterPosition(0);
       lineEndFlag = true;
@@ -260,7 +356,7 @@ bool LineBuilder::BuildAndWriteLine() {
 
 bool LineBuilder::WriteLine() {
   const bool cutFlag = lineBufferBreakIndex > 0;
-  const std::size_t length = cutFlag ? lineBufferBreakIndex : lineBuffer.size();
+  const std::size_t length = cutFlag ? lineBufferBreakIndex : lineLength_;
   const int bytes = cutFlag ? bytesInLineForItemAtBreak : bytesInLineForItem;
   const bool quoteOpenFlag = cutFlag ? inQuotedTextAtBreakFlag : inQuotedTextFlag;
 
@@ -290,7 +386,7 @@ bool LineBuilder::WriteLine() {
     }
   }
 
-  std::string_view text(lineBuffer.data(), length);
+  std::string_view text(lineStorage_.data(), length);
   if (!quoteOpenFlag && !text.empty() && text.back() == ' ') text.remove_suffix(1);
   if (emptyFlag) {
     // nothing to write
@@ -300,10 +396,23 @@ bool LineBuilder::WriteLine() {
     context_.builder.tempToken.append(text);
     if (quoteOpenFlag) context_.builder.tempToken += '"';
   } else {
-    if (!FirstLine()) Fputc('\n', run_.PageFile());
+    OutputFile* out = run_.PageFile();
+    if (out != nullptr) {
+      // The line is written as a C string would be: a zero character (which
+      // a page may hold) ends it.
+      if (const void* zero = std::memchr(text.data(), '\0', text.size()); zero != nullptr) {
+        text = text.substr(0, static_cast<std::size_t>(static_cast<const char*>(zero) - text.data()));
+      }
+      char* to = out->Reserve(text.size() + 3);
+      std::size_t n = 0;
+      if (!FirstLine()) to[n++] = '\n';
+      to[n++] = '\t';
+      std::memcpy(to + n, text.data(), text.size());
+      n += text.size();
+      if (quoteOpenFlag) to[n++] = '"';
+      out->Commit(n);
+    }
     FirstLine() = false;
-    Fprintf(run_.PageFile(), "\t%.*s", static_cast<int>(text.size()), text.data());
-    if (quoteOpenFlag) Fputc('"', run_.PageFile());
   }
 
   CharsAvailable() -= bytes;
@@ -319,54 +428,95 @@ bool LineBuilder::WriteLine() {
 
 }  // namespace
 
-bool ProcessNullTerminatedItemCharacter(TextItemContext& context, unsigned char theCharacter, bool theLineBreakFlag) {
+namespace {
+
+// Marks a character above 127 that was just collected at `theIndex`: with
+// the last one close enough before it, both and all between form an
+// extended run; otherwise it stands alone.
+void MarkExtendedCharacter(TextItemContext& context, std::size_t theIndex) {
   TextItemBuilder& builder = context.builder;
   const Settings& settings = context.run.settings;
-  if (!builder.runOpenFlag) {
-    // InitializeDictionaryProcessing
-    builder.runOpenFlag = true;
-    builder.preDictBufferPtr.clear();
-    builder.extendedAsciiCharacterFoundFlag = false;
-    builder.lastExtendedAsciiCharacterIndex = 0;
+  CharEntries& pre = builder.preDictBufferPtr;
+  if (context.page.allowMultipleNtcLinesFlag && context.page.wvParseLevel >= 1 &&
+      builder.extendedAsciiCharacterFoundFlag && settings.extendedAsciiGroupSize >= 0 &&
+      theIndex - builder.lastExtendedAsciiCharacterIndex <= static_cast<std::size_t>(settings.extendedAsciiGroupSize)) {
+    for (std::size_t i = builder.lastExtendedAsciiCharacterIndex; i <= theIndex; ++i) {
+      pre[i].fFlags = static_cast<unsigned char>((pre[i].fFlags & ~eCharFlag_ExtendedChar) |
+                                                 eCharFlag_ExtendedString);
+    }
+  } else {
+    pre[theIndex].fFlags |= eCharFlag_ExtendedChar;
   }
+  builder.extendedAsciiCharacterFoundFlag = true;
+  builder.lastExtendedAsciiCharacterIndex = theIndex;
+}
+
+void OpenRunIfNone(TextItemBuilder& builder) {
+  if (builder.runOpenFlag) return;
+  // InitializeDictionaryProcessing
+  builder.runOpenFlag = true;
+  builder.preDictBufferPtr.clear();
+  builder.extendedAsciiCharacterFoundFlag = false;
+  builder.lastExtendedAsciiCharacterIndex = 0;
+}
+
+bool ReportPreDictBufferFull(Run& run) {
+  PrintErr(run, "no more room in a buffer -- try increasing the buffer size multiplier (\"BufferSizeMultiplier\")\n");
+  return true;
+}
+
+}  // namespace
+
+bool ProcessNullTerminatedItemCharacter(TextItemContext& context, unsigned char theCharacter, bool theLineBreakFlag) {
+  TextItemBuilder& builder = context.builder;
+  OpenRunIfNone(builder);
   if (IsDictWhiteSpace(theCharacter) && builder.wvTrimLeadingFlag && !builder.leadingTrimmedFlag) return false;
   builder.leadingTrimmedFlag = true;
 
   CharEntries& pre = builder.preDictBufferPtr;
-  if (pre.size() >= kPreDictEntriesPerUnit * Multiplier(context.run)) {
-    PrintErr(context.run,
-             "no more room in a buffer -- try increasing the buffer size multiplier (\"BufferSizeMultiplier\")\n");
-    return true;
-  }
+  if (pre.size() >= kPreDictEntriesPerUnit * Multiplier(context.run)) return ReportPreDictBufferFull(context.run);
   pre.push_back({theCharacter, static_cast<unsigned char>(kCollectedFlags |
                                                           (theLineBreakFlag ? eCharFlag_LineBreakOK : 0))});
-  if (theCharacter > 127) {
-    const std::size_t index = pre.size() - 1;
-    if (context.page.allowMultipleNtcLinesFlag && context.page.wvParseLevel >= 1 &&
-        builder.extendedAsciiCharacterFoundFlag && settings.extendedAsciiGroupSize >= 0 &&
-        index - builder.lastExtendedAsciiCharacterIndex <= static_cast<std::size_t>(settings.extendedAsciiGroupSize)) {
-      // Close enough to the last one: both, and all between, form a run.
-      for (std::size_t i = builder.lastExtendedAsciiCharacterIndex; i <= index; ++i) {
-        pre[i].fFlags = static_cast<unsigned char>((pre[i].fFlags & ~eCharFlag_ExtendedChar) |
-                                                   eCharFlag_ExtendedString);
-      }
-    } else {
-      pre[index].fFlags |= eCharFlag_ExtendedChar;
-    }
-    builder.extendedAsciiCharacterFoundFlag = true;
-    builder.lastExtendedAsciiCharacterIndex = index;
-  }
+  if (theCharacter > 127) MarkExtendedCharacter(context, pre.size() - 1);
   return false;
 }
 
 bool ProcessNullTerminatedItemString(TextItemContext& context, std::string_view theText) {
   context.page.ignoreHtmlWhiteSpaceSinceEolFlag = false;
   context.page.ignoreHtmlWhiteSpaceThroughEolFlag = false;
-  for (std::size_t i = 0; i < theText.size(); ++i) {
-    if (ProcessNullTerminatedItemCharacter(context, static_cast<unsigned char>(theText[i]), i + 1 == theText.size())) {
-      return true;
+  if (theText.empty()) return false;
+  // What adding the characters one by one does, in one step: leading white
+  // space may be dropped, the rest is stored as far as it fits, and the last
+  // character allows a line cut.
+  TextItemBuilder& builder = context.builder;
+  OpenRunIfNone(builder);
+  std::size_t first = 0;
+  if (builder.wvTrimLeadingFlag && !builder.leadingTrimmedFlag) {
+    while (first < theText.size() && IsDictWhiteSpace(static_cast<unsigned char>(theText[first]))) ++first;
+    if (first == theText.size()) return false;
+  }
+  builder.leadingTrimmedFlag = true;
+
+  CharEntries& pre = builder.preDictBufferPtr;
+  const std::size_t capacity = kPreDictEntriesPerUnit * Multiplier(context.run);
+  const std::size_t room = pre.size() < capacity ? capacity - pre.size() : 0;
+  const std::size_t count = theText.size() - first;
+  const std::size_t stored = std::min(count, room);
+  const std::size_t start = pre.size();
+  pre.resize(start + stored);
+  bool extendedFlag = false;
+  for (std::size_t i = 0; i < stored; ++i) {
+    const auto c = static_cast<unsigned char>(theText[first + i]);
+    pre[start + i] = {c, kCollectedFlags};
+    extendedFlag |= c > 127;
+  }
+  if (extendedFlag) {
+    for (std::size_t i = start; i < start + stored; ++i) {
+      if (pre[i].fCharacter > 127) MarkExtendedCharacter(context, i);
     }
   }
+  if (stored < count) return ReportPreDictBufferFull(context.run);
+  pre.back().fFlags |= eCharFlag_LineBreakOK;
   return false;
 }
 
@@ -383,17 +533,19 @@ bool FinishNullTerminatedItem(TextItemContext& context, bool theValueModeFlag) {
   if (!builder.runOpenFlag) return false;
 
   const std::size_t capacity = kPostDictEntriesPerUnit * Multiplier(run);
-  CharEntries post;
+  CharEntries& post = builder.postDictBufferPtr;
+  post.clear();
   bool error = false;
   if (page.wvParseLevel >= 1) {
     PostDictWriter writer(run, post, capacity);
-    error = MatchSystemPhrases(builder.preDictBufferPtr,
-                               {page.caseSensitiveConversionFlag, run.settings.minimizeWhiteSpaceFlag}, writer);
+    error = MatchSystemPhrasesWith(builder.preDictBufferPtr,
+                                   {page.caseSensitiveConversionFlag, run.settings.minimizeWhiteSpaceFlag}, writer);
+    writer.Finish();
   } else if (builder.preDictBufferPtr.size() > capacity) {
     PrintErr(run, "no more room in a buffer -- try increasing the buffer size multiplier (\"BufferSizeMultiplier\")\n");
     error = true;
   } else {
-    post = builder.preDictBufferPtr;
+    post.assign(builder.preDictBufferPtr.begin(), builder.preDictBufferPtr.end());
   }
   PurgeNullTerminatedItem(builder);
   if (error) return true;
@@ -403,7 +555,7 @@ bool FinishNullTerminatedItem(TextItemContext& context, bool theValueModeFlag) {
     while (!post.empty() && IsDictWhiteSpace(post.back().fCharacter)) post.pop_back();
   }
 
-  LineBuilder lines(context, post, theValueModeFlag);
+  LineBuilder lines(context, post, builder.lineBuffer, theValueModeFlag);
   if (lines.WriteAllLines()) return true;
   if (!theValueModeFlag && !post.empty()) return WriteNullTerminatedItemTermination(context);
   return false;

@@ -48,6 +48,11 @@ struct TextItemBuilder {
   // Value mode result: the compressed text as C string pieces and macro
   // names, bringing its own quotes; empty when nothing was collected.
   std::string tempToken;
+
+  // Working storage of finishing a run, kept between runs so that its room
+  // is allocated once: the compressed run and the line being built.
+  CharEntries postDictBufferPtr;
+  std::string lineBuffer;
 };
 
 // Everything a text run reads and changes while it is collected and written.
