@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/chars.h"
 #include "common/io.h"
 #include "common/platform.h"
 #include "common/settings.h"
@@ -37,6 +38,17 @@ struct DestinationFiles {
   std::string errFileNameBuffer;
 };
 
+// Room that the converters reuse from one source file to the next: a page
+// borrows it for its time and gives it back, so that its large buffers are
+// allocated once per run rather than once per page. What it holds between
+// pages means nothing.
+struct ReusableStorage {
+  std::vector<CharEntry> collected;   // page text as collected
+  std::vector<CharEntry> compressed;  // page text after compression
+  std::string line;                   // a generated line
+  std::string bytes;                  // a soft page's bytes
+};
+
 class Run {
  public:
   Run(Platform& platform, const Settings& settings);
@@ -55,6 +67,7 @@ class Run {
 
   SourceFile source;
   DestinationFiles dest;
+  ReusableStorage storage;
 
   OutputFile* PageFile() { return dest.destPageFilePtr.get(); }
   OutputFile* VarFile() { return dest.destVarFilePtr.get(); }

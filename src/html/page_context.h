@@ -14,7 +14,10 @@ namespace tagsmith {
 
 struct PageContext {
   PageContext(Run& theRun, UserDictionary& theUserDict)
-      : run(theRun), userDict(theUserDict), tokenizer(theRun), text{theRun, page, tag, builder, theUserDict} {}
+      : run(theRun), userDict(theUserDict), tokenizer(theRun), text{theRun, page, tag, builder, theUserDict} {
+    SwapStorage();
+  }
+  ~PageContext() { SwapStorage(); }
   PageContext(const PageContext&) = delete;
   PageContext& operator=(const PageContext&) = delete;
 
@@ -28,6 +31,14 @@ struct PageContext {
 
   TokenizerModes Modes() const {
     return {page.currentParseMode, page.ignoreHtmlFlag, page.variableAccessStructuresFlag};
+  }
+
+ private:
+  // The text builder's buffers are the run's, borrowed for the page.
+  void SwapStorage() {
+    builder.preDictBufferPtr.swap(run.storage.collected);
+    builder.postDictBufferPtr.swap(run.storage.compressed);
+    builder.lineBuffer.swap(run.storage.line);
   }
 };
 

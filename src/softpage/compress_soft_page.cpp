@@ -71,22 +71,34 @@ bool SoftPagePhraseBytes(const UserDictionary& userDict, const UserDictEntry& th
 // One soft page from its source to its ".htc" bytes.
 class SoftPageCompressor final : public PhraseSink {
  public:
-  SoftPageCompressor(Run& run, const UserDictionary& userDict) : run_(run), userDict_(userDict) {}
+  // The page text and the output use the run's storage while the page lasts.
+  SoftPageCompressor(Run& run, const UserDictionary& userDict) : run_(run), userDict_(userDict) { SwapStorage(); }
+  ~SoftPageCompressor() { SwapStorage(); }
+  SoftPageCompressor(const SoftPageCompressor&) = delete;
+  SoftPageCompressor& operator=(const SoftPageCompressor&) = delete;
 
   [[nodiscard]] bool ReadPageText();
   [[nodiscard]] bool CompressSystemPhrases();
   [[nodiscard]] bool MatchUserDictEntries();
   [[nodiscard]] bool WriteSoftPage();
 
- private:
-  [[nodiscard]] bool StoreSoftPageCharacter(unsigned char theCharacter);
-  [[nodiscard]] bool StoreSoftPageString(std::string_view theText);
-
   // What the system phrase matcher reports, as soft page bytes.
   [[nodiscard]] bool WriteWhiteSpace(const CharEntry& entry) override;
   [[nodiscard]] bool WriteLiteral(const CharEntry& entry) override;
   [[nodiscard]] bool WritePhrase(unsigned char thePhraseCode) override;  // SendOutPhraseCode
+
+ private:
+  [[nodiscard]] bool StoreSoftPageCharacter(unsigned char theCharacter);
+  [[nodiscard]] bool StoreSoftPageString(std::string_view theText);
+
   [[nodiscard]] bool BumpUserDictBufferPutPtr(unsigned char theByte);
+
+  void SwapStorage() {
+    preDictBufferPtr.swap(run_.storage.collected);
+    userDictBufferPtr.swap(run_.storage.bytes);
+    preDictBufferPtr.clear();
+    userDictBufferPtr.clear();
+  }
 
   std::size_t FindPhrase(std::size_t theStart, std::string_view thePhrase) const;
   [[nodiscard]] bool UseUserDictEntry(std::string& theRebuilt, std::size_t thePhraseLength,
@@ -242,8 +254,8 @@ bool SoftPageCompressor::CompressSystemPhrases() {
   userDictBufferAvailable = capacity;
   PhraseMatchOptions options;
   options.minimizeWhiteSpaceFlag = run_.settings.minimizeWhiteSpaceFlag;
-  bool failed = MatchSystemPhrases(preDictBufferPtr, options, *this);
-  CharEntries().swap(preDictBufferPtr);
+  bool failed = MatchSystemPhrasesWith(preDictBufferPtr, options, *this);
+  preDictBufferPtr.clear();
   return failed;
 }
 
