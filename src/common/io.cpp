@@ -1,5 +1,6 @@
 #include "common/io.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -48,6 +49,22 @@ int InputFile::TextModeCarriageReturn() {
 
 void InputFile::Ungetc(int c) {
   if (c != kEOF && pos_ > 0) --pos_;
+}
+
+std::size_t InputFile::ReadRun(char* out, std::size_t limit, const bool (&stops)[256]) {
+  std::size_t done = 0;
+  while (done < limit) {
+    if (pos_ >= end_ && !Fill()) break;
+    const unsigned char* from = buffer_.get() + pos_;
+    const std::size_t available = std::min(limit - done, end_ - pos_);
+    std::size_t n = 0;
+    while (n < available && !stops[from[n]] && !(textMode_ && from[n] == '\r')) ++n;
+    std::memcpy(out + done, from, n);
+    pos_ += n;
+    done += n;
+    if (n < available) break;
+  }
+  return done;
 }
 
 std::size_t InputFile::Read(void* buffer, std::size_t size) {

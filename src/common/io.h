@@ -31,6 +31,12 @@ class InputFile {
   }
   // Pushes back the last character read (one level, as ungetc promises).
   void Ungetc(int c);
+  // Copies characters into `out` as Getc would return them, at most `limit`,
+  // and stops before the first one marked in `stops` or at the end of the
+  // file; in text mode it also stops before a carriage return. Returns the
+  // count. The character before the next one stays the last one read, so
+  // that Getc and Ungetc go on as after single reads.
+  std::size_t ReadRun(char* out, std::size_t limit, const bool (&stops)[256]);
   // Reads up to `size` bytes; fewer only at the end of the file or on error.
   std::size_t Read(void* buffer, std::size_t size);
   bool AtEnd() const { return atEnd_ && pos_ >= end_; }

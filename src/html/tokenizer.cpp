@@ -42,6 +42,20 @@ eTokenCode Tokenizer::GetToken(eDetectSet theDetectSet, const TokenizerModes& mo
   }
 }
 
+namespace {
+
+// The characters that end a run.
+constexpr struct RunStops {
+  bool table[256] = {};
+  constexpr RunStops() {
+    for (unsigned char c : {' ', '\t', '\r', '\n', '<', '>'}) table[c] = true;
+  }
+} kRunStops;
+
+bool EndsRun(int c) { return c == InputFile::kEOF || kRunStops.table[static_cast<unsigned char>(c)]; }
+
+}  // namespace
+
 void Tokenizer::GetTokenString(int theFirstCharacter) {
   InputFile& source = *run_.source.sourceFilePtr;
   std::size_t n = 0;
@@ -50,11 +64,9 @@ void Tokenizer::GetTokenString(int theFirstCharacter) {
   // that a ">" right after the limit still closes it.
   int c;
   for (;;) {
+    n += source.ReadRun(stringBuffer_ + n, kRunLimit - n, kRunStops.table);
     c = source.Getc();
-    if (c == InputFile::kEOF || c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '<' || c == '>' ||
-        n >= kRunLimit) {
-      break;
-    }
+    if (EndsRun(c) || n >= kRunLimit) break;
     stringBuffer_[n++] = static_cast<char>(c);
   }
   if (c == '>') {
@@ -92,9 +104,12 @@ eTokenCode Tokenizer::GetTagToken(eDetectSet theDetectSet, const TokenizerModes&
   }
   // Every tag begins with "<" or "-": most runs are decided at once.
   if (stringBuffer_[0] != '<' && stringBuffer_[0] != '-') return eTokenCode_String;
-  std::string upper = UpperCased(StringBuffer());
+  // The whole run, upper-cased, must equal the tag.
   for (; table->fTagStringPtr != nullptr; ++table) {
-    if (upper == table->fTagStringPtr) return table->fTokenCode;
+    const char* tag = table->fTagStringPtr;
+    std::size_t i = 0;
+    while (i < stringLength_ && tag[i] != '\0' && ToUpperAscii(stringBuffer_[i]) == tag[i]) ++i;
+    if (i == stringLength_ && tag[i] == '\0') return table->fTokenCode;
   }
   return eTokenCode_String;
 }

@@ -125,6 +125,13 @@ inline constexpr SystemDictEntry gSystemDictEntries[] = {
 inline constexpr std::size_t kSystemPhraseCount = std::size(gSystemDictEntries);
 static_assert(kSystemPhraseCount == 96);
 
+// The macro names as views, which know their lengths; in code order.
+inline constexpr std::array<std::string_view, kSystemPhraseCount> kSystemMacroNames = [] {
+  std::array<std::string_view, kSystemPhraseCount> names{};
+  for (std::size_t i = 0; i < kSystemPhraseCount; ++i) names[i] = gSystemDictEntries[i].fMacroIdentifierPtr;
+  return names;
+}();
+
 inline const SystemDictEntry& SystemPhraseForCode(unsigned char thePhraseCode) {
   return gSystemDictEntries[thePhraseCode - kFirstSystemPhraseCode];
 }

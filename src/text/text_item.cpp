@@ -31,13 +31,6 @@ std::size_t Multiplier(const Run& run) {
 // compressed run; a macro name stands apart from what follows it by a
 // separator, a space that belongs to no string piece.
 
-// The macro names of the system phrases with their lengths, by code.
-constexpr std::array<std::string_view, kSystemPhraseCount> kSystemMacroNames = [] {
-  std::array<std::string_view, kSystemPhraseCount> names{};
-  for (std::size_t i = 0; i < kSystemPhraseCount; ++i) names[i] = gSystemDictEntries[i].fMacroIdentifierPtr;
-  return names;
-}();
-
 // Appends to the compressed run, which holds `capacity` entries at most. The
 // vector's elements serve as room: they are added in steps as the run
 // grows, and Finish() cuts the vector to the entries written.

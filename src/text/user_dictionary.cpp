@@ -357,7 +357,7 @@ bool GetPhraseLength(const UserDictionary& userDict, std::string_view theMacroNa
 
 std::string_view UserDictionary::SlotName(const PhraseLengthSlot& slot) const {
   const auto phrase = static_cast<std::size_t>(slot.phrase);
-  if (phrase < kSystemPhraseCount) return gSystemDictEntries[phrase].fMacroIdentifierPtr;
+  if (phrase < kSystemPhraseCount) return kSystemMacroNames[phrase];
   return entries[phrase - kSystemPhraseCount].fMacroNamePtr;
 }
 
@@ -375,7 +375,7 @@ void UserDictionary::IndexPhraseLengths() {
     lengthSlots_[i] = {hash, static_cast<int>(phrase), length};
   };
   for (std::size_t code = 0; code < kSystemPhraseCount; ++code) {
-    put(gSystemDictEntries[code].fMacroIdentifierPtr, code, gSystemDictEntries[code].fPhaseLength);
+    put(kSystemMacroNames[code], code, gSystemDictEntries[code].fPhaseLength);
   }
   // As GetPhraseLength: the first entry of a name decides, and only when it
   // is resolved does it stand before a system phrase of the same name.
