@@ -1,5 +1,9 @@
 #include "html/tokenizer.h"
 
+#include <array>
+#include <cstdint>
+#include <span>
+
 #include "common/text.h"
 
 namespace tagsmith {
@@ -78,38 +82,90 @@ void Tokenizer::GetTokenString(int theFirstCharacter) {
   stringLength_ = n;
 }
 
+namespace {
+
+// A tag as two words of its characters (zero after its end) and its length,
+// so that a run is compared with a tag in three steps.
+struct TagKey {
+  std::uint64_t low = 0;
+  std::uint64_t high = 0;
+  std::size_t length = 0;
+  eTokenCode code = eTokenCode_String;
+};
+constexpr std::size_t kTagKeyLength = 16;  // longer runs are never tags
+
+template <std::size_t N>
+constexpr std::array<TagKey, N - 1> TagKeys(const TagDetectInfo (&table)[N]) {
+  std::array<TagKey, N - 1> keys{};
+  for (std::size_t t = 0; t + 1 < N; ++t) {
+    TagKey& key = keys[t];
+    const char* tag = table[t].fTagStringPtr;
+    for (; tag[key.length] != '\0'; ++key.length) {
+      const auto c = static_cast<std::uint64_t>(static_cast<unsigned char>(tag[key.length]));
+      if (key.length < 8) {
+        key.low |= c << (8 * key.length);
+      } else {
+        key.high |= c << (8 * (key.length - 8));
+      }
+    }
+    if (key.length > kTagKeyLength) throw "tag too long for its key";
+    key.code = table[t].fTokenCode;
+  }
+  return keys;
+}
+
+constexpr auto kTagKeys = TagKeys(gTagDetectInfo);
+constexpr auto kIgnoreHtmlKeys = TagKeys(gIgnoreHtmlDetectInfo);
+constexpr auto kInCommentTagKeys = TagKeys(gInCommentTagDetectInfo);
+constexpr auto kInTextAreaTagKeys = TagKeys(gInTextAreaTagDetectInfo);
+constexpr auto kIgnoreSelectKeys = TagKeys(gIgnoreSelectDetectInfo);
+constexpr auto kSoftPageTagKeys = TagKeys(gSoftPageTagDetectInfo);
+
+}  // namespace
+
 eTokenCode Tokenizer::GetTagToken(eDetectSet theDetectSet, const TokenizerModes& modes) const {
-  const TagDetectInfo* table = gArbitraryTextTagDetectInfo;
+  // Every tag begins with "<" or "-": most runs are decided at once.
+  if (stringBuffer_[0] != '<' && stringBuffer_[0] != '-') return eTokenCode_String;
+  // The tables, in the order of their entries (gArbitraryTextTagDetectInfo
+  // has none).
+  std::span<const TagKey> table;
   if (theDetectSet == eDetectSet_SoftPage) {
-    table = gSoftPageTagDetectInfo;
+    table = kSoftPageTagKeys;
   } else if (theDetectSet == eDetectSet_Html) {
     if (modes.variableAccessStructuresFlag) {
-      table = gTagDetectInfo;
+      table = kTagKeys;
     } else if (!modes.ignoreHtmlFlag) {
       switch (modes.currentParseMode) {
-        case eParseMode_HtmlComment: table = gInCommentTagDetectInfo; break;
+        case eParseMode_HtmlComment: table = kInCommentTagKeys; break;
         case eParseMode_ImageMap:
         case eParseMode_NormalHtml:
         case eParseMode_SingleSelect:
-        case eParseMode_MultiSelect: table = gTagDetectInfo; break;
-        case eParseMode_TextArea: table = gInTextAreaTagDetectInfo; break;
-        case eParseMode_Raw: table = gIgnoreHtmlDetectInfo; break;
+        case eParseMode_MultiSelect: table = kTagKeys; break;
+        case eParseMode_TextArea: table = kInTextAreaTagKeys; break;
+        case eParseMode_Raw: table = kIgnoreHtmlKeys; break;
       }
     } else if (modes.currentParseMode == eParseMode_SingleSelect ||
                modes.currentParseMode == eParseMode_MultiSelect) {
-      table = gIgnoreSelectDetectInfo;
+      table = kIgnoreSelectKeys;
     } else {
-      table = gIgnoreHtmlDetectInfo;
+      table = kIgnoreHtmlKeys;
     }
   }
-  // Every tag begins with "<" or "-": most runs are decided at once.
-  if (stringBuffer_[0] != '<' && stringBuffer_[0] != '-') return eTokenCode_String;
-  // The whole run, upper-cased, must equal the tag.
-  for (; table->fTagStringPtr != nullptr; ++table) {
-    const char* tag = table->fTagStringPtr;
-    std::size_t i = 0;
-    while (i < stringLength_ && tag[i] != '\0' && ToUpperAscii(stringBuffer_[i]) == tag[i]) ++i;
-    if (i == stringLength_ && tag[i] == '\0') return table->fTokenCode;
+  if (stringLength_ > kTagKeyLength) return eTokenCode_String;
+  // The whole run, upper-cased, must equal the tag. A zero character in the
+  // run cannot stand for a tag's end, as the length is compared too.
+  std::uint64_t low = 0;
+  std::uint64_t high = 0;
+  for (std::size_t i = 0; i < stringLength_; ++i) {
+    const auto c = static_cast<std::uint64_t>(static_cast<unsigned char>(ToUpperAscii(stringBuffer_[i])));
+    if (i < 8) {
+      low |= c << (8 * i);
+    } else {
+      high |= c << (8 * (i - 8));
+    }
+  }
+  for (const TagKey& key : table) {
+    if (key.length == stringLength_ && key.low == low && key.high == high) return key.code;
   }
   return eTokenCode_String;
 }
