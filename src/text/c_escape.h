@@ -44,6 +44,14 @@ inline constexpr std::array<CStringChar, 256> kCStringChars = [] {
   return table;
 }();
 
+// The characters written as they are, for loops that test this rather than
+// wait for the table's length.
+inline constexpr std::array<bool, 256> kCStringCharAsItIs = [] {
+  std::array<bool, 256> table{};
+  for (std::size_t c = 0; c < 256; ++c) table[c] = kCStringChars[c].length == 1;
+  return table;
+}();
+
 inline void AppendOctalEscape(std::string& out, unsigned char c) {
   out += '\\';
   out += static_cast<char>('0' + ((c >> 6) & 7));

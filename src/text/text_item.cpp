@@ -187,6 +187,8 @@ class LineBuilder {
            (post_[postSysDictCurrentIndex].fFlags & eCharFlag_ExtendedChar);
   }
   int PhraseLengthAt(std::size_t theIndex) const;
+  [[nodiscard]] bool TakeStringPiece(unsigned char thePlainMask, unsigned char thePlainFlags);
+  [[nodiscard]] bool TakeMacroName();
   // Every step of a line adds at most eight characters; room for them is
   // made before each step.
   void MakeRoom() {
@@ -251,6 +253,102 @@ int LineBuilder::PhraseLengthAt(std::size_t theIndex) const {
   return context_.userDict.FindPhraseLength(name, phraseLength) ? phraseLength : 0;
 }
 
+// note [line steps]: a stretch of characters of the open string piece, each
+// taken as the full step takes it; true when the line ends with one of them.
+// It stops before an entry that needs the full step, and when the line needs
+// more room.
+bool LineBuilder::TakeStringPiece(unsigned char thePlainMask, unsigned char thePlainFlags) {
+  const CharEntry* const entries = post_.data();
+  const std::size_t count = post_.size();
+  char* const line = lineStorage_.data();
+  const std::size_t roomEnd = lineStorage_.size() - 8;
+  std::size_t index = postSysDictCurrentIndex;
+  std::size_t length = lineLength_;
+  int bytes = bytesInLineForItem;
+  bool lineEndFlag = false;
+  for (;;) {
+    const CharEntry e = entries[index];
+    if (kCStringCharAsItIs[e.fCharacter]) {
+      line[length++] = static_cast<char>(e.fCharacter);
+    } else {
+      const CStringChar& escaped = kCStringChars[e.fCharacter];
+      std::memcpy(line + length, escaped.text, sizeof escaped.text);
+      length += escaped.length;
+    }
+    ++bytes;
+    ++index;
+    const bool endFlag = e.fCharacter == '\n' || index >= count;
+    if ((e.fFlags & eCharFlag_LineBreakOK) || endFlag) {
+      lineBufferBreakIndex = length;
+      postSysDictBreakIndex = index;
+      inQuotedTextAtBreakFlag = true;
+      bytesInLineForItemAtBreak = bytes;
+    }
+    if (endFlag) {
+      lineEndFlag = true;
+      break;
+    }
+    if (static_cast<long long>(length) >= fullBeforeExtendedLength_) {
+      postSysDictCurrentIndex = index;
+      lineLength_ = length;
+      if (LineIsFull()) {
+        lineEndFlag = true;
+        break;
+      }
+    }
+    if ((entries[index].fFlags & thePlainMask) != thePlainFlags || length > roomEnd) break;
+  }
+  postSysDictCurrentIndex = index;
+  lineLength_ = length;
+  bytesInLineForItem = bytes;
+  lineStartFlag = false;
+  return lineEndFlag;
+}
+
+// note [line steps]: the rest of a macro name, outside string pieces and
+// extended runs, each character taken as the full step takes it.
+bool LineBuilder::TakeMacroName() {
+  const CharEntry* const entries = post_.data();
+  const std::size_t count = post_.size();
+  char* const line = lineStorage_.data();
+  const std::size_t roomEnd = lineStorage_.size() - 8;
+  std::size_t index = postSysDictCurrentIndex;
+  std::size_t length = lineLength_;
+  bool lineEndFlag = false;
+  for (;;) {
+    const unsigned char c = entries[index].fCharacter;
+    if (kCStringCharAsItIs[c]) {
+      line[length++] = static_cast<char>(c);
+    } else {
+      const CStringChar& escaped = kCStringChars[c];
+      std::memcpy(line + length, escaped.text, sizeof escaped.text);
+      length += escaped.length;
+    }
+    ++index;
+    if (index >= count) {
+      postSysDictCurrentIndex = index;
+      lineLength_ = length;
+      SaveCurrentCharacterPosition(0);
+      lineEndFlag = true;
+      break;
+    }
+    if (static_cast<long long>(length) >= fullBeforeExtendedLength_) {
+      postSysDictCurrentIndex = index;
+      lineLength_ = length;
+      if (LineIsFull()) {
+        lineEndFlag = true;
+        break;
+      }
+    }
+    const CharEntry next = entries[index];
+    if (next.fFlags != eCharFlag_None || IsDictWhiteSpace(next.fCharacter) || length > roomEnd) break;
+  }
+  postSysDictCurrentIndex = index;
+  lineLength_ = length;
+  lineStartFlag = false;
+  return lineEndFlag;
+}
+
 // note [line steps]: the loop below takes one entry per step. Two kinds of
 // entry are taken by short paths that do exactly what the full step does for
 // them: a character of the string piece already open (the bulk of page text)
@@ -277,18 +375,15 @@ bool LineBuilder::BuildAndWriteLine() {
     MakeRoom();
     CharEntry& e = post_[postSysDictCurrentIndex];
     if (inQuotedTextFlag && (e.fFlags & plainMask) == plainFlags) {
-      ++bytesInLineForItem;
-      PutEscaped(e.fCharacter);
-      if (e.fCharacter == '\n') lineEndFlag = true;
-      ++postSysDictCurrentIndex;
-      if (e.fFlags & eCharFlag_LineBreakOK) SaveCurrentCharacterPosition(0);
-      lineStartFlag = false;
-    } else if (e.fFlags == eCharFlag_None && !inQuotedTextFlag && !inExtendedAsciiRunFlag &&
-               !IsDictWhiteSpace(e.fCharacter)) {
-      PutEscaped(e.fCharacter);
-      ++postSysDictCurrentIndex;
-      lineStartFlag = false;
-    } else {
+      lineEndFlag = TakeStringPiece(plainMask, plainFlags);
+      continue;
+    }
+    if (e.fFlags == eCharFlag_None && !inQuotedTextFlag && !inExtendedAsciiRunFlag &&
+        !IsDictWhiteSpace(e.fCharacter)) {
+      lineEndFlag = TakeMacroName();
+      continue;
+    }
+    {
       const bool extendedString = e.fFlags & eCharFlag_ExtendedString;
       if (valueModeFlag_ && extendedString) {
         // A value has no extended runs: its characters are escaped one by one.

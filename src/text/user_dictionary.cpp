@@ -286,21 +286,26 @@ bool ReplaceInOneSweep(Run& run, const UserDictEntry& entry, CharEntries& theBuf
   return failed;
 }
 
-// A hash of a macro name for the phrase length index: its length and its
-// first and last eight characters are enough to tell the names apart.
-std::size_t HashMacroName(std::string_view theName) {
-  const std::size_t n = theName.size();
+// A macro name for the phrase length index: its length and its first and
+// last eight characters, which tell apart any two names of at most sixteen.
+struct MacroNameKey {
   std::uint64_t head = 0;
   std::uint64_t tail = 0;
-  if (n >= 8) {
-    std::memcpy(&head, theName.data(), 8);
-    std::memcpy(&tail, theName.data() + n - 8, 8);
-  } else {
-    for (std::size_t i = 0; i < n; ++i) head = (head << 8) | static_cast<unsigned char>(theName[i]);
+  std::size_t length = 0;
+
+  explicit MacroNameKey(std::string_view theName) : length(theName.size()) {
+    if (length >= 8) {
+      std::memcpy(&head, theName.data(), 8);
+      std::memcpy(&tail, theName.data() + length - 8, 8);
+    } else {
+      for (std::size_t i = 0; i < length; ++i) head = (head << 8) | static_cast<unsigned char>(theName[i]);
+    }
   }
-  std::uint64_t h = (head * 0x9E3779B97F4A7C15ull) ^ (tail * 0xC2B2AE3D27D4EB4Full) ^ n;
-  return static_cast<std::size_t>(h ^ (h >> 29));
-}
+  std::size_t Hash() const {
+    const std::uint64_t h = (head * 0x9E3779B97F4A7C15ull) ^ (tail * 0xC2B2AE3D27D4EB4Full) ^ length;
+    return static_cast<std::size_t>(h ^ (h >> 29));
+  }
+};
 
 }  // namespace
 
@@ -367,12 +372,12 @@ void UserDictionary::IndexPhraseLengths() {
   lengthSlots_.assign(size, PhraseLengthSlot{});
   const std::size_t mask = size - 1;
   auto put = [&](std::string_view name, std::size_t phrase, int length) {
-    const std::size_t hash = HashMacroName(name);
-    std::size_t i = hash & mask;
+    const MacroNameKey key(name);
+    std::size_t i = key.Hash() & mask;
     for (; lengthSlots_[i].phrase >= 0; i = (i + 1) & mask) {
-      if (lengthSlots_[i].hash == hash && SlotName(lengthSlots_[i]) == name) break;
+      if (SlotName(lengthSlots_[i]) == name) break;
     }
-    lengthSlots_[i] = {hash, static_cast<int>(phrase), length};
+    lengthSlots_[i] = {key.head, key.tail, name.size(), static_cast<int>(phrase), length};
   };
   for (std::size_t code = 0; code < kSystemPhraseCount; ++code) {
     put(kSystemMacroNames[code], code, gSystemDictEntries[code].fPhaseLength);
@@ -388,11 +393,13 @@ void UserDictionary::IndexPhraseLengths() {
 }
 
 bool UserDictionary::FindPhraseLength(std::string_view theMacroNamePtr, int& theLength) const {
+  const MacroNameKey key(theMacroNamePtr);
   const std::size_t mask = lengthSlots_.size() - 1;
-  const std::size_t hash = HashMacroName(theMacroNamePtr);
-  for (std::size_t i = hash & mask; lengthSlots_[i].phrase >= 0; i = (i + 1) & mask) {
-    if (lengthSlots_[i].hash == hash && SlotName(lengthSlots_[i]) == theMacroNamePtr) {
-      theLength = lengthSlots_[i].length;
+  for (std::size_t i = key.Hash() & mask; lengthSlots_[i].phrase >= 0; i = (i + 1) & mask) {
+    const PhraseLengthSlot& slot = lengthSlots_[i];
+    if (slot.head == key.head && slot.tail == key.tail && slot.nameLength == key.length &&
+        (key.length <= 16 || SlotName(slot) == theMacroNamePtr)) {
+      theLength = slot.length;
       return true;
     }
   }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,11 +46,15 @@ class UserDictionary {
   [[nodiscard]] bool FindPhraseLength(std::string_view theMacroNamePtr, int& theLength) const;
 
  private:
-  // Open addressing by a hash of the name; a slot names its phrase by
-  // number (system phrases first, then the entries) rather than keeping the
-  // name, so that a copied dictionary stays whole.
+  // Open addressing by a hash of the name. A slot holds the name's length
+  // and first and last eight characters, which are the whole name when it
+  // has at most sixteen; beyond that the name is compared too. The slot
+  // names its phrase by number (system phrases first, then the entries)
+  // rather than keeping the name, so that a copied dictionary stays whole.
   struct PhraseLengthSlot {
-    std::size_t hash = 0;
+    std::uint64_t head = 0;
+    std::uint64_t tail = 0;
+    std::size_t nameLength = 0;
     int phrase = -1;  // -1: free
     int length = 0;
   };
