@@ -83,8 +83,9 @@ std::size_t InputFile::Read(void* buffer, std::size_t size) {
   return done;
 }
 
-OutputFile::OutputFile(std::unique_ptr<ByteSink> sink, std::string name)
-    : sink_(std::move(sink)), name_(std::move(name)), buffer_(new char[kOutputBufferSize]),
+OutputFile::OutputFile(std::unique_ptr<ByteSink> sink, std::string name, std::unique_ptr<char[]> buffer)
+    : sink_(std::move(sink)), name_(std::move(name)),
+      buffer_(buffer ? std::move(buffer) : std::unique_ptr<char[]>(new char[kOutputBufferSize])),
       capacity_(kOutputBufferSize) {}
 
 OutputFile::~OutputFile() {
@@ -133,6 +134,12 @@ int OutputFile::Printf(const char* format, va_list args) {
   std::vsnprintf(text.data(), text.size(), format, args);
   Write(text.data(), static_cast<std::size_t>(n));
   return n;
+}
+
+std::unique_ptr<char[]> OutputFile::TakeBuffer() {
+  if (!closed_ || capacity_ != kOutputBufferSize) return nullptr;
+  capacity_ = 0;
+  return std::move(buffer_);
 }
 
 bool OutputFile::Close() {

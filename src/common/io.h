@@ -58,7 +58,8 @@ class InputFile {
 
 class OutputFile {
  public:
-  OutputFile(std::unique_ptr<ByteSink> sink, std::string name);
+  // A buffer, when given, is one that TakeBuffer gave up earlier.
+  OutputFile(std::unique_ptr<ByteSink> sink, std::string name, std::unique_ptr<char[]> buffer = nullptr);
   ~OutputFile();
   OutputFile(const OutputFile&) = delete;
   OutputFile& operator=(const OutputFile&) = delete;
@@ -86,6 +87,9 @@ class OutputFile {
   void Flush();
   // Writes what is buffered and closes; true when every write succeeded.
   [[nodiscard]] bool Close();
+  // After Close: gives up the buffer for another file, unless Reserve made
+  // it larger than usual. Nothing may be written afterwards.
+  std::unique_ptr<char[]> TakeBuffer();
 
  private:
   void WriteSlow(const char* data, std::size_t size);

@@ -9,7 +9,14 @@ std::unique_ptr<OutputFile> OpenOutputFile(Run& run, const std::string& theDesti
     ConsolePrintf(run, "Can't open %s for writing.\n", theDestinationFileNamePtr.c_str());
     return nullptr;
   }
-  auto file = std::make_unique<OutputFile>(std::move(sink), theDestinationFileNamePtr);
+  // A closed file's buffer serves again: allocating one per file would make
+  // the heap grow and shrink for every page.
+  std::unique_ptr<char[]> buffer;
+  if (!run.storage.outputBuffers.empty()) {
+    buffer = std::move(run.storage.outputBuffers.back());
+    run.storage.outputBuffers.pop_back();
+  }
+  auto file = std::make_unique<OutputFile>(std::move(sink), theDestinationFileNamePtr, std::move(buffer));
   if (theTextFileFlag) WriteFileHeader(run, file.get(), includeFlag);
   return file;
 }
@@ -28,6 +35,7 @@ void CloseDestinationFile(Run& run, std::unique_ptr<OutputFile>& theFilePtr, boo
     ConsolePrintf(run, "Can't write %s completely.\n", theFilePtr->Name().c_str());
     run.writeFailedFlag = true;
   }
+  if (std::unique_ptr<char[]> buffer = theFilePtr->TakeBuffer()) run.storage.outputBuffers.push_back(std::move(buffer));
   theFilePtr.reset();
 }
 

@@ -47,6 +47,8 @@ struct ReusableStorage {
   std::vector<CharEntry> compressed;  // page text after compression
   std::string line;                   // a generated line
   std::string bytes;                  // a soft page's bytes
+  // Buffers of closed output files, for the next ones.
+  std::vector<std::unique_ptr<char[]>> outputBuffers;
 };
 
 class Run {
