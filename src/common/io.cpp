@@ -47,11 +47,7 @@ int InputFile::TextModeCarriageReturn() {
   return '\r';
 }
 
-void InputFile::Ungetc(int c) {
-  if (c != kEOF && pos_ > 0) --pos_;
-}
-
-std::size_t InputFile::ReadRun(char* out, std::size_t limit, const bool (&stops)[256]) {
+std::size_t InputFile::ReadRunSlow(char* out, std::size_t limit, const bool (&stops)[256]) {
   std::size_t done = 0;
   while (done < limit) {
     if (pos_ >= end_ && !Fill()) break;

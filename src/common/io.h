@@ -30,13 +30,26 @@ class InputFile {
     return GetcSlow();
   }
   // Pushes back the last character read (one level, as ungetc promises).
-  void Ungetc(int c);
+  void Ungetc(int c) {
+    if (c != kEOF && pos_ > 0) --pos_;
+  }
   // Copies characters into `out` as Getc would return them, at most `limit`,
   // and stops before the first one marked in `stops` or at the end of the
   // file; in text mode it also stops before a carriage return. Returns the
   // count. The character before the next one stays the last one read, so
   // that Getc and Ungetc go on as after single reads.
-  std::size_t ReadRun(char* out, std::size_t limit, const bool (&stops)[256]);
+  std::size_t ReadRun(char* out, std::size_t limit, const bool (&stops)[256]) {
+    if (textMode_ || end_ - pos_ <= limit) return ReadRunSlow(out, limit, stops);
+    // The buffer holds more than the run may take: no refill can intervene.
+    const unsigned char* from = buffer_.get() + pos_;
+    std::size_t n = 0;
+    while (n < limit && !stops[from[n]]) {
+      out[n] = static_cast<char>(from[n]);
+      ++n;
+    }
+    pos_ += n;
+    return n;
+  }
   // Reads up to `size` bytes; fewer only at the end of the file or on error.
   std::size_t Read(void* buffer, std::size_t size);
   bool AtEnd() const { return atEnd_ && pos_ >= end_; }
@@ -44,6 +57,7 @@ class InputFile {
 
  private:
   int GetcSlow();
+  std::size_t ReadRunSlow(char* out, std::size_t limit, const bool (&stops)[256]);
   int TextModeCarriageReturn();
   bool Fill();
 

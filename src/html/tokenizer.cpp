@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <span>
 
 #include "common/text.h"
@@ -114,6 +115,17 @@ constexpr std::array<TagKey, N - 1> TagKeys(const TagDetectInfo (&table)[N]) {
   return keys;
 }
 
+// Eight ASCII characters (each below 128) with their letters upper-cased,
+// all at once: a letter from "a" to "z" loses its 0x20 bit.
+std::uint64_t UpperCasedAsciiWord(std::uint64_t word) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+  constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+  const std::uint64_t atLeastA = word + kOnes * (0x80 - 'a');
+  const std::uint64_t aboveZ = word + kOnes * (0x7F - 'z');
+  const std::uint64_t lowerCase = atLeastA & ~aboveZ & kHighBits;
+  return word ^ (lowerCase >> 2);
+}
+
 constexpr auto kTagKeys = TagKeys(gTagDetectInfo);
 constexpr auto kIgnoreHtmlKeys = TagKeys(gIgnoreHtmlDetectInfo);
 constexpr auto kInCommentTagKeys = TagKeys(gInCommentTagDetectInfo);
@@ -156,14 +168,19 @@ eTokenCode Tokenizer::GetTagToken(eDetectSet theDetectSet, const TokenizerModes&
   // run cannot stand for a tag's end, as the length is compared too.
   std::uint64_t low = 0;
   std::uint64_t high = 0;
-  for (std::size_t i = 0; i < stringLength_; ++i) {
-    const auto c = static_cast<std::uint64_t>(static_cast<unsigned char>(ToUpperAscii(stringBuffer_[i])));
-    if (i < 8) {
-      low |= c << (8 * i);
-    } else {
-      high |= c << (8 * (i - 8));
-    }
+  std::memcpy(&low, stringBuffer_, 8);
+  std::memcpy(&high, stringBuffer_ + 8, 8);
+  if (stringLength_ < 8) {
+    low &= (std::uint64_t{1} << (8 * stringLength_)) - 1;
+    high = 0;
+  } else if (stringLength_ < 16) {
+    high &= (std::uint64_t{1} << (8 * (stringLength_ - 8))) - 1;
   }
+  constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+  // Tags are plain ASCII: a run with any other character is none.
+  if ((low | high) & kHighBits) return eTokenCode_String;
+  low = UpperCasedAsciiWord(low);
+  high = UpperCasedAsciiWord(high);
   for (const TagKey& key : table) {
     if (key.length == stringLength_ && key.low == low && key.high == high) return key.code;
   }

@@ -50,10 +50,6 @@ template <typename Sink>
 [[nodiscard]] bool MatchSystemPhrasesWith(std::span<const CharEntry> theRun, const PhraseMatchOptions& options,
                                           Sink& sink);
 
-inline bool IsDictWhiteSpace(unsigned char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
 namespace phrase_matcher_detail {
 
 inline constexpr std::array<bool, 256> kDictWhiteSpace = [] {
@@ -61,6 +57,13 @@ inline constexpr std::array<bool, 256> kDictWhiteSpace = [] {
   for (unsigned char c : {' ', '\t', '\n', '\v', '\f', '\r'}) table[c] = true;
   return table;
 }();
+
+}  // namespace phrase_matcher_detail
+
+// Blank, tab, line feed, vertical tab, form feed or carriage return.
+inline bool IsDictWhiteSpace(unsigned char c) { return phrase_matcher_detail::kDictWhiteSpace[c]; }
+
+namespace phrase_matcher_detail {
 
 // The characters an event of the initial state may accept, in either case.
 // A character outside them, with no white space before it, starts no phrase:

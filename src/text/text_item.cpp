@@ -93,10 +93,20 @@ class PostDictWriter final : public PhraseSink {
     return BumpPostSysDictBufferPutPtr({' ', eCharFlag_LineBreakOK});
   }
   bool SendOutMacroIdentifier(std::string_view theMacroIdentifierPtr) {
-    for (std::size_t i = 0; i < theMacroIdentifierPtr.size(); ++i) {
-      CharEntry e{static_cast<unsigned char>(theMacroIdentifierPtr[i]),
-                  static_cast<unsigned char>(i == 0 ? eCharFlag_CountAsPhrase : eCharFlag_None)};
-      if (BumpPostSysDictBufferPutPtr(e)) return true;
+    const std::size_t n = theMacroIdentifierPtr.size();
+    if (buffer_.size() - size_ < n) {
+      // Short of room: one entry at a time, so that running out of room
+      // stops where it did.
+      for (std::size_t i = 0; i < n; ++i) {
+        CharEntry e{static_cast<unsigned char>(theMacroIdentifierPtr[i]),
+                    static_cast<unsigned char>(i == 0 ? eCharFlag_CountAsPhrase : eCharFlag_None)};
+        if (BumpPostSysDictBufferPutPtr(e)) return true;
+      }
+    } else {
+      CharEntry* out = buffer_.data() + size_;
+      for (std::size_t i = 0; i < n; ++i) out[i] = {static_cast<unsigned char>(theMacroIdentifierPtr[i]), eCharFlag_None};
+      out[0].fFlags = eCharFlag_CountAsPhrase;
+      size_ += n;
     }
     nonQuotedSpaceRequiredFlag_ = true;
     return false;
@@ -234,23 +244,18 @@ class LineBuilder {
 // The expanded length of the macro whose name starts at the entry; 0 for a
 // name neither dictionary knows.
 int LineBuilder::PhraseLengthAt(std::size_t theIndex) const {
-  char shortName[64];
-  std::string longName;
-  std::size_t length = 0;
-  for (std::size_t i = theIndex;
-       i < post_.size() && !IsDictWhiteSpace(post_[i].fCharacter) && !(post_[i].fFlags & eCharFlag_QuotedText);
-       ++i) {
-    if (length < sizeof shortName) {
-      shortName[length] = static_cast<char>(post_[i].fCharacter);
-    } else {
-      if (longName.empty()) longName.assign(shortName, length);
-      longName += static_cast<char>(post_[i].fCharacter);
-    }
-    ++length;
+  MacroNameKey key;
+  std::size_t end = theIndex;
+  for (; end < post_.size() && !IsDictWhiteSpace(post_[end].fCharacter) && !(post_[end].fFlags & eCharFlag_QuotedText);
+       ++end) {
+    key.Add(post_[end].fCharacter);
   }
-  const std::string_view name = length <= sizeof shortName ? std::string_view(shortName, length) : longName;
+  std::string longName;
+  if (!key.IsWholeName()) {
+    for (std::size_t i = theIndex; i < end; ++i) longName += static_cast<char>(post_[i].fCharacter);
+  }
   int phraseLength = 0;
-  return context_.userDict.FindPhraseLength(name, phraseLength) ? phraseLength : 0;
+  return context_.userDict.FindPhraseLength(key, longName, phraseLength) ? phraseLength : 0;
 }
 
 // note [line steps]: a stretch of characters of the open string piece, each
@@ -524,7 +529,7 @@ namespace {
 void MarkExtendedCharacter(TextItemContext& context, std::size_t theIndex) {
   TextItemBuilder& builder = context.builder;
   const Settings& settings = context.run.settings;
-  CharEntries& pre = builder.preDictBufferPtr;
+  CharEntry* pre = builder.preDictBufferPtr.data();
   if (context.page.allowMultipleNtcLinesFlag && context.page.wvParseLevel >= 1 &&
       builder.extendedAsciiCharacterFoundFlag && settings.extendedAsciiGroupSize >= 0 &&
       theIndex - builder.lastExtendedAsciiCharacterIndex <= static_cast<std::size_t>(settings.extendedAsciiGroupSize)) {
@@ -543,9 +548,18 @@ void OpenRunIfNone(TextItemBuilder& builder) {
   if (builder.runOpenFlag) return;
   // InitializeDictionaryProcessing
   builder.runOpenFlag = true;
-  builder.preDictBufferPtr.clear();
+  builder.preDictBufferPutIndex = 0;
   builder.extendedAsciiCharacterFoundFlag = false;
   builder.lastExtendedAsciiCharacterIndex = 0;
+}
+
+// Room for `theCount` more entries of the run, which holds `theCapacity` at
+// most (the caller has checked that they fit).
+void MakeRoomInRun(TextItemBuilder& builder, std::size_t theCount, std::size_t theCapacity) {
+  CharEntries& pre = builder.preDictBufferPtr;
+  const std::size_t needed = builder.preDictBufferPutIndex + theCount;
+  if (needed <= pre.size()) return;
+  pre.resize(std::min(theCapacity, std::max({needed, 2 * pre.size(), std::size_t{4096}})));
 }
 
 bool ReportPreDictBufferFull(Run& run) {
@@ -561,11 +575,13 @@ bool ProcessNullTerminatedItemCharacter(TextItemContext& context, unsigned char 
   if (IsDictWhiteSpace(theCharacter) && builder.wvTrimLeadingFlag && !builder.leadingTrimmedFlag) return false;
   builder.leadingTrimmedFlag = true;
 
-  CharEntries& pre = builder.preDictBufferPtr;
-  if (pre.size() >= kPreDictEntriesPerUnit * Multiplier(context.run)) return ReportPreDictBufferFull(context.run);
-  pre.push_back({theCharacter, static_cast<unsigned char>(kCollectedFlags |
-                                                          (theLineBreakFlag ? eCharFlag_LineBreakOK : 0))});
-  if (theCharacter > 127) MarkExtendedCharacter(context, pre.size() - 1);
+  const std::size_t capacity = kPreDictEntriesPerUnit * Multiplier(context.run);
+  if (builder.preDictBufferPutIndex >= capacity) return ReportPreDictBufferFull(context.run);
+  MakeRoomInRun(builder, 1, capacity);
+  const std::size_t index = builder.preDictBufferPutIndex++;
+  builder.preDictBufferPtr[index] = {theCharacter, static_cast<unsigned char>(kCollectedFlags |
+                                                                            (theLineBreakFlag ? eCharFlag_LineBreakOK : 0))};
+  if (theCharacter > 127) MarkExtendedCharacter(context, index);
   return false;
 }
 
@@ -585,26 +601,28 @@ bool ProcessNullTerminatedItemString(TextItemContext& context, std::string_view 
   }
   builder.leadingTrimmedFlag = true;
 
-  CharEntries& pre = builder.preDictBufferPtr;
   const std::size_t capacity = kPreDictEntriesPerUnit * Multiplier(context.run);
-  const std::size_t room = pre.size() < capacity ? capacity - pre.size() : 0;
+  const std::size_t start = builder.preDictBufferPutIndex;
+  const std::size_t room = start < capacity ? capacity - start : 0;
   const std::size_t count = theText.size() - first;
   const std::size_t stored = std::min(count, room);
-  const std::size_t start = pre.size();
-  pre.resize(start + stored);
-  bool extendedFlag = false;
+  MakeRoomInRun(builder, stored, capacity);
+  CharEntry* const out = builder.preDictBufferPtr.data() + start;
+  const char* const in = theText.data() + first;
+  unsigned char extended = 0;
   for (std::size_t i = 0; i < stored; ++i) {
-    const auto c = static_cast<unsigned char>(theText[first + i]);
-    pre[start + i] = {c, kCollectedFlags};
-    extendedFlag |= c > 127;
+    const auto c = static_cast<unsigned char>(in[i]);
+    out[i] = {c, kCollectedFlags};
+    extended |= c;
   }
-  if (extendedFlag) {
+  builder.preDictBufferPutIndex = start + stored;
+  if (extended & 0x80) {
     for (std::size_t i = start; i < start + stored; ++i) {
-      if (pre[i].fCharacter > 127) MarkExtendedCharacter(context, i);
+      if (builder.preDictBufferPtr[i].fCharacter > 127) MarkExtendedCharacter(context, i);
     }
   }
   if (stored < count) return ReportPreDictBufferFull(context.run);
-  pre.back().fFlags |= eCharFlag_LineBreakOK;
+  out[stored - 1].fFlags |= eCharFlag_LineBreakOK;
   return false;
 }
 
@@ -621,19 +639,21 @@ bool FinishNullTerminatedItem(TextItemContext& context, bool theValueModeFlag) {
   if (!builder.runOpenFlag) return false;
 
   const std::size_t capacity = kPostDictEntriesPerUnit * Multiplier(run);
+  const std::size_t collected = builder.preDictBufferPutIndex;
   CharEntries& post = builder.postDictBufferPtr;
   post.clear();
   bool error = false;
   if (page.wvParseLevel >= 1) {
     PostDictWriter writer(run, post, capacity);
-    error = MatchSystemPhrasesWith(builder.preDictBufferPtr,
+    error = MatchSystemPhrasesWith(std::span<const CharEntry>(builder.preDictBufferPtr.data(), collected),
                                    {page.caseSensitiveConversionFlag, run.settings.minimizeWhiteSpaceFlag}, writer);
     writer.Finish();
-  } else if (builder.preDictBufferPtr.size() > capacity) {
+  } else if (collected > capacity) {
     PrintErr(run, "no more room in a buffer -- try increasing the buffer size multiplier (\"BufferSizeMultiplier\")\n");
     error = true;
   } else {
-    post.assign(builder.preDictBufferPtr.begin(), builder.preDictBufferPtr.end());
+    post.assign(builder.preDictBufferPtr.begin(),
+                builder.preDictBufferPtr.begin() + static_cast<std::ptrdiff_t>(collected));
   }
   PurgeNullTerminatedItem(builder);
   if (error) return true;
@@ -651,7 +671,7 @@ bool FinishNullTerminatedItem(TextItemContext& context, bool theValueModeFlag) {
 
 void PurgeNullTerminatedItem(TextItemBuilder& builder) {
   builder.runOpenFlag = false;
-  builder.preDictBufferPtr.clear();
+  builder.preDictBufferPutIndex = 0;
 }
 
 }  // namespace tagsmith

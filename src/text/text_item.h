@@ -30,9 +30,12 @@ inline constexpr int kValueModeBytes = 234;
 
 // The builder's state between the calls of one page; the page holds one.
 struct TextItemBuilder {
-  // The run being collected. No run is open while runOpenFlag is clear.
+  // The run being collected: the first preDictBufferPutIndex entries of
+  // preDictBufferPtr, whose further elements are room for more. No run is
+  // open while runOpenFlag is clear.
   bool runOpenFlag = false;
   CharEntries preDictBufferPtr;
+  std::size_t preDictBufferPutIndex = 0;
   // The last character above 127 of the run, for grouping extended runs.
   bool extendedAsciiCharacterFoundFlag = false;
   std::size_t lastExtendedAsciiCharacterIndex = 0;

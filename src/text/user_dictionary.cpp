@@ -286,27 +286,6 @@ bool ReplaceInOneSweep(Run& run, const UserDictEntry& entry, CharEntries& theBuf
   return failed;
 }
 
-// A macro name for the phrase length index: its length and its first and
-// last eight characters, which tell apart any two names of at most sixteen.
-struct MacroNameKey {
-  std::uint64_t head = 0;
-  std::uint64_t tail = 0;
-  std::size_t length = 0;
-
-  explicit MacroNameKey(std::string_view theName) : length(theName.size()) {
-    if (length >= 8) {
-      std::memcpy(&head, theName.data(), 8);
-      std::memcpy(&tail, theName.data() + length - 8, 8);
-    } else {
-      for (std::size_t i = 0; i < length; ++i) head = (head << 8) | static_cast<unsigned char>(theName[i]);
-    }
-  }
-  std::size_t Hash() const {
-    const std::uint64_t h = (head * 0x9E3779B97F4A7C15ull) ^ (tail * 0xC2B2AE3D27D4EB4Full) ^ length;
-    return static_cast<std::size_t>(h ^ (h >> 29));
-  }
-};
-
 }  // namespace
 
 bool ReadUserDictionary(Run& run, UserDictionary& userDict, const std::string& theSourceFilePathPtr) {
@@ -392,13 +371,13 @@ void UserDictionary::IndexPhraseLengths() {
   }
 }
 
-bool UserDictionary::FindPhraseLength(std::string_view theMacroNamePtr, int& theLength) const {
-  const MacroNameKey key(theMacroNamePtr);
+bool UserDictionary::FindPhraseLength(const MacroNameKey& theKey, std::string_view theMacroNamePtr,
+                                      int& theLength) const {
   const std::size_t mask = lengthSlots_.size() - 1;
-  for (std::size_t i = key.Hash() & mask; lengthSlots_[i].phrase >= 0; i = (i + 1) & mask) {
+  for (std::size_t i = theKey.Hash() & mask; lengthSlots_[i].phrase >= 0; i = (i + 1) & mask) {
     const PhraseLengthSlot& slot = lengthSlots_[i];
-    if (slot.head == key.head && slot.tail == key.tail && slot.nameLength == key.length &&
-        (key.length <= 16 || SlotName(slot) == theMacroNamePtr)) {
+    if (slot.head == theKey.head && slot.tail == theKey.tail && slot.nameLength == theKey.length &&
+        (theKey.IsWholeName() || SlotName(slot) == theMacroNamePtr)) {
       theLength = slot.length;
       return true;
     }

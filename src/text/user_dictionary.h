@@ -30,6 +30,33 @@ struct UserDictEntry {
   unsigned char fPhraseCode[2] = {0, 0};
 };
 
+// A macro name as the phrase length index compares it: its length and its
+// first sixteen characters (zero beyond the name), which are the whole name
+// when it has no more.
+struct MacroNameKey {
+  std::uint64_t head = 0;  // characters 0 to 7, the first in the lowest byte
+  std::uint64_t tail = 0;  // characters 8 to 15
+  std::size_t length = 0;
+
+  MacroNameKey() = default;
+  explicit MacroNameKey(std::string_view theName) {
+    for (char c : theName) Add(static_cast<unsigned char>(c));
+  }
+  void Add(unsigned char c) {
+    if (length < 8) {
+      head |= static_cast<std::uint64_t>(c) << (8 * length);
+    } else if (length < 16) {
+      tail |= static_cast<std::uint64_t>(c) << (8 * (length - 8));
+    }
+    ++length;
+  }
+  bool IsWholeName() const { return length <= 16; }
+  std::size_t Hash() const {
+    const std::uint64_t h = (head * 0x9E3779B97F4A7C15ull) ^ (tail * 0xC2B2AE3D27D4EB4Full) ^ length;
+    return static_cast<std::size_t>(h ^ (h >> 29));
+  }
+};
+
 // Read once per run, on the first page that needs it, and kept to the end.
 class UserDictionary {
  public:
@@ -43,12 +70,17 @@ class UserDictionary {
   void IndexPhraseLengths();
   // What GetPhraseLength finds for a macro name, through an index, for the
   // line builder's many lookups.
-  [[nodiscard]] bool FindPhraseLength(std::string_view theMacroNamePtr, int& theLength) const;
+  [[nodiscard]] bool FindPhraseLength(std::string_view theMacroNamePtr, int& theLength) const {
+    return FindPhraseLength(MacroNameKey(theMacroNamePtr), theMacroNamePtr, theLength);
+  }
+  // The same for a name given by its key; the name itself is read only when
+  // the key does not hold all of it.
+  [[nodiscard]] bool FindPhraseLength(const MacroNameKey& theKey, std::string_view theMacroNamePtr,
+                                      int& theLength) const;
 
  private:
-  // Open addressing by a hash of the name. A slot holds the name's length
-  // and first and last eight characters, which are the whole name when it
-  // has at most sixteen; beyond that the name is compared too. The slot
+  // Open addressing by a hash of the name. A slot holds the name's key;
+  // beyond sixteen characters the name is compared too. The slot
   // names its phrase by number (system phrases first, then the entries)
   // rather than keeping the name, so that a copied dictionary stays whole.
   struct PhraseLengthSlot {
