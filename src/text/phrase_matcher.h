@@ -85,6 +85,36 @@ inline constexpr std::array<bool, 256> kMayStartPhrase = [] {
   return table;
 }();
 
+// The characters that may go on with a phrase that opens with white space,
+// in either case. A character outside them (and outside kMayStartPhrase)
+// after held-back white space ends that attempt at once: the white space and
+// the character are written as they are.
+inline constexpr std::array<bool, 256> kMayFollowWhiteSpace = [] {
+  std::array<bool, 256> table{};
+  bool anyFlag = true;  // until the machine is seen to be as expected
+  for (const DictEvent* e = gState_Initial;; ++e) {
+    if (e->fMatchChar == kDictMatch_WhiteSpace && e->fMacroIdentifierPtr == nullptr &&
+        !(e->fFlags & (kDictEvent_Complete | kDictEvent_Fallback | kDictEvent_SkipWhiteSpace))) {
+      anyFlag = false;
+      for (const DictEvent* next = &gDictEvents[static_cast<std::size_t>(e->fNextState)];; ++next) {
+        if (next->fMatchChar == kDictMatch_End || next->fMatchChar == kDictMatch_WhiteSpace) {
+          anyFlag = true;
+        } else {
+          const auto c = static_cast<unsigned char>(next->fMatchChar);
+          table[c] = true;
+          if (c >= 'a' && c <= 'z') table[c - 'a' + 'A'] = true;
+        }
+        if (next->fFlags & kDictEvent_LastInState) break;
+      }
+    }
+    if (e->fFlags & kDictEvent_LastInState) break;
+  }
+  if (anyFlag) {
+    for (bool& b : table) b = true;
+  }
+  return table;
+}();
+
 inline unsigned char FoldCase(unsigned char c) {
   return static_cast<unsigned char>((c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : c);
 }
@@ -103,14 +133,22 @@ class PhraseMatcher {
     bool error = ResetToInitialDictState(begin_);
     bool lastFoundFlag = false;
     while (!error && preDictBufferCurrentPtr < end_) {
-      if (dictEventPtr == gState_Initial && !whiteSpaceFoundFlag && preDictBufferCurrentPtr == preDictBufferPhrasePtr) {
+      if (dictEventPtr == gState_Initial && preDictBufferCurrentPtr == preDictBufferPhrasePtr) {
         // A fresh attempt: characters that start no phrase are written as
         // they are, just as failed attempts would write them one by one.
-        const CharEntry* stop = preDictBufferCurrentPtr;
-        while (stop < end_ && !kMayStartPhrase[stop->fCharacter] && !kDictWhiteSpace[stop->fCharacter]) ++stop;
-        if (stop != preDictBufferCurrentPtr) {
+        const unsigned char c = preDictBufferCurrentPtr->fCharacter;
+        if (!whiteSpaceFoundFlag) {
+          const CharEntry* stop = preDictBufferCurrentPtr;
+          while (stop < end_ && !kMayStartPhrase[stop->fCharacter] && !kDictWhiteSpace[stop->fCharacter]) ++stop;
+          if (stop != preDictBufferCurrentPtr) {
+            lastFoundFlag = false;
+            error = WriteLiterals(preDictBufferCurrentPtr, stop) || ResetToInitialDictState(stop);
+            continue;
+          }
+        } else if (!kMayStartPhrase[c] && !kMayFollowWhiteSpace[c]) {
           lastFoundFlag = false;
-          error = WriteLiterals(preDictBufferCurrentPtr, stop) || ResetToInitialDictState(stop);
+          error = WriteWhiteSpaceBuffer() || sink_.WriteLiteral(*preDictBufferCurrentPtr) ||
+                  ResetToInitialDictState(preDictBufferCurrentPtr + 1);
           continue;
         }
       }

@@ -31,14 +31,35 @@ std::size_t Multiplier(const Run& run) {
 // compressed run; a macro name stands apart from what follows it by a
 // separator, a space that belongs to no string piece.
 
+// The macro name of each system phrase as entries of the compressed run:
+// the first character marked eCharFlag_CountAsPhrase, the others unmarked.
+struct MacroNameEntries {
+  std::array<CharEntry, 24> entries;
+  std::size_t length;
+};
+constexpr std::array<MacroNameEntries, kSystemPhraseCount> kMacroNameEntries = [] {
+  std::array<MacroNameEntries, kSystemPhraseCount> names{};
+  for (std::size_t code = 0; code < kSystemPhraseCount; ++code) {
+    const std::string_view name = kSystemMacroNames[code];
+    if (name.empty() || name.size() > names[code].entries.size()) throw "macro name does not fit";
+    for (std::size_t i = 0; i < name.size(); ++i) {
+      names[code].entries[i] = {static_cast<unsigned char>(name[i]),
+                                static_cast<unsigned char>(i == 0 ? eCharFlag_CountAsPhrase : eCharFlag_None)};
+    }
+    names[code].length = name.size();
+  }
+  return names;
+}();
+
 // Appends to the compressed run, which holds `capacity` entries at most. The
 // vector's elements serve as room: they are added in steps as the run
 // grows, and Finish() cuts the vector to the entries written.
 class PostDictWriter final : public PhraseSink {
  public:
-  PostDictWriter(Run& run, CharEntries& buffer, std::size_t capacity)
-      : run_(run), buffer_(buffer), capacity_(capacity) {
+  PostDictWriter(Run& run, CharEntries& buffer, std::size_t capacity, std::vector<PhrasePosition>& phrasePositions)
+      : run_(run), buffer_(buffer), capacity_(capacity), phrasePositions_(phrasePositions) {
     buffer_.clear();
+    phrasePositions_.clear();
   }
 
   bool WriteWhiteSpace(const CharEntry& entry) override {
@@ -67,7 +88,7 @@ class PostDictWriter final : public PhraseSink {
   }
   bool WritePhrase(unsigned char thePhraseCode) override {
     if (SeeIfNonQuotedSpaceRequired()) return true;
-    return SendOutMacroIdentifier(kSystemMacroNames[thePhraseCode - kFirstSystemPhraseCode]);
+    return SendOutMacroIdentifier(thePhraseCode);
   }
 
   void Finish() { buffer_.resize(size_); }
@@ -92,21 +113,19 @@ class PostDictWriter final : public PhraseSink {
     nonQuotedSpaceRequiredFlag_ = false;
     return BumpPostSysDictBufferPutPtr({' ', eCharFlag_LineBreakOK});
   }
-  bool SendOutMacroIdentifier(std::string_view theMacroIdentifierPtr) {
-    const std::size_t n = theMacroIdentifierPtr.size();
-    if (buffer_.size() - size_ < n) {
+  bool SendOutMacroIdentifier(unsigned char thePhraseCode) {
+    const MacroNameEntries& name = kMacroNameEntries[thePhraseCode - kFirstSystemPhraseCode];
+    phrasePositions_.push_back({size_, thePhraseCode});
+    if (buffer_.size() - size_ >= name.entries.size()) {
+      // The whole array is copied; what lies beyond the name is room.
+      std::memcpy(buffer_.data() + size_, name.entries.data(), sizeof name.entries);
+      size_ += name.length;
+    } else {
       // Short of room: one entry at a time, so that running out of room
       // stops where it did.
-      for (std::size_t i = 0; i < n; ++i) {
-        CharEntry e{static_cast<unsigned char>(theMacroIdentifierPtr[i]),
-                    static_cast<unsigned char>(i == 0 ? eCharFlag_CountAsPhrase : eCharFlag_None)};
-        if (BumpPostSysDictBufferPutPtr(e)) return true;
+      for (std::size_t i = 0; i < name.length; ++i) {
+        if (BumpPostSysDictBufferPutPtr(name.entries[i])) return true;
       }
-    } else {
-      CharEntry* out = buffer_.data() + size_;
-      for (std::size_t i = 0; i < n; ++i) out[i] = {static_cast<unsigned char>(theMacroIdentifierPtr[i]), eCharFlag_None};
-      out[0].fFlags = eCharFlag_CountAsPhrase;
-      size_ += n;
     }
     nonQuotedSpaceRequiredFlag_ = true;
     return false;
@@ -115,6 +134,7 @@ class PostDictWriter final : public PhraseSink {
   Run& run_;
   CharEntries& buffer_;
   const std::size_t capacity_;
+  std::vector<PhrasePosition>& phrasePositions_;
   std::size_t size_ = 0;  // entries written
   bool nonQuotedSpaceRequiredFlag_ = false;
 };
@@ -158,9 +178,10 @@ bool ContinuesMacroName(const CharEntry& e) {
 
 class LineBuilder {
  public:
-  LineBuilder(TextItemContext& context, CharEntries& post, std::string& lineStorage, bool valueModeFlag)
+  LineBuilder(TextItemContext& context, CharEntries& post, std::string& lineStorage,
+              const std::vector<PhrasePosition>* phrasePositions, bool valueModeFlag)
       : context_(context), run_(context.run), page_(context.page), post_(post), lineStorage_(lineStorage),
-        valueModeFlag_(valueModeFlag) {
+        phrasePositions_(phrasePositions), valueModeFlag_(valueModeFlag) {
     inExtendedAsciiRunFlag = !valueModeFlag && !post.empty() && (post[0].fFlags & eCharFlag_ExtendedString);
     // A line is full once it reaches the width less five characters, the tab
     // that starts it counted.
@@ -196,7 +217,7 @@ class LineBuilder {
     return length >= fullBeforeExtendedLength_ && moreFlag &&
            (post_[postSysDictCurrentIndex].fFlags & eCharFlag_ExtendedChar);
   }
-  int PhraseLengthAt(std::size_t theIndex) const;
+  int PhraseLengthAt(std::size_t theIndex);
   [[nodiscard]] bool TakeStringPiece(unsigned char thePlainMask, unsigned char thePlainFlags);
   [[nodiscard]] bool TakeMacroName();
   // Every step of a line adds at most eight characters; room for them is
@@ -220,6 +241,10 @@ class LineBuilder {
   Page& page_;
   CharEntries& post_;
   std::string& lineStorage_;  // room for the line; lineLength_ characters are used
+  // The system macro names of the run, when they are known; the next one
+  // at or after the entry last asked about.
+  const std::vector<PhrasePosition>* const phrasePositions_;
+  std::size_t phrasePositionIndex_ = 0;
   const bool valueModeFlag_;
   int valueCharsAvailable_ = kValueModeBytes;
   bool valueFirstLine_ = true;
@@ -243,7 +268,17 @@ class LineBuilder {
 
 // The expanded length of the macro whose name starts at the entry; 0 for a
 // name neither dictionary knows.
-int LineBuilder::PhraseLengthAt(std::size_t theIndex) const {
+int LineBuilder::PhraseLengthAt(std::size_t theIndex) {
+  if (phrasePositions_ != nullptr) {
+    // Lines go forward, and back only to a cut point in the line.
+    const std::vector<PhrasePosition>& positions = *phrasePositions_;
+    std::size_t& k = phrasePositionIndex_;
+    while (k < positions.size() && positions[k].position < theIndex) ++k;
+    while (k > 0 && positions[k - 1].position >= theIndex) --k;
+    if (k < positions.size() && positions[k].position == theIndex) {
+      return context_.userDict.SystemPhraseLength(positions[k].phraseCode);
+    }
+  }
   MacroNameKey key;
   std::size_t end = theIndex;
   for (; end < post_.size() && !IsDictWhiteSpace(post_[end].fCharacter) && !(post_[end].fFlags & eCharFlag_QuotedText);
@@ -644,7 +679,7 @@ bool FinishNullTerminatedItem(TextItemContext& context, bool theValueModeFlag) {
   post.clear();
   bool error = false;
   if (page.wvParseLevel >= 1) {
-    PostDictWriter writer(run, post, capacity);
+    PostDictWriter writer(run, post, capacity, builder.phrasePositions);
     error = MatchSystemPhrasesWith(std::span<const CharEntry>(builder.preDictBufferPtr.data(), collected),
                                    {page.caseSensitiveConversionFlag, run.settings.minimizeWhiteSpaceFlag}, writer);
     writer.Finish();
@@ -663,7 +698,10 @@ bool FinishNullTerminatedItem(TextItemContext& context, bool theValueModeFlag) {
     while (!post.empty() && IsDictWhiteSpace(post.back().fCharacter)) post.pop_back();
   }
 
-  LineBuilder lines(context, post, builder.lineBuffer, theValueModeFlag);
+  // Without user phrases the matcher's names are where it left them.
+  const bool positionsFlag = page.wvParseLevel >= 1 && context.userDict.entries.empty();
+  LineBuilder lines(context, post, builder.lineBuffer, positionsFlag ? &builder.phrasePositions : nullptr,
+                    theValueModeFlag);
   if (lines.WriteAllLines()) return true;
   if (!theValueModeFlag && !post.empty()) return WriteNullTerminatedItemTermination(context);
   return false;

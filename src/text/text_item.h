@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/chars.h"
 #include "common/run.h"
@@ -27,6 +28,13 @@ inline constexpr std::size_t kPostDictEntriesPerUnit = 10000;
 
 // The value-mode budget: a keyword value holds at most 234 characters.
 inline constexpr int kValueModeBytes = 234;
+
+// A macro name that the system phrase matcher left in the compressed run:
+// where it starts and the phrase's code.
+struct PhrasePosition {
+  std::size_t position = 0;
+  unsigned char phraseCode = 0;
+};
 
 // The builder's state between the calls of one page; the page holds one.
 struct TextItemBuilder {
@@ -56,6 +64,10 @@ struct TextItemBuilder {
   // is allocated once: the compressed run and the line being built.
   CharEntries postDictBufferPtr;
   std::string lineBuffer;
+  // The system macro names in postDictBufferPtr, in order, as long as no
+  // user phrase has replaced anything: the line builder then knows their
+  // lengths without looking their names up.
+  std::vector<PhrasePosition> phrasePositions;
 };
 
 // Everything a text run reads and changes while it is collected and written.

@@ -369,6 +369,9 @@ void UserDictionary::IndexPhraseLengths() {
     for (std::size_t j = 0; j < k && firstOfName; ++j) firstOfName = entries[j].fMacroNamePtr != e.fMacroNamePtr;
     if (firstOfName && e.fPhaseLength > 0) put(e.fMacroNamePtr, kSystemPhraseCount + k, e.fPhaseLength);
   }
+  for (std::size_t code = 0; code < kSystemPhraseCount; ++code) {
+    if (!FindPhraseLength(kSystemMacroNames[code], systemPhraseLengths_[code])) systemPhraseLengths_[code] = 0;
+  }
 }
 
 bool UserDictionary::FindPhraseLength(const MacroNameKey& theKey, std::string_view theMacroNamePtr,

@@ -3,6 +3,7 @@
 // ("WvUsrDct.h", "WvUsrDct.c"), and their replacement in compressed text.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -12,6 +13,7 @@
 #include "common/chars.h"
 #include "common/io.h"
 #include "common/run.h"
+#include "text/system_dictionary.h"
 
 namespace tagsmith {
 
@@ -77,6 +79,11 @@ class UserDictionary {
   // the key does not hold all of it.
   [[nodiscard]] bool FindPhraseLength(const MacroNameKey& theKey, std::string_view theMacroNamePtr,
                                       int& theLength) const;
+  // What FindPhraseLength finds for the macro of a system phrase code, which
+  // it always finds.
+  int SystemPhraseLength(unsigned char thePhraseCode) const {
+    return systemPhraseLengths_[thePhraseCode - kFirstSystemPhraseCode];
+  }
 
  private:
   // Open addressing by a hash of the name. A slot holds the name's key;
@@ -92,6 +99,7 @@ class UserDictionary {
   };
   std::string_view SlotName(const PhraseLengthSlot& slot) const;
   std::vector<PhraseLengthSlot> lengthSlots_;
+  std::array<int, kSystemPhraseCount> systemPhraseLengths_{};
 };
 
 // Loads the dictionary unless it holds entries already: writes "WvUsrDct.h"
