@@ -13,14 +13,17 @@ void StartItem(Run& run, Page& page, TagValues& tag, std::string_view theTypeNam
   // visible to the other generated files.
   const bool externalFlag = (page.pageSoftPageFlag && page.currentItemListIndex == 0) ||
                             (!theIdentifierPtr.empty() && !page.forceStaticFlag);
+  // Written piece by piece as printf would: each text up to a zero character.
   OutputFile* out = run.PageFile();
-  Fprintf(out, "%s%s%.*s ", externalFlag ? "" : "static ",
-          run.settings.leadInObjectStringPtr.c_str(), static_cast<int>(theTypeNamePtr.size()),
-          theTypeNamePtr.data());
+  if (!externalFlag) Fputs("static ", out);
+  Fputs(std::string_view(run.settings.leadInObjectStringPtr.c_str()), out);
+  Fputs(theTypeNamePtr.substr(0, theTypeNamePtr.find('\0')), out);
+  Fputc(' ', out);
   std::string name = theIdentifierPtr.empty()
                          ? BuildDefaultItemIdentifier(run, page.currentItemNumber + 1)
                          : std::string(theIdentifierPtr);
-  Fprintf(out, "%s%s =", name.c_str(), theArrayFlag ? "[]" : "");
+  Fputs(std::string_view(name.c_str()), out);
+  Fputs(theArrayFlag ? "[] =" : " =", out);
   // A script collected from a form element's attributes becomes this item;
   // the element refers to it unless its tag named a script itself.
   if (page.parsingJavaScript && tag.wvJavaScriptPtrToken.empty()) tag.wvJavaScriptPtrToken = name;
@@ -57,7 +60,9 @@ void WriteItem(Run& run, ItemInfo& theItemInfo, bool theReleaseFlag, bool theCom
   OutputFile* out = run.PageFile();
   Fputs("\t{ ", out);
   WriteKnownOneOf(out, theItemInfo.fItemType, kWvItemTypeWriteOneList, "kWvItemTypeWriteOneList");
-  Fprintf(out, ", %s&", run.settings.explicitVoidPointersStringPtr.c_str());
+  Fputs(", ", out);
+  Fputs(std::string_view(run.settings.explicitVoidPointersStringPtr.c_str()), out);
+  Fputc('&', out);
   if (theItemInfo.fItemType == eWvItemType_FormHeader ||
       theItemInfo.fItemType == eWvItemType_ImageSource) {
     WriteFormIdentifier(run, theItemInfo);
@@ -66,7 +71,7 @@ void WriteItem(Run& run, ItemInfo& theItemInfo, bool theReleaseFlag, bool theCom
   } else {
     Fputs(BuildDefaultItemIdentifier(run, theItemInfo.fItemNumber + 1), out);
   }
-  Fprintf(out, " }%s\n", theCommaFlag ? ", " : "");
+  Fputs(theCommaFlag ? " }, \n" : " }\n", out);
   if (theReleaseFlag) theItemInfo.fIdentifierPtr.clear();
 }
 
