@@ -50,6 +50,15 @@ class InputFile {
     pos_ += n;
     return n;
   }
+  // The characters buffered after the read position, for a reader that
+  // takes several at once: what Getc would return next, without refilling;
+  // none in text mode, where a carriage return may need the next buffer.
+  // Skip(n) then counts the first n of them as read.
+  std::size_t Buffered(const unsigned char*& theCharacters) const {
+    theCharacters = buffer_.get() + pos_;
+    return textMode_ || pos_ >= end_ ? 0 : end_ - pos_;
+  }
+  void Skip(std::size_t n) { pos_ += n; }
   // Reads up to `size` bytes; fewer only at the end of the file or on error.
   std::size_t Read(void* buffer, std::size_t size);
   bool AtEnd() const { return atEnd_ && pos_ >= end_; }

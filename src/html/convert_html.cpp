@@ -43,6 +43,40 @@ bool UnsupportedFormTag(PageContext& cx) {
   return true;
 }
 
+// The three kinds of token that are page text.
+bool ProcessEolToken(PageContext& cx) {
+  Page& p = cx.page;
+  bool failed = WhiteSpaceKept(cx) && ProcessNullTerminatedItemCharacter(cx.text, '\n', true);
+  p.ignoreHtmlWhiteSpaceThroughEolFlag = false;
+  p.ignoreHtmlWhiteSpaceSinceEolFlag = cx.run.settings.ignoreWhiteSpaceAfterEolFlag;
+  return failed;
+}
+
+bool ProcessWhiteSpaceToken(PageContext& cx, char theTokenValue) {
+  return WhiteSpaceKept(cx) && ProcessNullTerminatedItemCharacter(cx.text, static_cast<unsigned char>(theTokenValue), true);
+}
+
+bool ProcessStringToken(PageContext& cx, std::string_view theText) {
+  const Page& p = cx.page;
+  if (p.ignoreHtmlFlag || (p.variableAccessStructuresFlag && p.allowMultipleNtcLinesFlag) ||
+      p.currentParseMode == eParseMode_TextArea) {
+    return false;
+  }
+  return ProcessNullTerminatedItemString(cx.text, theText);
+}
+
+// Takes the page text tokens from the tokenizer as they are read (see
+// Tokenizer::GetTokenCollecting); they leave the modes alone, and no special
+// mode ends with one of them.
+struct PageTextCollector {
+  PageContext& cx;
+  bool failedFlag = false;
+
+  bool WhiteSpace(char theTokenValue) { return failedFlag = ProcessWhiteSpaceToken(cx, theTokenValue); }
+  bool LineEnd() { return failedFlag = ProcessEolToken(cx); }
+  bool Run(std::string_view theText) { return failedFlag = ProcessStringToken(cx, theText); }
+};
+
 bool ProcessToken(PageContext& cx, eTokenCode& theTokenCode, char& theTokenValue, bool& theEndOfFileFlag) {
   Page& p = cx.page;
   switch (theTokenCode) {
@@ -54,21 +88,12 @@ bool ProcessToken(PageContext& cx, eTokenCode& theTokenCode, char& theTokenValue
       if (FinishNullTerminatedItem(cx.text, false)) return true;
       theEndOfFileFlag = true;
       return false;
-    case eTokenCode_EOL: {
-      bool failed = WhiteSpaceKept(cx) && ProcessNullTerminatedItemCharacter(cx.text, '\n', true);
-      p.ignoreHtmlWhiteSpaceThroughEolFlag = false;
-      p.ignoreHtmlWhiteSpaceSinceEolFlag = cx.run.settings.ignoreWhiteSpaceAfterEolFlag;
-      return failed;
-    }
+    case eTokenCode_EOL:
+      return ProcessEolToken(cx);
     case eTokenCode_WhiteSpace:
-      return WhiteSpaceKept(cx) &&
-             ProcessNullTerminatedItemCharacter(cx.text, static_cast<unsigned char>(theTokenValue), true);
+      return ProcessWhiteSpaceToken(cx, theTokenValue);
     case eTokenCode_String:
-      if (p.ignoreHtmlFlag || (p.variableAccessStructuresFlag && p.allowMultipleNtcLinesFlag) ||
-          p.currentParseMode == eParseMode_TextArea) {
-        return false;
-      }
-      return ProcessNullTerminatedItemString(cx.text, cx.tokenizer.StringBuffer());
+      return ProcessStringToken(cx, cx.tokenizer.StringBuffer());
     case eTokenCode_FormStart:
     case eTokenCode_InputStart:
     case eTokenCode_SelectStart:
@@ -139,9 +164,11 @@ class PageConverter {
     // Portable documents are sent as they are: nothing in them is a tag.
     const eDetectSet detectSet = pdf ? eDetectSet_None : eDetectSet_Html;
     bool endOfFile = false;
+    PageTextCollector collector{cx_};
     while (!endOfFile) {
       char value = 0;
-      eTokenCode code = cx_.tokenizer.GetToken(detectSet, cx_.Modes(), value);
+      eTokenCode code = cx_.tokenizer.GetTokenCollecting(detectSet, cx_.Modes(), value, collector);
+      if (collector.failedFlag) return true;
       if (ProcessSpecialModes(cx_, code) || ProcessToken(cx_, code, value, endOfFile)) return true;
     }
 

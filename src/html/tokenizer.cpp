@@ -49,14 +49,6 @@ eTokenCode Tokenizer::GetToken(eDetectSet theDetectSet, const TokenizerModes& mo
 
 namespace {
 
-// The characters that end a run.
-constexpr struct RunStops {
-  bool table[256] = {};
-  constexpr RunStops() {
-    for (unsigned char c : {' ', '\t', '\r', '\n', '<', '>'}) table[c] = true;
-  }
-} kRunStops;
-
 bool EndsRun(int c) { return c == InputFile::kEOF || kRunStops.table[static_cast<unsigned char>(c)]; }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -74,6 +75,14 @@ struct TokenizerModes {
 // A run holds at most this many characters before its closing ">".
 inline constexpr std::size_t kRunLimit = 233;
 
+// The characters that end a run.
+inline constexpr struct RunStops {
+  bool table[256] = {};
+  constexpr RunStops() {
+    for (unsigned char c : {' ', '\t', '\r', '\n', '<', '>'}) table[c] = true;
+  }
+} kRunStops;
+
 // Reads run.source.sourceFilePtr and advances run.source.sourceLineNumber.
 // The line-end flags are shared by both readers, so a CR LF pair split
 // between them still counts once.
@@ -84,6 +93,16 @@ class Tokenizer {
   // For eTokenCode_WhiteSpace the blank or tab, for eTokenCode_EOL a line
   // feed, is stored in theTokenValue; other runs are in StringBuffer().
   eTokenCode GetToken(eDetectSet theDetectSet, const TokenizerModes& modes, char& theTokenValue);
+  // GetToken for a reader that takes plain page text as it comes: blanks,
+  // line ends and runs that are no tag go to `collector` as WhiteSpace(c),
+  // LineEnd() and Run(text), in order and with the values GetToken would
+  // give them (a run's text is valid only during the call), and the first
+  // token of any other kind is returned as GetToken returns it. Each call of
+  // the collector returns true to stop, and eTokenCode_EndOfList is then
+  // returned. The modes must stay as they are while plain text goes by.
+  template <typename Collector>
+  eTokenCode GetTokenCollecting(eDetectSet theDetectSet, const TokenizerModes& modes, char& theTokenValue,
+                                Collector& collector);
   // The next character that is not white space; true at the end of the file
   // (the character is then 0).
   bool ReadNonWhiteSpaceCharacter(char& theCharacter);
@@ -101,5 +120,66 @@ class Tokenizer {
   bool lFFoundFlag_ = false;
   bool cRFoundFlag_ = false;
 };
+
+template <typename Collector>
+eTokenCode Tokenizer::GetTokenCollecting(eDetectSet theDetectSet, const TokenizerModes& modes, char& theTokenValue,
+                                         Collector& collector) {
+  InputFile& source = *run_.source.sourceFilePtr;
+  for (;;) {
+    const unsigned char* in = nullptr;
+    bool stopFlag = false;
+    if (source.Buffered(in) < kRunLimit + 2) {
+      // Near the end of the buffer or of the file: one token as GetToken reads it.
+      const eTokenCode code = GetToken(theDetectSet, modes, theTokenValue);
+      switch (code) {
+        case eTokenCode_WhiteSpace: stopFlag = collector.WhiteSpace(theTokenValue); break;
+        case eTokenCode_EOL: stopFlag = collector.LineEnd(); break;
+        case eTokenCode_String: stopFlag = collector.Run(StringBuffer()); break;
+        default: return code;
+      }
+      if (stopFlag) return eTokenCode_EndOfList;
+      continue;
+    }
+    // The buffer holds any run and the character after it: the token is
+    // read straight from it, as GetToken would read it.
+    const unsigned char c = in[0];
+    if ((lFFoundFlag_ && c == '\r') || (cRFoundFlag_ && c == '\n')) {
+      source.Skip(1);  // completes a line end already counted
+      lFFoundFlag_ = cRFoundFlag_ = false;
+      continue;
+    }
+    lFFoundFlag_ = cRFoundFlag_ = false;
+    if (c == ' ' || c == '\t') {
+      source.Skip(1);
+      theTokenValue = static_cast<char>(c);
+      stopFlag = collector.WhiteSpace(theTokenValue);
+    } else if (c == '\n' || c == '\r') {
+      source.Skip(1);
+      (c == '\n' ? lFFoundFlag_ : cRFoundFlag_) = true;
+      theTokenValue = '\n';
+      ++run_.source.sourceLineNumber;
+      stopFlag = collector.LineEnd();
+    } else {
+      std::size_t n = 1;
+      while (n < kRunLimit && !kRunStops.table[in[n]]) ++n;
+      if (in[n] == '>') ++n;
+      if (c == '<' || c == '-') {
+        // Perhaps a tag: the run goes through the string buffer.
+        std::memcpy(stringBuffer_, in, n);
+        stringBuffer_[n] = '\0';
+        stringLength_ = n;
+        source.Skip(n);
+        const eTokenCode code = GetTagToken(theDetectSet, modes);
+        if (code != eTokenCode_String) return code;
+        stopFlag = collector.Run(StringBuffer());
+      } else {
+        // No tag: the collector reads the run where it stands.
+        source.Skip(n);
+        stopFlag = collector.Run(std::string_view(reinterpret_cast<const char*>(in), n));
+      }
+    }
+    if (stopFlag) return eTokenCode_EndOfList;
+  }
+}
 
 }  // namespace tagsmith
