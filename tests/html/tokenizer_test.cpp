@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
+#include <string_view>
 
 namespace tagsmith {
 namespace {
@@ -30,6 +32,60 @@ class TokenizerTest : public ::testing::Test {
       } else {
         out += "<" + std::to_string(code) + ":" + std::string(tokenizer.StringBuffer()) + ">";
       }
+    }
+    return out;
+  }
+
+  // The same description from GetTokenCollecting, each token followed by
+  // its line number; a collector that stops after `stopEvery` page text
+  // tokens shows that reading resumes after the token it stopped at.
+  std::string CollectedTokens(const std::string& text, TokenizerModes modes = {}, int stopEvery = 0) {
+    Start(text);
+    Tokenizer tokenizer(*run_);
+    struct Recorder {
+      std::string& out;
+      tagsmith::Run& run;
+      int stopEvery;
+      int count = 0;
+      bool Note(const std::string& token) {
+        out += token + std::to_string(run.source.sourceLineNumber);
+        return stopEvery > 0 && ++count % stopEvery == 0;
+      }
+      bool WhiteSpace(char value) { return Note(value == ' ' ? "_" : "T"); }
+      bool LineEnd() { return Note("/"); }
+      bool Run(std::string_view text) { return Note("[" + std::string(text) + "]"); }
+    };
+    std::string out;
+    Recorder recorder{out, *run_, stopEvery};
+    for (;;) {
+      char value = 0;
+      eTokenCode code = tokenizer.GetTokenCollecting(eDetectSet_Html, modes, value, recorder);
+      if (code == eTokenCode_EOF) break;
+      if (code == eTokenCode_EndOfList) continue;  // the recorder stopped
+      out += "<" + std::to_string(code) + ":" + std::string(tokenizer.StringBuffer()) + ">" +
+             std::to_string(run_->source.sourceLineNumber);
+    }
+    return out;
+  }
+  // GetToken's description with the line number after every token.
+  std::string TokensWithLines(const std::string& text, TokenizerModes modes = {}) {
+    Start(text);
+    Tokenizer tokenizer(*run_);
+    std::string out;
+    for (;;) {
+      char value = 0;
+      eTokenCode code = tokenizer.GetToken(eDetectSet_Html, modes, value);
+      if (code == eTokenCode_EOF) break;
+      if (code == eTokenCode_WhiteSpace) {
+        out += value == ' ' ? "_" : "T";
+      } else if (code == eTokenCode_EOL) {
+        out += "/";
+      } else if (code == eTokenCode_String) {
+        out += "[" + std::string(tokenizer.StringBuffer()) + "]";
+      } else {
+        out += "<" + std::to_string(code) + ":" + std::string(tokenizer.StringBuffer()) + ">";
+      }
+      out += std::to_string(run_->source.sourceLineNumber);
     }
     return out;
   }
@@ -107,6 +163,28 @@ TEST_F(TokenizerTest, NonWhiteSpaceReaderSharesLineEnds) {
   EXPECT_EQ(run_->source.sourceLineNumber, 3);
   EXPECT_TRUE(tokenizer.ReadNonWhiteSpaceCharacter(c));
   EXPECT_EQ(c, '\0');
+}
+
+// The collecting reader takes tokens straight from the input buffer while it
+// holds enough, and reads as GetToken near the buffer's end: across several
+// buffers of runs at and beyond the length limit, tags, and line ends split
+// anywhere, both readers see the same tokens on the same lines.
+TEST_F(TokenizerTest, CollectingReaderSeesWhatGetTokenSees) {
+  const std::string pieces[] = {
+      "a",  " ",      "\t",    "\r\n", "\n\r", "\r",   "\n",       "\r\r", "<td>",     "</FORM>",
+      "<!--", "-->",  "<form ", "<",    ">",    "->",   "-x",      ">>",   "\xE9t\xE9", std::string(1, '\0'),
+      std::string(233, 'y'), std::string(233, 'z') + ">", std::string(300, 'w'), "<TEXTAREA", "</textarea>"};
+  std::string text;
+  unsigned seed = 12345;
+  while (text.size() < 200000) {
+    seed = seed * 1103515245 + 12345;
+    text += pieces[(seed >> 16) % std::size(pieces)];
+  }
+  const std::string expected = TokensWithLines(text);
+  EXPECT_EQ(CollectedTokens(text), expected);
+  EXPECT_EQ(CollectedTokens(text, {}, 7), expected);
+  TokenizerModes textArea{eParseMode_TextArea, false, false};
+  EXPECT_EQ(CollectedTokens(text, textArea), TokensWithLines(text, textArea));
 }
 
 TEST(ModeTerminatingToken, SelectAndTextAreaLists) {
