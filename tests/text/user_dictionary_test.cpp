@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "common/platform.h"
 #include "common/run.h"
+#include "text/system_dictionary.h"
 
 namespace tagsmith {
 namespace {
@@ -179,6 +181,39 @@ TEST(UserDictionary, UnresolvablePhrasesStayAtZero) {
   // The user dictionary is asked before the system dictionary.
   EXPECT_TRUE(GetPhraseLength(f.dict, "C_oTD", length));
   EXPECT_EQ(length, 4);
+}
+
+// The line builder's index answers as GetPhraseLength: a resolved user
+// phrase before a system phrase of its name, an unresolved one not at all,
+// and names alike in their first sixteen characters told apart.
+TEST(UserDictionary, IndexFindsWhatGetPhraseLengthFinds) {
+  DictFixture f;
+  f.platform.files["WvUsrDct.txt"] =
+      "C_oTD = \"td\"\n"
+      "C_xTD = C_NOPE\n"
+      "A_NAME_OF_SIXTEEN_X = \"12345\"\n"
+      "A_NAME_OF_SIXTEEN_Y = \"1\"\n"
+      "A_NAME_OF_SIXTEEN = \"12\"\n"
+      "Q = A_NAME_OF_SIXTEEN_X Q2\n"
+      "Q2 = \"z\"\n";
+  ASSERT_FALSE(f.Load());
+  std::vector<std::string> names = {"C_NOPE", "", "A_NAME_OF_SIXTEEN_Z", "A_NAME_OF_SIXTEE", "c_otd"};
+  for (const UserDictEntry& e : f.dict.entries) names.push_back(e.fMacroNamePtr);
+  for (const SystemDictEntry& e : gSystemDictEntries) names.push_back(e.fMacroIdentifierPtr);
+  for (const std::string& name : names) {
+    int expected = -1;
+    int found = -1;
+    EXPECT_EQ(f.dict.FindPhraseLength(name, found), GetPhraseLength(f.dict, name, expected)) << name;
+    EXPECT_EQ(found, expected) << name;
+  }
+  int length = 0;
+  ASSERT_TRUE(f.dict.FindPhraseLength("C_oTD", length));
+  EXPECT_EQ(length, 2);
+  ASSERT_TRUE(f.dict.FindPhraseLength("C_xTD", length));
+  EXPECT_EQ(length, 6);
+  ASSERT_TRUE(f.dict.FindPhraseLength("Q", length));
+  EXPECT_EQ(length, 6);
+  EXPECT_EQ(f.dict.SystemPhraseLength(0x80 + 48), 2);  // C_oTD
 }
 
 TEST(UserDictionary, JustTheObjectListWritesNoFiles) {
