@@ -87,11 +87,20 @@ struct TagKey {
 };
 constexpr std::size_t kTagKeyLength = 16;  // longer runs are never tags
 
+// A detection table's tags ordered by length, table order kept among tags of
+// one length (only those can equal a run); first[n] to first[n + 1] are the
+// tags of length n.
+template <std::size_t Count>
+struct TagKeyTable {
+  std::array<TagKey, Count> keys{};
+  std::array<std::size_t, kTagKeyLength + 2> first{};
+};
+
 template <std::size_t N>
-constexpr std::array<TagKey, N - 1> TagKeys(const TagDetectInfo (&table)[N]) {
-  std::array<TagKey, N - 1> keys{};
+constexpr TagKeyTable<N - 1> TagKeys(const TagDetectInfo (&table)[N]) {
+  std::array<TagKey, N - 1> inTableOrder{};
   for (std::size_t t = 0; t + 1 < N; ++t) {
-    TagKey& key = keys[t];
+    TagKey& key = inTableOrder[t];
     const char* tag = table[t].fTagStringPtr;
     for (; tag[key.length] != '\0'; ++key.length) {
       const auto c = static_cast<std::uint64_t>(static_cast<unsigned char>(tag[key.length]));
@@ -104,7 +113,22 @@ constexpr std::array<TagKey, N - 1> TagKeys(const TagDetectInfo (&table)[N]) {
     if (key.length > kTagKeyLength) throw "tag too long for its key";
     key.code = table[t].fTokenCode;
   }
-  return keys;
+  TagKeyTable<N - 1> sorted;
+  std::size_t k = 0;
+  for (std::size_t length = 0; length <= kTagKeyLength; ++length) {
+    sorted.first[length] = k;
+    for (const TagKey& key : inTableOrder) {
+      if (key.length == length) sorted.keys[k++] = key;
+    }
+  }
+  sorted.first[kTagKeyLength + 1] = k;
+  return sorted;
+}
+
+// The tags of one length in a table.
+template <std::size_t Count>
+std::span<const TagKey> TagsOfLength(const TagKeyTable<Count>& table, std::size_t length) {
+  return std::span<const TagKey>(table.keys.data() + table.first[length], table.first[length + 1] - table.first[length]);
 }
 
 // Eight ASCII characters (each below 128) with their letters upper-cased,
@@ -130,34 +154,34 @@ constexpr auto kSoftPageTagKeys = TagKeys(gSoftPageTagDetectInfo);
 eTokenCode Tokenizer::GetTagToken(eDetectSet theDetectSet, const TokenizerModes& modes) const {
   // Every tag begins with "<" or "-": most runs are decided at once.
   if (stringBuffer_[0] != '<' && stringBuffer_[0] != '-') return eTokenCode_String;
-  // The tables, in the order of their entries (gArbitraryTextTagDetectInfo
-  // has none).
+  if (stringLength_ > kTagKeyLength) return eTokenCode_String;
+  // The table's tags of the run's length (gArbitraryTextTagDetectInfo has none).
   std::span<const TagKey> table;
   if (theDetectSet == eDetectSet_SoftPage) {
-    table = kSoftPageTagKeys;
+    table = TagsOfLength(kSoftPageTagKeys, stringLength_);
   } else if (theDetectSet == eDetectSet_Html) {
     if (modes.variableAccessStructuresFlag) {
-      table = kTagKeys;
+      table = TagsOfLength(kTagKeys, stringLength_);
     } else if (!modes.ignoreHtmlFlag) {
       switch (modes.currentParseMode) {
-        case eParseMode_HtmlComment: table = kInCommentTagKeys; break;
+        case eParseMode_HtmlComment: table = TagsOfLength(kInCommentTagKeys, stringLength_); break;
         case eParseMode_ImageMap:
         case eParseMode_NormalHtml:
         case eParseMode_SingleSelect:
-        case eParseMode_MultiSelect: table = kTagKeys; break;
-        case eParseMode_TextArea: table = kInTextAreaTagKeys; break;
-        case eParseMode_Raw: table = kIgnoreHtmlKeys; break;
+        case eParseMode_MultiSelect: table = TagsOfLength(kTagKeys, stringLength_); break;
+        case eParseMode_TextArea: table = TagsOfLength(kInTextAreaTagKeys, stringLength_); break;
+        case eParseMode_Raw: table = TagsOfLength(kIgnoreHtmlKeys, stringLength_); break;
       }
     } else if (modes.currentParseMode == eParseMode_SingleSelect ||
                modes.currentParseMode == eParseMode_MultiSelect) {
-      table = kIgnoreSelectKeys;
+      table = TagsOfLength(kIgnoreSelectKeys, stringLength_);
     } else {
-      table = kIgnoreHtmlKeys;
+      table = TagsOfLength(kIgnoreHtmlKeys, stringLength_);
     }
   }
-  if (stringLength_ > kTagKeyLength) return eTokenCode_String;
+  if (table.empty()) return eTokenCode_String;
   // The whole run, upper-cased, must equal the tag. A zero character in the
-  // run cannot stand for a tag's end, as the length is compared too.
+  // run cannot stand for a tag's end, as only tags of its length are compared.
   std::uint64_t low = 0;
   std::uint64_t high = 0;
   std::memcpy(&low, stringBuffer_, 8);
@@ -174,7 +198,7 @@ eTokenCode Tokenizer::GetTagToken(eDetectSet theDetectSet, const TokenizerModes&
   low = UpperCasedAsciiWord(low);
   high = UpperCasedAsciiWord(high);
   for (const TagKey& key : table) {
-    if (key.length == stringLength_ && key.low == low && key.high == high) return key.code;
+    if (key.low == low && key.high == high) return key.code;
   }
   return eTokenCode_String;
 }
