@@ -201,36 +201,7 @@ class LineBuilder {
  private:
   [[nodiscard]] bool BuildAndWriteLine();
   [[nodiscard]] bool WriteLine();
-  void SaveCurrentCharacterPosition(std::size_t theOffset) {
-    lineBufferBreakIndex = lineLength_;
-    postSysDictBreakIndex = postSysDictCurrentIndex + theOffset;
-    inQuotedTextAtBreakFlag = inQuotedTextFlag;
-    bytesInLineForItemAtBreak = bytesInLineForItem;
-  }
-  bool LineIsFull() const {
-    const bool moreFlag = postSysDictCurrentIndex < post_.size();
-    // A name cut in two would be two names to the C compiler.
-    if (moreFlag && ContinuesMacroName(post_[postSysDictCurrentIndex])) return false;
-    const auto length = static_cast<long long>(lineLength_);
-    if (length >= fullLength_) return true;
-    // An isolated extended character needs eight characters: do not start it.
-    return length >= fullBeforeExtendedLength_ && moreFlag &&
-           (post_[postSysDictCurrentIndex].fFlags & eCharFlag_ExtendedChar);
-  }
   int PhraseLengthAt(std::size_t theIndex);
-  [[nodiscard]] bool TakeStringPiece(unsigned char thePlainMask, unsigned char thePlainFlags);
-  [[nodiscard]] bool TakeMacroName();
-  // Every step of a line adds at most eight characters; room for them is
-  // made before each step.
-  void MakeRoom() {
-    if (lineLength_ + 8 > lineStorage_.size()) lineStorage_.resize(2 * lineStorage_.size());
-  }
-  void Put(char c) { lineStorage_[lineLength_++] = c; }
-  void PutEscaped(unsigned char c) {
-    const CStringChar& escaped = kCStringChars[c];
-    std::memcpy(lineStorage_.data() + lineLength_, escaped.text, sizeof escaped.text);
-    lineLength_ += escaped.length;
-  }
   // The item's budget and whether it has no line yet; value mode keeps its
   // own, so that an item open meanwhile is left alone.
   int& CharsAvailable() { return valueModeFlag_ ? valueCharsAvailable_ : page_.charsAvailableInItem; }
@@ -251,13 +222,11 @@ class LineBuilder {
   long long fullLength_ = 0;
   long long fullBeforeExtendedLength_ = 0;
 
+  // The line just built, for WriteLine: see BuildAndWriteLine.
   std::size_t postSysDictCurrentIndex = 0;  // next entry to lay out
   std::size_t lineLength_ = 0;
-  bool lineStartFlag = true;  // nothing written in the line yet
-  bool inQuotedTextFlag = false;
+  bool inQuotedTextFlag_ = false;
   int bytesInLineForItem = 0;
-  // The last cut point: line length, entry, quote state and byte count
-  // there. A cut at the line's start counts as none.
   std::size_t lineBufferBreakIndex = 0;
   std::size_t postSysDictBreakIndex = 0;
   bool inQuotedTextAtBreakFlag = false;
@@ -293,70 +262,54 @@ int LineBuilder::PhraseLengthAt(std::size_t theIndex) {
   return context_.userDict.FindPhraseLength(key, longName, phraseLength) ? phraseLength : 0;
 }
 
-// note [line steps]: a stretch of characters of the open string piece, each
-// taken as the full step takes it; true when the line ends with one of them.
-// It stops before an entry that needs the full step, and when the line needs
-// more room.
-bool LineBuilder::TakeStringPiece(unsigned char thePlainMask, unsigned char thePlainFlags) {
-  const CharEntry* const entries = post_.data();
-  const std::size_t count = post_.size();
-  char* const line = lineStorage_.data();
-  const std::size_t roomEnd = lineStorage_.size() - 8;
-  std::size_t index = postSysDictCurrentIndex;
-  std::size_t length = lineLength_;
-  int bytes = bytesInLineForItem;
-  bool lineEndFlag = false;
-  for (;;) {
-    const CharEntry e = entries[index];
-    if (kCStringCharAsItIs[e.fCharacter]) {
-      line[length++] = static_cast<char>(e.fCharacter);
-    } else {
-      const CStringChar& escaped = kCStringChars[e.fCharacter];
-      std::memcpy(line + length, escaped.text, sizeof escaped.text);
-      length += escaped.length;
-    }
-    ++bytes;
-    ++index;
-    const bool endFlag = e.fCharacter == '\n' || index >= count;
-    if ((e.fFlags & eCharFlag_LineBreakOK) || endFlag) {
-      lineBufferBreakIndex = length;
-      postSysDictBreakIndex = index;
-      inQuotedTextAtBreakFlag = true;
-      bytesInLineForItemAtBreak = bytes;
-    }
-    if (endFlag) {
-      lineEndFlag = true;
-      break;
-    }
-    if (static_cast<long long>(length) >= fullBeforeExtendedLength_) {
-      postSysDictCurrentIndex = index;
-      lineLength_ = length;
-      if (LineIsFull()) {
-        lineEndFlag = true;
-        break;
-      }
-    }
-    if ((entries[index].fFlags & thePlainMask) != thePlainFlags || length > roomEnd) break;
+// note [line steps]: the loop below takes one entry per step, as the design
+// lays out a line. Two kinds of entry are taken in stretches by short loops
+// that do exactly what the full step does for each of them: characters of
+// the string piece already open (the bulk of page text), and the later
+// characters of a macro name (entries without flags, outside pieces and
+// extended runs). The state of the line is kept in local variables while the
+// line is built, because every character stored could otherwise be the
+// builder's own state to the compiler, which would read it again each time.
+bool LineBuilder::BuildAndWriteLine() {
+  if (valueModeFlag_) {
+    FirstLine() = true;
+  } else if (!page_.inItemFlag) {
+    StartNullTerminatedItem(context_, post_[postSysDictCurrentIndex]);
   }
-  postSysDictCurrentIndex = index;
-  lineLength_ = length;
-  bytesInLineForItem = bytes;
-  lineStartFlag = false;
-  return lineEndFlag;
-}
 
-// note [line steps]: the rest of a macro name, outside string pieces and
-// extended runs, each character taken as the full step takes it.
-bool LineBuilder::TakeMacroName() {
-  const CharEntry* const entries = post_.data();
+  CharEntry* const entries = post_.data();
   const std::size_t count = post_.size();
-  char* const line = lineStorage_.data();
-  const std::size_t roomEnd = lineStorage_.size() - 8;
+  const long long fullLength = fullLength_;
+  const long long fullBeforeExtendedLength = fullBeforeExtendedLength_;
+  char* line = lineStorage_.data();
+  std::size_t roomEnd = lineStorage_.size() - 8;  // every step stores at most eight characters
   std::size_t index = postSysDictCurrentIndex;
-  std::size_t length = lineLength_;
-  bool lineEndFlag = false;
-  for (;;) {
-    const unsigned char c = entries[index].fCharacter;
+  std::size_t length = 0;
+  bool lineStartFlag = true;  // nothing written in the line yet
+  bool inQuotedTextFlag = false;
+  int bytes = 0;
+  // The last cut point: line length, entry, quote state and byte count
+  // there. A cut at the line's start counts as none.
+  std::size_t breakLength = 0;
+  std::size_t breakIndex = 0;
+  bool breakInQuotedTextFlag = false;
+  int breakBytes = 0;
+  auto saveCurrentCharacterPosition = [&] {
+    breakLength = length;
+    breakIndex = index;
+    breakInQuotedTextFlag = inQuotedTextFlag;
+    breakBytes = bytes;
+  };
+  auto lineIsFull = [&] {
+    const bool moreFlag = index < count;
+    // A name cut in two would be two names to the C compiler.
+    if (moreFlag && ContinuesMacroName(entries[index])) return false;
+    if (static_cast<long long>(length) >= fullLength) return true;
+    // An isolated extended character needs eight characters: do not start it.
+    return static_cast<long long>(length) >= fullBeforeExtendedLength && moreFlag &&
+           (entries[index].fFlags & eCharFlag_ExtendedChar);
+  };
+  auto putEscaped = [&](unsigned char c) {
     if (kCStringCharAsItIs[c]) {
       line[length++] = static_cast<char>(c);
     } else {
@@ -364,47 +317,8 @@ bool LineBuilder::TakeMacroName() {
       std::memcpy(line + length, escaped.text, sizeof escaped.text);
       length += escaped.length;
     }
-    ++index;
-    if (index >= count) {
-      postSysDictCurrentIndex = index;
-      lineLength_ = length;
-      SaveCurrentCharacterPosition(0);
-      lineEndFlag = true;
-      break;
-    }
-    if (static_cast<long long>(length) >= fullBeforeExtendedLength_) {
-      postSysDictCurrentIndex = index;
-      lineLength_ = length;
-      if (LineIsFull()) {
-        lineEndFlag = true;
-        break;
-      }
-    }
-    const CharEntry next = entries[index];
-    if (next.fFlags != eCharFlag_None || IsDictWhiteSpace(next.fCharacter) || length > roomEnd) break;
-  }
-  postSysDictCurrentIndex = index;
-  lineLength_ = length;
-  lineStartFlag = false;
-  return lineEndFlag;
-}
+  };
 
-// note [line steps]: the loop below takes one entry per step. Two kinds of
-// entry are taken by short paths that do exactly what the full step does for
-// them: a character of the string piece already open (the bulk of page text)
-// and a later character of a macro name (an entry without flags, outside
-// pieces and extended runs). Everything else takes the full step.
-bool LineBuilder::BuildAndWriteLine() {
-  if (valueModeFlag_) {
-    FirstLine() = true;
-  } else if (!page_.inItemFlag) {
-    StartNullTerminatedItem(context_, post_[postSysDictCurrentIndex]);
-  }
-  inQuotedTextFlag = false;
-  lineStartFlag = true;
-  lineLength_ = 0;
-
-  const std::size_t count = post_.size();
   // Only the full step changes the extended run state, and then it ends the line.
   const unsigned char plainMask = eCharFlag_QuotedText | eCharFlag_CountAsData | eCharFlag_CountAsPhrase |
                                   eCharFlag_ExtendedChar | eCharFlag_ExtendedString;
@@ -412,73 +326,115 @@ bool LineBuilder::BuildAndWriteLine() {
       eCharFlag_QuotedText | eCharFlag_CountAsData | (inExtendedAsciiRunFlag ? eCharFlag_ExtendedString : 0));
   bool lineEndFlag = false;
   while (!lineEndFlag) {
-    MakeRoom();
-    CharEntry& e = post_[postSysDictCurrentIndex];
+    if (length > roomEnd) {
+      lineStorage_.resize(2 * lineStorage_.size());
+      line = lineStorage_.data();
+      roomEnd = lineStorage_.size() - 8;
+    }
+    CharEntry& e = entries[index];
     if (inQuotedTextFlag && (e.fFlags & plainMask) == plainFlags) {
-      lineEndFlag = TakeStringPiece(plainMask, plainFlags);
+      // Characters of the open string piece.
+      for (;;) {
+        const CharEntry entry = entries[index];
+        putEscaped(entry.fCharacter);
+        ++bytes;
+        ++index;
+        lineStartFlag = false;
+        const bool endFlag = entry.fCharacter == '\n' || index >= count;
+        if ((entry.fFlags & eCharFlag_LineBreakOK) || endFlag) saveCurrentCharacterPosition();
+        if (endFlag || (static_cast<long long>(length) >= fullBeforeExtendedLength && lineIsFull())) {
+          lineEndFlag = true;
+          break;
+        }
+        if ((entries[index].fFlags & plainMask) != plainFlags || length > roomEnd) break;
+      }
       continue;
     }
     if (e.fFlags == eCharFlag_None && !inQuotedTextFlag && !inExtendedAsciiRunFlag &&
         !IsDictWhiteSpace(e.fCharacter)) {
-      lineEndFlag = TakeMacroName();
+      // The later characters of a macro name.
+      for (;;) {
+        putEscaped(entries[index].fCharacter);
+        ++index;
+        lineStartFlag = false;
+        if (index >= count) {
+          saveCurrentCharacterPosition();
+          lineEndFlag = true;
+          break;
+        }
+        if (static_cast<long long>(length) >= fullBeforeExtendedLength && lineIsFull()) {
+          lineEndFlag = true;
+          break;
+        }
+        const CharEntry next = entries[index];
+        if (next.fFlags != eCharFlag_None || IsDictWhiteSpace(next.fCharacter) || length > roomEnd) break;
+      }
       continue;
     }
-    {
-      const bool extendedString = e.fFlags & eCharFlag_ExtendedString;
-      if (valueModeFlag_ && extendedString) {
-        // A value has no extended runs: its characters are escaped one by one.
-        for (std::size_t i = postSysDictCurrentIndex; i < count && (post_[i].fFlags & eCharFlag_ExtendedString);
-             ++i) {
-          post_[i].fFlags = static_cast<unsigned char>((post_[i].fFlags & ~eCharFlag_ExtendedString) |
+
+    // The full step.
+    const bool extendedString = e.fFlags & eCharFlag_ExtendedString;
+    if (valueModeFlag_ && extendedString) {
+      // A value has no extended runs: its characters are escaped one by one.
+      for (std::size_t i = index; i < count && (entries[i].fFlags & eCharFlag_ExtendedString); ++i) {
+        entries[i].fFlags = static_cast<unsigned char>((entries[i].fFlags & ~eCharFlag_ExtendedString) |
                                                        eCharFlag_ExtendedChar);
-        }
-      } else if (extendedString != inExtendedAsciiRunFlag) {
-        // A run of extended characters is an item of its own.
-        SaveCurrentCharacterPosition(0);
-        inExtendedAsciiRunFlag = extendedString;
-        itemBreakFlags |= ItemBreakFlags_BreakAfterLine;
-        break;
+      }
+    } else if (extendedString != inExtendedAsciiRunFlag) {
+      // A run of extended characters is an item of its own.
+      saveCurrentCharacterPosition();
+      inExtendedAsciiRunFlag = extendedString;
+      itemBreakFlags |= ItemBreakFlags_BreakAfterLine;
+      break;
+    } else {
+      const bool quoted = e.fFlags & eCharFlag_QuotedText;
+      if (quoted && !inQuotedTextFlag) {
+        saveCurrentCharacterPosition();
+        line[length++] = '"';
+        inQuotedTextFlag = true;
+      } else if (!quoted && inQuotedTextFlag) {
+        line[length++] = '"';
+        inQuotedTextFlag = false;
+        if (e.fCharacter != ' ') line[length++] = ' ';
+        saveCurrentCharacterPosition();
+      }
+
+      if (e.fFlags & eCharFlag_CountAsData) ++bytes;
+      if (e.fFlags & eCharFlag_CountAsPhrase) bytes += PhraseLengthAt(index);
+
+      if (e.fFlags & eCharFlag_ExtendedChar) {
+        // The escape byte first; the character follows as an ordinary one.
+        putEscaped(static_cast<unsigned char>(run_.settings.extendedAsciiEscapeChar & 0xFF));
+        saveCurrentCharacterPosition();
+        lineStartFlag = false;
+        e.fFlags = static_cast<unsigned char>((e.fFlags & ~eCharFlag_ExtendedChar) | eCharFlag_LineBreakOK);
+      } else if (lineStartFlag && !inQuotedTextFlag && e.fCharacter == ' ') {
+        ++index;  // a separator never begins a line
       } else {
-        const bool quoted = e.fFlags & eCharFlag_QuotedText;
-        if (quoted && !inQuotedTextFlag) {
-          SaveCurrentCharacterPosition(0);
-          Put('"');
-          inQuotedTextFlag = true;
-        } else if (!quoted && inQuotedTextFlag) {
-          Put('"');
-          inQuotedTextFlag = false;
-          if (e.fCharacter != ' ') Put(' ');
-          SaveCurrentCharacterPosition(0);
-        }
-
-        if (e.fFlags & eCharFlag_CountAsData) ++bytesInLineForItem;
-        if (e.fFlags & eCharFlag_CountAsPhrase) bytesInLineForItem += PhraseLengthAt(postSysDictCurrentIndex);
-
-        if (e.fFlags & eCharFlag_ExtendedChar) {
-          // The escape byte first; the character follows as an ordinary one.
-          PutEscaped(static_cast<unsigned char>(run_.settings.extendedAsciiEscapeChar & 0xFF));
-          SaveCurrentCharacterPosition(0);
-          lineStartFlag = false;
-          e.fFlags = static_cast<unsigned char>((e.fFlags & ~eCharFlag_ExtendedChar) | eCharFlag_LineBreakOK);
-        } else if (lineStartFlag && !inQuotedTextFlag && e.fCharacter == ' ') {
-          ++postSysDictCurrentIndex;  // a separator never begins a line
-        } else {
-          PutEscaped(e.fCharacter);
-          if (e.fCharacter == '\n') lineEndFlag = true;
-          ++postSysDictCurrentIndex;
-          if (e.fFlags & eCharFlag_LineBreakOK) SaveCurrentCharacterPosition(0);
-          lineStartFlag = false;
-        }
+        putEscaped(e.fCharacter);
+        if (e.fCharacter == '\n') lineEndFlag = true;
+        ++index;
+        if (e.fFlags & eCharFlag_LineBreakOK) saveCurrentCharacterPosition();
+        lineStartFlag = false;
       }
     }
-    if (lineEndFlag || postSysDictCurrentIndex >= count) {
+    if (lineEndFlag || index >= count) {
       // A line that ends with its text, or with a line feed, is written whole.
-      SaveCurrentCharacterPosition(0);
+      saveCurrentCharacterPosition();
       lineEndFlag = true;
-    } else if (LineIsFull()) {
+    } else if (lineIsFull()) {
       lineEndFlag = true;
     }
   }
+
+  postSysDictCurrentIndex = index;
+  lineLength_ = length;
+  inQuotedTextFlag_ = inQuotedTextFlag;
+  bytesInLineForItem = bytes;
+  lineBufferBreakIndex = breakLength;
+  postSysDictBreakIndex = breakIndex;
+  inQuotedTextAtBreakFlag = breakInQuotedTextFlag;
+  bytesInLineForItemAtBreak = breakBytes;
   return WriteLine();
 }
 
@@ -486,7 +442,7 @@ bool LineBuilder::WriteLine() {
   const bool cutFlag = lineBufferBreakIndex > 0;
   const std::size_t length = cutFlag ? lineBufferBreakIndex : lineLength_;
   const int bytes = cutFlag ? bytesInLineForItemAtBreak : bytesInLineForItem;
-  const bool quoteOpenFlag = cutFlag ? inQuotedTextAtBreakFlag : inQuotedTextFlag;
+  const bool quoteOpenFlag = cutFlag ? inQuotedTextAtBreakFlag : inQuotedTextFlag_;
 
   // What remains after a line that ended with a macro name may be just its
   // separator: a line with nothing in it is not written.
