@@ -1,6 +1,8 @@
 #include "softpage/compress_soft_page.h"
 
+#include <algorithm>
 #include <exception>
+#include <span>
 #include <string_view>
 
 #include "common/diagnostics.h"
@@ -85,18 +87,33 @@ class SoftPageCompressor final : public PhraseSink {
   // What the system phrase matcher reports, as soft page bytes.
   [[nodiscard]] bool WriteWhiteSpace(const CharEntry& entry) override;
   [[nodiscard]] bool WriteLiteral(const CharEntry& entry) override;
+  [[nodiscard]] bool WriteLiterals(const CharEntry* first, std::size_t count);
   [[nodiscard]] bool WritePhrase(unsigned char thePhraseCode) override;  // SendOutPhraseCode
+
+  // The page text tokens of pass 1, as the tokenizer reads them.
+  [[nodiscard]] bool StoreWhiteSpaceToken(char theTokenValue) {
+    return ignoreLevel_ == 0 && StoreSoftPageCharacter(static_cast<unsigned char>(theTokenValue));
+  }
+  [[nodiscard]] bool StoreLineEndToken() { return ignoreLevel_ == 0 && StoreSoftPageCharacter('\n'); }
+  [[nodiscard]] bool StoreStringToken(std::string_view theText);
 
  private:
   [[nodiscard]] bool StoreSoftPageCharacter(unsigned char theCharacter);
   [[nodiscard]] bool StoreSoftPageString(std::string_view theText);
 
-  [[nodiscard]] bool BumpUserDictBufferPutPtr(unsigned char theByte);
+  [[nodiscard]] bool BumpUserDictBufferPutPtr(unsigned char theByte) {
+    if (userDictBufferPutIndex == userDictBufferPtr.size()) return ReportNoRoom();
+    userDictBufferPtr[userDictBufferPutIndex++] = static_cast<char>(theByte);
+    return false;
+  }
+  bool ReportNoRoom() {
+    PrintErr(run_, "%s", kNoMoreRoomMessage);
+    return true;
+  }
 
   void SwapStorage() {
     preDictBufferPtr.swap(run_.storage.collected);
     userDictBufferPtr.swap(run_.storage.bytes);
-    preDictBufferPtr.clear();
     userDictBufferPtr.clear();
   }
 
@@ -106,33 +123,56 @@ class SoftPageCompressor final : public PhraseSink {
 
   Run& run_;
   const UserDictionary& userDict_;
-  // The page text of pass 1, at most 4000 x BUFFERSIZEMULTIPLIER characters.
+  // The page text of pass 1, at most 4000 x BUFFERSIZEMULTIPLIER characters:
+  // the first preDictBufferPutIndex entries of preDictBufferPtr, whose
+  // further elements are room for more.
   CharEntries preDictBufferPtr;
+  std::size_t preDictBufferPutIndex = 0;
   std::size_t preDictBufferAvailable = 0;
-  // The compressed page of passes 2 and 3.
+  // Pass 1's state: the depth of sample text being left out, and whether a
+  // field tag's attributes are being read.
+  int ignoreLevel_ = 0;
+  bool fieldTagFlag_ = false;
+  // The compressed page of passes 2 and 3; in pass 2 the first
+  // userDictBufferPutIndex bytes, the others room.
   std::string userDictBufferPtr;
+  std::size_t userDictBufferPutIndex = 0;
   std::size_t userDictBufferAvailable = 0;
 };
 
 bool SoftPageCompressor::StoreSoftPageCharacter(unsigned char theCharacter) {
-  if (preDictBufferAvailable == 0) {
-    PrintErr(run_, "%s", kNoMoreRoomMessage);
-    return true;
-  }
-  preDictBufferPtr.push_back({theCharacter, eCharFlag_None});
-  --preDictBufferAvailable;
-  return false;
+  return StoreSoftPageString(std::string_view(reinterpret_cast<const char*>(&theCharacter), 1));
 }
 
 bool SoftPageCompressor::StoreSoftPageString(std::string_view theText) {
-  if (theText.size() > preDictBufferAvailable) {
-    PrintErr(run_, "%s", kNoMoreRoomMessage);
-    return true;
+  if (theText.size() > preDictBufferAvailable) return ReportNoRoom();
+  // The room was reserved whole; the vector's size follows in steps.
+  const std::size_t needed = preDictBufferPutIndex + theText.size();
+  if (needed > preDictBufferPtr.size()) {
+    preDictBufferPtr.resize(std::min(preDictBufferPtr.capacity(),
+                                     std::max({needed, 2 * preDictBufferPtr.size(), std::size_t{4096}})));
   }
-  for (char c : theText)
-    preDictBufferPtr.push_back({static_cast<unsigned char>(c), eCharFlag_None});
+  CharEntry* out = preDictBufferPtr.data() + preDictBufferPutIndex;
+  for (std::size_t i = 0; i < theText.size(); ++i) out[i] = {static_cast<unsigned char>(theText[i]), eCharFlag_None};
+  preDictBufferPutIndex = needed;
   preDictBufferAvailable -= theText.size();
   return false;
+}
+
+bool SoftPageCompressor::StoreStringToken(std::string_view theText) {
+  // The field's sample text begins after the ">" that ends its opening
+  // tag. A run holds a ">" only as its last character, or as its first
+  // when the tag ends with " >" and the sample follows at once.
+  const std::size_t close = fieldTagFlag_ ? theText.find('>') : std::string_view::npos;
+  bool failed = false;
+  if (ignoreLevel_ == 0) {
+    failed = StoreSoftPageString(theText.substr(0, close == std::string_view::npos ? close : close + 1));
+  }
+  if (close != std::string_view::npos) {
+    ++ignoreLevel_;
+    fieldTagFlag_ = false;
+  }
+  return failed;
 }
 
 // Pass 1. A field tag (WVDF, WVDV, WVSNMP with attributes) keeps its opening
@@ -142,6 +182,7 @@ bool SoftPageCompressor::ReadPageText() {
   const long long size =
       static_cast<long long>(kSoftPageTextUnit) * run_.settings.bufferSizeMultiplier;
   const std::size_t capacity = size > 0 ? static_cast<std::size_t>(size) : 0;
+  preDictBufferPtr.clear();
   try {
     preDictBufferPtr.reserve(capacity);
   } catch (const std::exception&) {  // bad_alloc, or length_error beyond any memory
@@ -150,35 +191,33 @@ bool SoftPageCompressor::ReadPageText() {
     return true;
   }
   preDictBufferAvailable = capacity;
+  preDictBufferPutIndex = 0;
 
+  // Blanks, line ends and runs go to WhiteSpace, LineEnd and Run as they are
+  // read; the tags come here.
   Tokenizer tokenizer(run_);
   const TokenizerModes modes;
-  int ignoreLevel = 0;
-  bool fieldTagFlag = false;
+  int& ignoreLevel = ignoreLevel_;
   for (;;) {
     char value = 0;
-    eTokenCode token = tokenizer.GetToken(eDetectSet_SoftPage, modes, value);
+    struct Collector {
+      SoftPageCompressor& compressor;
+      bool failedFlag = false;
+      bool WhiteSpace(char theValue) { return failedFlag = compressor.StoreWhiteSpaceToken(theValue); }
+      bool LineEnd() { return failedFlag = compressor.StoreLineEndToken(); }
+      bool Run(std::string_view theText) { return failedFlag = compressor.StoreStringToken(theText); }
+    } collector{*this};
+    eTokenCode token = tokenizer.GetTokenCollecting(eDetectSet_SoftPage, modes, value, collector);
+    if (collector.failedFlag) return true;
     bool failed = false;
     switch (token) {
       case eTokenCode_BeginningStartIgnoreTag:
         if (ignoreLevel == 0) failed = StoreSoftPageString(tokenizer.StringBuffer());
-        fieldTagFlag = true;
+        fieldTagFlag_ = true;
         break;
-      case eTokenCode_String: {
-        // The field's sample text begins after the ">" that ends its opening
-        // tag. A run holds a ">" only as its last character, or as its first
-        // when the tag ends with " >" and the sample follows at once.
-        std::string_view text = tokenizer.StringBuffer();
-        std::size_t close = fieldTagFlag ? text.find('>') : std::string_view::npos;
-        if (ignoreLevel == 0)
-          failed = StoreSoftPageString(
-              text.substr(0, close == std::string_view::npos ? close : close + 1));
-        if (close != std::string_view::npos) {
-          ++ignoreLevel;
-          fieldTagFlag = false;
-        }
+      case eTokenCode_String:
+        failed = StoreStringToken(tokenizer.StringBuffer());
         break;
-      }
       case eTokenCode_EndIgnore:
       case eTokenCode_WholeEndIgnore:
         // A closing tag that closes nothing would take the level below 0 and
@@ -194,10 +233,10 @@ bool SoftPageCompressor::ReadPageText() {
         break;
       case eTokenCode_WholeStartIgnoreTag: ++ignoreLevel; break;
       case eTokenCode_WhiteSpace:
-        if (ignoreLevel == 0) failed = StoreSoftPageCharacter(static_cast<unsigned char>(value));
+        failed = StoreWhiteSpaceToken(value);
         break;
       case eTokenCode_EOL:
-        if (ignoreLevel == 0) failed = StoreSoftPageCharacter('\n');
+        failed = StoreLineEndToken();
         break;
       case eTokenCode_EOF:
         if (ignoreLevel > 0) {
@@ -215,16 +254,6 @@ bool SoftPageCompressor::ReadPageText() {
   }
 }
 
-bool SoftPageCompressor::BumpUserDictBufferPutPtr(unsigned char theByte) {
-  if (userDictBufferAvailable == 0) {
-    PrintErr(run_, "%s", kNoMoreRoomMessage);
-    return true;
-  }
-  userDictBufferPtr.push_back(static_cast<char>(theByte));
-  --userDictBufferAvailable;
-  return false;
-}
-
 bool SoftPageCompressor::WriteWhiteSpace(const CharEntry& entry) {
   return BumpUserDictBufferPutPtr(entry.fCharacter);
 }
@@ -232,6 +261,13 @@ bool SoftPageCompressor::WriteWhiteSpace(const CharEntry& entry) {
 bool SoftPageCompressor::WriteLiteral(const CharEntry& entry) {
   if (entry.fCharacter >= 0x80 && BumpUserDictBufferPutPtr(kSoftPageEscapeByte)) return true;
   return BumpUserDictBufferPutPtr(entry.fCharacter);
+}
+
+bool SoftPageCompressor::WriteLiterals(const CharEntry* first, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) {
+    if (WriteLiteral(first[i])) return true;
+  }
+  return false;
 }
 
 bool SoftPageCompressor::WritePhrase(unsigned char thePhraseCode) {
@@ -243,19 +279,22 @@ bool SoftPageCompressor::WritePhrase(unsigned char thePhraseCode) {
 // at least one character, so twice the text's length is room for any page:
 // the text's own limit is the only one a page can reach.
 bool SoftPageCompressor::CompressSystemPhrases() {
-  const std::size_t capacity = 2 * preDictBufferPtr.size();
+  const std::size_t capacity = 2 * preDictBufferPutIndex;
   try {
-    userDictBufferPtr.reserve(capacity);
+    userDictBufferPtr.resize(capacity);
   } catch (const std::exception&) {
     PrintErr(run_, "cannot allocate memory (%ld bytes) for soft page processing\n",
              static_cast<long>(capacity));
     return true;
   }
-  userDictBufferAvailable = capacity;
+  userDictBufferPutIndex = 0;
   PhraseMatchOptions options;
   options.minimizeWhiteSpaceFlag = run_.settings.minimizeWhiteSpaceFlag;
-  bool failed = MatchSystemPhrasesWith(preDictBufferPtr, options, *this);
-  preDictBufferPtr.clear();
+  bool failed = MatchSystemPhrasesWith(std::span<const CharEntry>(preDictBufferPtr.data(), preDictBufferPutIndex),
+                                       options, *this);
+  preDictBufferPutIndex = 0;
+  userDictBufferPtr.resize(userDictBufferPutIndex);
+  userDictBufferAvailable = capacity - userDictBufferPutIndex;
   return failed;
 }
 
