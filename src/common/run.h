@@ -47,6 +47,7 @@ struct ReusableStorage {
   std::vector<CharEntry> compressed;  // page text after compression
   std::string line;                   // a generated line
   std::string bytes;                  // a soft page's bytes
+  std::vector<std::size_t> phrasePositions;  // where the phrase matcher left macro names
   // Buffers of closed output files, for the next ones.
   std::vector<std::unique_ptr<char[]>> outputBuffers;
 };

@@ -39,6 +39,7 @@ struct PageContext {
     builder.preDictBufferPtr.swap(run.storage.collected);
     builder.postDictBufferPtr.swap(run.storage.compressed);
     builder.lineBuffer.swap(run.storage.line);
+    builder.phrasePositions.swap(run.storage.phrasePositions);
   }
 };
 

@@ -56,7 +56,7 @@ constexpr std::array<MacroNameEntries, kSystemPhraseCount> kMacroNameEntries = [
 // grows, and Finish() cuts the vector to the entries written.
 class PostDictWriter final : public PhraseSink {
  public:
-  PostDictWriter(Run& run, CharEntries& buffer, std::size_t capacity, std::vector<PhrasePosition>& phrasePositions)
+  PostDictWriter(Run& run, CharEntries& buffer, std::size_t capacity, PhrasePositions& phrasePositions)
       : run_(run), buffer_(buffer), capacity_(capacity), phrasePositions_(phrasePositions) {
     buffer_.clear();
     phrasePositions_.clear();
@@ -115,7 +115,7 @@ class PostDictWriter final : public PhraseSink {
   }
   bool SendOutMacroIdentifier(unsigned char thePhraseCode) {
     const MacroNameEntries& name = kMacroNameEntries[thePhraseCode - kFirstSystemPhraseCode];
-    phrasePositions_.push_back({size_, thePhraseCode});
+    phrasePositions_.push_back(size_ * 256 + thePhraseCode);
     if (buffer_.size() - size_ >= name.entries.size()) {
       // The whole array is copied; what lies beyond the name is room.
       std::memcpy(buffer_.data() + size_, name.entries.data(), sizeof name.entries);
@@ -134,7 +134,7 @@ class PostDictWriter final : public PhraseSink {
   Run& run_;
   CharEntries& buffer_;
   const std::size_t capacity_;
-  std::vector<PhrasePosition>& phrasePositions_;
+  PhrasePositions& phrasePositions_;
   std::size_t size_ = 0;  // entries written
   bool nonQuotedSpaceRequiredFlag_ = false;
 };
@@ -179,7 +179,7 @@ bool ContinuesMacroName(const CharEntry& e) {
 class LineBuilder {
  public:
   LineBuilder(TextItemContext& context, CharEntries& post, std::string& lineStorage,
-              const std::vector<PhrasePosition>* phrasePositions, bool valueModeFlag)
+              const PhrasePositions* phrasePositions, bool valueModeFlag)
       : context_(context), run_(context.run), page_(context.page), post_(post), lineStorage_(lineStorage),
         phrasePositions_(phrasePositions), valueModeFlag_(valueModeFlag) {
     inExtendedAsciiRunFlag = !valueModeFlag && !post.empty() && (post[0].fFlags & eCharFlag_ExtendedString);
@@ -214,7 +214,7 @@ class LineBuilder {
   std::string& lineStorage_;  // room for the line; lineLength_ characters are used
   // The system macro names of the run, when they are known; the next one
   // at or after the entry last asked about.
-  const std::vector<PhrasePosition>* const phrasePositions_;
+  const PhrasePositions* const phrasePositions_;
   std::size_t phrasePositionIndex_ = 0;
   const bool valueModeFlag_;
   int valueCharsAvailable_ = kValueModeBytes;
@@ -240,12 +240,12 @@ class LineBuilder {
 int LineBuilder::PhraseLengthAt(std::size_t theIndex) {
   if (phrasePositions_ != nullptr) {
     // Lines go forward, and back only to a cut point in the line.
-    const std::vector<PhrasePosition>& positions = *phrasePositions_;
+    const PhrasePositions& positions = *phrasePositions_;
     std::size_t& k = phrasePositionIndex_;
-    while (k < positions.size() && positions[k].position < theIndex) ++k;
-    while (k > 0 && positions[k - 1].position >= theIndex) --k;
-    if (k < positions.size() && positions[k].position == theIndex) {
-      return context_.userDict.SystemPhraseLength(positions[k].phraseCode);
+    while (k < positions.size() && positions[k] / 256 < theIndex) ++k;
+    while (k > 0 && positions[k - 1] / 256 >= theIndex) --k;
+    if (k < positions.size() && positions[k] / 256 == theIndex) {
+      return context_.userDict.SystemPhraseLength(static_cast<unsigned char>(positions[k] % 256));
     }
   }
   MacroNameKey key;

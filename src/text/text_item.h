@@ -29,12 +29,9 @@ inline constexpr std::size_t kPostDictEntriesPerUnit = 10000;
 // The value-mode budget: a keyword value holds at most 234 characters.
 inline constexpr int kValueModeBytes = 234;
 
-// A macro name that the system phrase matcher left in the compressed run:
-// where it starts and the phrase's code.
-struct PhrasePosition {
-  std::size_t position = 0;
-  unsigned char phraseCode = 0;
-};
+// The macro names that the system phrase matcher left in the compressed
+// run, in order, each as where it starts times 256 plus the phrase's code.
+using PhrasePositions = std::vector<std::size_t>;
 
 // The builder's state between the calls of one page; the page holds one.
 struct TextItemBuilder {
@@ -67,7 +64,7 @@ struct TextItemBuilder {
   // The system macro names in postDictBufferPtr, in order, as long as no
   // user phrase has replaced anything: the line builder then knows their
   // lengths without looking their names up.
-  std::vector<PhrasePosition> phrasePositions;
+  PhrasePositions phrasePositions;
 };
 
 // Everything a text run reads and changes while it is collected and written.
