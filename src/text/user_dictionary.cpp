@@ -316,11 +316,13 @@ bool ReadUserDictionary(Run& run, UserDictionary& userDict, const std::string& t
   if (error) {
     // A later page starts again from the file rather than from half a list.
     userDict.entries.clear();
-    userDict.IndexPhraseLengths();
     return true;
   }
   ResolvePhraseLengths(userDict);
-  userDict.IndexPhraseLengths();
+  // Loading starts only while the list is empty, and the index of an empty
+  // list (the system phrases alone) is the one it has then; an empty file,
+  // read again for every page, leaves it as it is.
+  if (!userDict.entries.empty()) userDict.IndexPhraseLengths();
   return false;
 }
 
