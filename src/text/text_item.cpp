@@ -262,14 +262,13 @@ int LineBuilder::PhraseLengthAt(std::size_t theIndex) {
   return context_.userDict.FindPhraseLength(key, longName, phraseLength) ? phraseLength : 0;
 }
 
-// note [line steps]: the loop below takes one entry per step, as the design
-// lays out a line. Two kinds of entry are taken in stretches by short loops
-// that do exactly what the full step does for each of them: characters of
-// the string piece already open (the bulk of page text), and the later
-// characters of a macro name (entries without flags, outside pieces and
-// extended runs). The state of the line is kept in local variables while the
-// line is built, because every character stored could otherwise be the
-// builder's own state to the compiler, which would read it again each time.
+// note [line steps]: the loop below takes one entry per step. Two kinds of
+// entry are taken in stretches by short loops that do exactly what the full
+// step does for each of them: characters of the string piece already open
+// (the bulk of page text), and the later characters of a macro name (entries
+// without flags, outside pieces and extended runs). The state of the line is
+// kept in local variables while the line is built, so that storing a
+// character does not make the compiler read the builder's state again.
 bool LineBuilder::BuildAndWriteLine() {
   if (valueModeFlag_) {
     FirstLine() = true;
