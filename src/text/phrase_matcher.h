@@ -115,6 +115,17 @@ inline constexpr std::array<bool, 256> kMayFollowWhiteSpace = [] {
   return table;
 }();
 
+// The flags of an event that does more than lead to its next state; an
+// event that selects a phrase is always complete or a fallback.
+inline constexpr unsigned char kEventsThatDoMore =
+    kDictEvent_SkipWhiteSpace | kDictEvent_LeadingWhiteSpace | kDictEvent_Complete | kDictEvent_Fallback;
+static_assert([] {
+  for (const DictEvent& e : gDictEvents) {
+    if (e.fMacroIdentifierPtr != nullptr && !(e.fFlags & (kDictEvent_Complete | kDictEvent_Fallback))) return false;
+  }
+  return true;
+}());
+
 inline unsigned char FoldCase(unsigned char c) {
   return static_cast<unsigned char>((c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : c);
 }
@@ -249,6 +260,12 @@ class PhraseMatcher {
   }
 
   [[nodiscard]] bool ProcessMatchEvent(const DictEvent* theEvent) {
+    if (!(theEvent->fFlags & kEventsThatDoMore)) {
+      // Most events inside a phrase: no white space, no phrase, go on.
+      whiteSpaceAllowedFlag = false;
+      dictEventPtr = &gDictEvents[static_cast<std::size_t>(theEvent->fNextState)];
+      return false;
+    }
     if (theEvent->fMacroIdentifierPtr != nullptr) phraseCode = theEvent->fPhraseCode;
     if (theEvent->fFlags & kDictEvent_SkipWhiteSpace) {
       CheckForWhiteSpace();
