@@ -315,6 +315,30 @@ TEST(TextItem, ItemsNeverExceedTheLimitAndKeepTheText) {
   EXPECT_EQ(f.page.currentItemNumber, static_cast<int>(items.size()));
 }
 
+// Without user phrases the line builder takes the phrase lengths from where
+// the matcher left its names; with user phrases (here ones that never match,
+// one of them named like a system macro it must not shadow unresolved) it
+// looks the names up. Both must cut the same lines and items.
+TEST(TextItem, PhraseLengthsFromTheMatcherAndByNameAgree) {
+  std::string text;
+  for (int i = 0; text.size() < 4500; ++i) {
+    text += i % 4 ? "<td align=center>x</td>" : "&nbsp;<p>\n<table border=1 cellpadding=2>";
+    text += std::string(static_cast<std::size_t>(i % 7), 'y');
+  }
+  TextFixture plain;
+  plain.settings.maxBytesInItem = 90;
+  plain.settings.allowedCharactersPerLine = 50;
+  plain.Open();
+  const std::string expected = plain.Convert(text);
+  TextFixture named;
+  named.settings = plain.settings;
+  named.Open();
+  named.LoadUserDictionary("NEVER = \"never in the page\"\nC_oTD = C_UNKNOWN\n");
+  named.ClearPageText();
+  EXPECT_EQ(named.Convert(text), expected);
+  EXPECT_GE(Items(expected).size(), 20u);
+}
+
 TEST(TextItem, NamedItemsAreNotSplit) {
   struct Case {
     const char* what;
