@@ -8,10 +8,7 @@
 
 namespace tagsmith {
 
-// The characters of a generated C name.
-inline constexpr std::string_view kOKNameCharsString =
-    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_";
-
+// The characters of a generated C name: ASCII letters, digits and "_".
 inline bool IsOKNameChar(unsigned char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
 }

@@ -176,10 +176,13 @@ bool Driver::FindFile(std::string& name, std::unique_ptr<InputFile>& theBatchFil
 
   FormPageUrlAndName(run_, directoryPart, baseName, extension);
   std::string lowered = LowerCased(extension);
-  std::string destination = FormDestinationFileName(run_.settings, name, !extension.empty());
+  const std::string destination = FormDestinationFileName(run_.settings, name, !extension.empty());
   // Names use "/" throughout, which is also this platform's separator.
   bool found = false;
-  const bool soft = run_.settings.doSoftPageCompressionFlag;
+  // Pages compressed as soft pages go to ".htc" files; raw objects stay ".c".
+  const std::string pageDestination = run_.settings.doSoftPageCompressionFlag
+                                          ? destination.substr(0, destination.size() - 2) + ".htc"
+                                          : destination;
 
   if (extension.empty()) {
     for (const char* const* e = gBatchFileTypes; *e != nullptr; ++e) {
@@ -190,8 +193,7 @@ bool Driver::FindFile(std::string& name, std::unique_ptr<InputFile>& theBatchFil
     }
     if (TryOpeningFileTypes(gRawFileTypes, true, name, destination, found)) return true;
     if (found) return false;
-    if (soft) destination = destination.substr(0, destination.size() - 2) + ".htc";
-    if (TryOpeningFileTypes(gHtmlFileTypes, false, name, destination, found)) return true;
+    if (TryOpeningFileTypes(gHtmlFileTypes, false, name, pageDestination, found)) return true;
     if (found) return false;
     ConsolePrintf(run_, "Can't find source file (%s.?) for reading.\n", name.c_str());
     return true;
@@ -208,8 +210,7 @@ bool Driver::FindFile(std::string& name, std::unique_ptr<InputFile>& theBatchFil
   }
   if (TryMatchingFileTypes(gRawFileTypes, true, name, lowered, destination, found)) return true;
   if (found) return false;
-  if (soft) destination = destination.substr(0, destination.size() - 2) + ".htc";
-  if (TryMatchingFileTypes(gHtmlFileTypes, false, name, lowered, destination, found)) return true;
+  if (TryMatchingFileTypes(gHtmlFileTypes, false, name, lowered, pageDestination, found)) return true;
   if (found) return false;
   ConsolePrintf(run_, "Don't recognize extension for file \"%s\".\n", name.c_str());
   return true;
