@@ -45,7 +45,9 @@ class FdSource final : public ByteSource {
 
 class FdSink final : public ByteSink {
  public:
-  FdSink(int fd, bool owned) : fd_(fd), owned_(owned) {}
+  // `oldSize`: what a file opened for rewriting held before, cut at close
+  // to what was written; -1 for anything that is not rewritten in place.
+  FdSink(int fd, bool owned, long long oldSize = -1) : fd_(fd), owned_(owned), oldSize_(oldSize) {}
   ~FdSink() override {
     if (owned_ && fd_ >= 0) ::close(fd_);
   }
@@ -59,19 +61,24 @@ class FdSink final : public ByteSink {
       }
       p += n;
       size -= static_cast<std::size_t>(n);
+      written_ += n;
     }
     return true;
   }
   bool Close() override {
     if (!owned_ || fd_ < 0) return true;
-    int rc = ::close(fd_);
+    bool ok = true;
+    if (oldSize_ > written_) ok = ::ftruncate(fd_, static_cast<off_t>(written_)) == 0;
+    ok = ::close(fd_) == 0 && ok;
     fd_ = -1;
-    return rc == 0;
+    return ok;
   }
 
  private:
   int fd_;
   bool owned_;
+  long long oldSize_;
+  long long written_ = 0;
 };
 
 }  // namespace
@@ -90,10 +97,21 @@ std::unique_ptr<ByteSource> PosixPlatform::OpenRead(const std::string& path) {
   return std::make_unique<FdSource>(fd);
 }
 
+// An existing regular file is overwritten in place and cut to its new length
+// when it is closed, which leaves the same bytes as truncating it first. Some
+// file systems (ext4 among them) flush a file to disk when it is closed after
+// being truncated to nothing, so truncating each page file of a rerun made
+// the whole run wait for the disk.
 std::unique_ptr<ByteSink> PosixPlatform::OpenWrite(const std::string& path) {
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
   if (fd < 0) return nullptr;
-  return std::make_unique<FdSink>(fd, true);
+  struct stat st;
+  if (::fstat(fd, &st) != 0) {
+    ::close(fd);
+    return nullptr;
+  }
+  if (!S_ISREG(st.st_mode)) return std::make_unique<FdSink>(fd, true);
+  return std::make_unique<FdSink>(fd, true, static_cast<long long>(st.st_size));
 }
 
 bool PosixPlatform::Remove(const std::string& path) { return ::unlink(path.c_str()) == 0; }

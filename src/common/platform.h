@@ -38,7 +38,7 @@ class Platform {
   virtual ~Platform() = default;
   // None when the file cannot be opened for reading (directories included).
   virtual std::unique_ptr<ByteSource> OpenRead(const std::string& path) = 0;
-  // Creates or truncates; none on failure.
+  // Creates the file, or replaces what it holds; none on failure.
   virtual std::unique_ptr<ByteSink> OpenWrite(const std::string& path) = 0;
   virtual bool Remove(const std::string& path) = 0;
   // The entries of one directory ("" is the current one), without "." and
