@@ -1,5 +1,7 @@
 // The command-line program: the real machine, the arguments, the exit status.
+#include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "driver/driver.h"
@@ -7,5 +9,11 @@
 int main(int argc, char** argv) {
   tagsmith::PosixPlatform platform;
   std::vector<std::string> args(argv + 1, argv + argc);
-  return tagsmith::Main(platform, args);
+  // One converting thread per processor unless TAGSMITH_JOBS says otherwise.
+  tagsmith::RunOptions options;
+  options.jobs = static_cast<int>(std::thread::hardware_concurrency());
+  if (const char* jobs = std::getenv("TAGSMITH_JOBS"); jobs != nullptr && *jobs != '\0') {
+    options.jobs = std::atoi(jobs);
+  }
+  return tagsmith::Main(platform, args, options);
 }

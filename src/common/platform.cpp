@@ -189,8 +189,9 @@ class StringSource final : public ByteSource {
 
 class StringSink final : public ByteSink {
  public:
-  explicit StringSink(std::string* target) : target_(target) {}
+  explicit StringSink(std::string* target, bool failing = false) : target_(target), failing_(failing) {}
   bool Write(const void* data, std::size_t size) override {
+    if (failing_) return false;
     target_->append(static_cast<const char*>(data), size);
     return true;
   }
@@ -198,6 +199,7 @@ class StringSink final : public ByteSink {
 
  private:
   std::string* target_;
+  bool failing_;
 };
 
 std::string Normalize(const std::string& path) {
@@ -212,20 +214,27 @@ MemoryPlatform::MemoryPlatform() : stdout_(new StringSink(&stdoutText)) {}
 MemoryPlatform::~MemoryPlatform() = default;
 
 std::unique_ptr<ByteSource> MemoryPlatform::OpenRead(const std::string& path) {
+  std::lock_guard<std::mutex> lock(mutex_);
   auto it = files.find(Normalize(path));
   if (it == files.end()) return nullptr;
   return std::make_unique<StringSource>(it->second);
 }
 
 std::unique_ptr<ByteSink> MemoryPlatform::OpenWrite(const std::string& path) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (unwritable.count(Normalize(path)) != 0) return nullptr;
   std::string& target = files[Normalize(path)];
   target.clear();
-  return std::make_unique<StringSink>(&target);
+  return std::make_unique<StringSink>(&target, failingWrites.count(Normalize(path)) != 0);
 }
 
-bool MemoryPlatform::Remove(const std::string& path) { return files.erase(Normalize(path)) > 0; }
+bool MemoryPlatform::Remove(const std::string& path) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return files.erase(Normalize(path)) > 0;
+}
 
 bool MemoryPlatform::ListDirectory(const std::string& directory, std::vector<DirEntry>& entries) {
+  std::lock_guard<std::mutex> lock(mutex_);
   entries.clear();
   std::string prefix = Normalize(directory);
   if (prefix == ".") prefix.clear();

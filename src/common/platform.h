@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <string>
 #include <vector>
@@ -72,11 +73,15 @@ class PosixPlatform final : public Platform {
 
 // Everything in memory: files by path, directories implied by the paths of
 // the files in them. Standard input is a fixed text; standard output is kept.
+// Files may be opened from several threads at once, as long as no file is
+// read while it is written.
 class MemoryPlatform final : public Platform {
  public:
   MemoryPlatform();
   ~MemoryPlatform() override;
   std::map<std::string, std::string> files;
+  std::set<std::string> unwritable;  // paths that cannot be opened for writing
+  std::set<std::string> failingWrites;  // paths that open, but take no bytes
   std::string stdinText;
   std::string stdoutText;
   std::string timeText = "Thu Jan  1 00:00:00 1970";
@@ -90,6 +95,7 @@ class MemoryPlatform final : public Platform {
   int ReadStdinChar() override;
 
  private:
+  std::mutex mutex_;  // guards files
   std::size_t stdinPos_ = 0;
   std::unique_ptr<ByteSink> stdout_;
 };

@@ -5,6 +5,7 @@
 #include "common/output_files.h"
 #include "common/text.h"
 #include "driver/output.h"
+#include "driver/recording_platform.h"
 #include "driver/settings.h"
 #include "html/convert_html.h"
 #include "raw/convert_raw.h"
@@ -57,6 +58,9 @@ constexpr const char* kUsage =
     "  -USEFILENAMEFORURL            URLs keep the source's extension (off)\n"
     "  -USEFILEPATHFORURL            URLs carry the source's directory (off)\n"
     "  -USEJAVASCRIPT                script fields in forms and objects (off)\n"
+    "\n"
+    "The files of a batch or scan are converted on one thread per processor and\n"
+    "written in order; the environment variable TAGSMITH_JOBS=n sets the number.\n"
     "\n"
     "Reads TsSetUp.txt and WvUsrDct.txt from the current directory. Writes name.c\n"
     "(and name_v.c for pages) beside each source or in the destination path, name.err\n"
@@ -133,29 +137,88 @@ bool Driver::ProcessFileName(std::string thePathNamePtr) {
     return true;
   }
   ++batchNestingLevel_;
-  bool failed = false;
+  // The lines are read first, so that the files they name can be converted
+  // ahead; a line that ends the reading is reported in its turn.
+  ListedNames lines;
   ReadResult result;
-  do {
-    result = ReadLine(*batch, thePathNamePtr, kPathNameLimit + 1);
-    switch (result) {
-      case ReadResult_MoreToRead:
-        thePathNamePtr.pop_back();
-        if (!thePathNamePtr.empty()) failed = ProcessFileName(thePathNamePtr);
-        break;
-      case ReadResult_NoEndOfLine:
-        ConsolePrintf(run_, "A line is too long or there is a missing end of line character in the batch file\n");
-        failed = true;
-        break;
-      case ReadResult_IOError:
-        ConsolePrintf(run_, "An error occurred when reading the batch file\n");
-        failed = true;
-        break;
-      case ReadResult_EndOfFile:
-        break;
-    }
-  } while (!failed && result == ReadResult_MoreToRead);
+  while ((result = ReadLine(*batch, thePathNamePtr, kPathNameLimit + 1)) == ReadResult_MoreToRead) {
+    thePathNamePtr.pop_back();
+    lines.names.push_back(thePathNamePtr);
+  }
+  batch.reset();
+  bool failed = false;
+  for (std::size_t i = 0; i < lines.names.size() && !failed; ++i) {
+    if (!lines.names[i].empty()) failed = ProcessListed(lines, i);
+  }
+  if (!failed && result == ReadResult_NoEndOfLine) {
+    ConsolePrintf(run_, "A line is too long or there is a missing end of line character in the batch file\n");
+    failed = true;
+  } else if (!failed && result == ReadResult_IOError) {
+    ConsolePrintf(run_, "An error occurred when reading the batch file\n");
+    failed = true;
+  }
   --batchNestingLevel_;
   return failed;
+}
+
+namespace {
+
+// A name that stands for one source file, which is all that can be
+// converted ahead: it has a raw or page extension, so it is neither a batch
+// file nor a scan, nor a name whose extension is still to be found.
+bool NamesOneSourceFile(const std::string& name) {
+  if (name.empty() || name.size() > kPathNameLimit || EndsWith(name, "*.*")) return false;
+  const std::size_t slash = name.rfind('/');
+  const std::size_t dot = name.rfind('.');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return false;
+  const std::string extension = LowerCased(name.substr(dot));
+  return FindType(gRawFileTypes, extension) != nullptr || FindType(gHtmlFileTypes, extension) != nullptr;
+}
+
+}  // namespace
+
+Driver::Driver(Run& run, ConvertAhead* ahead) : run_(run), ahead_(ahead) {}
+
+bool Driver::ProcessListed(ListedNames& list, std::size_t index) {
+  if (ahead_ != nullptr) {
+    list.jobs.resize(list.names.size());
+    const std::size_t end = std::min(list.names.size(), index + 1 + ahead_->Lookahead());
+    for (; list.queued < end; ++list.queued) {
+      const std::string& name = list.names[list.queued];
+      if (list.queued <= index || !NamesOneSourceFile(name)) continue;
+      if (!userDictionary_.entries.empty() && !dictionaryForAhead_) {
+        dictionaryForAhead_ = std::make_shared<const UserDictionary>(userDictionary_);
+      }
+      list.jobs[list.queued] = ahead_->Submit(name, userDictionary_.entries.empty() ? nullptr : dictionaryForAhead_);
+    }
+    if (std::shared_ptr<AheadJob> job = std::move(list.jobs[index])) {
+      if (AheadResult* result = ahead_->Take(*job); result != nullptr && CommitAhead(*job)) {
+        return result->failed || run_.writeFailedFlag;
+      }
+    }
+  }
+  return ProcessFileName(list.names[index]);
+}
+
+bool Driver::CommitAhead(AheadJob& job) {
+  AheadResult& result = job.result;
+  // The conversion found the dictionary loaded or not as it was when it
+  // was queued (once loaded, it stays as it is), and counted its object
+  // names from none.
+  if (userDictionary_.entries.empty() != (job.dictionary == nullptr)) return false;
+  if (run_.objectNames.size() + result.objectNames.size() > kMaxObjectNames) return false;
+  if (Replay(run_, result.recording) == ReplayResult::OpenRefused) return false;
+
+  for (std::string& name : result.objectNames) run_.objectNames.push_back(std::move(name));
+  SourceFile& source = run_.source;
+  source.sourceFileNameBuffer = std::move(result.sourceFileNameBuffer);
+  source.pageNameBuffer = std::move(result.pageNameBuffer);
+  source.pageUrlBuffer = std::move(result.pageUrlBuffer);
+  source.sourceLineNumber = result.sourceLineNumber;
+  if (!result.destVarFileNameBuffer.empty()) run_.dest.destVarFileNameBuffer = std::move(result.destVarFileNameBuffer);
+  run_.dest.errFileNameBuffer = std::move(result.errFileNameBuffer);
+  if (result.loadedDictionary) userDictionary_ = std::move(*result.loadedDictionary);
+  return true;
 }
 
 bool Driver::FindFile(std::string& name, std::unique_ptr<InputFile>& theBatchFilePtr) {
@@ -277,22 +340,24 @@ bool Driver::ScanDirectory(const std::string& pattern) {
   std::string component = slash == std::string::npos ? pattern : pattern.substr(slash + 1);
   std::vector<DirEntry> entries;
   if (!run_.platform.ListDirectory(directoryPart, entries)) return false;
-  bool failed = false;
+  // Subdirectories are scanned in their turn among the files.
+  ListedNames names;
   for (const DirEntry& entry : entries) {
-    if (failed) break;
     if (!WildcardMatch(component.c_str(), entry.name.c_str())) continue;
     std::string entryName = directoryPart + entry.name;
     if (entry.isDirectory) {
-      failed = ScanDirectory(entryName + "/*.*");
+      names.names.push_back(entryName + "/*.*");
       continue;
     }
     std::size_t dot = entry.name.rfind('.');
     if (dot == std::string::npos) continue;
     std::string extension = LowerCased(entry.name.substr(dot));
     if (FindType(gRawFileTypes, extension) != nullptr || FindType(gHtmlFileTypes, extension) != nullptr) {
-      failed = ProcessFileName(entryName);
+      names.names.push_back(std::move(entryName));
     }
   }
+  bool failed = false;
+  for (std::size_t i = 0; i < names.names.size() && !failed; ++i) failed = ProcessListed(names, i);
   return failed;
 }
 
@@ -340,7 +405,7 @@ bool ReadNameFromStdin(Run& run, std::string& name) {
 
 }  // namespace
 
-int Main(Platform& platform, const std::vector<std::string>& args) {
+int Main(Platform& platform, const std::vector<std::string>& args, const RunOptions& options) {
   if (args.size() == 2 && args[0] == "--decode-soft-page") return DecodeSoftPageFile(platform, args[1]);
   if (args.size() == 1 && (args[0] == "--help" || args[0] == "--version")) {
     std::string text = args[0] == "--help" ? kUsage : std::string("Tagsmith version ") + kVersionString + "\n";
@@ -381,7 +446,14 @@ int Main(Platform& platform, const std::vector<std::string>& args) {
     }
   }
 
-  Driver driver(run);
+  // Converting ahead needs each file to stand on its own: not when the files
+  // share one output, produce none, or collect soft page items.
+  std::unique_ptr<ConvertAhead> ahead;
+  if (!failed && options.jobs > 1 && !settings.createSingleSourceFileFlag && !settings.justGenerateObjectListFlag &&
+      !settings.doSoftPageCompressionFlag) {
+    ahead = std::make_unique<ConvertAhead>(platform, settings, options.jobs);
+  }
+  Driver driver(run, ahead.get());
   if (!failed) failed = driver.ProcessFileName(inputName);
   failed = driver.FinishRun(failed);
 

@@ -8,22 +8,34 @@
 #include "common/file_types.h"
 #include "common/platform.h"
 #include "common/run.h"
+#include "driver/convert_ahead.h"
 #include "text/user_dictionary.h"
 
 namespace tagsmith {
 
+// How the program goes about its work, beyond what the settings say.
+struct RunOptions {
+  // Threads that convert the files of a list ahead of their turn; 0 or 1:
+  // every file is converted in turn. The output is the same either way.
+  int jobs = 1;
+};
+
 // The whole program over a platform; `args` excludes the program name.
 // Returns the exit status.
-int Main(Platform& platform, const std::vector<std::string>& args);
+int Main(Platform& platform, const std::vector<std::string>& args, const RunOptions& options = {});
 
 class Driver {
  public:
-  explicit Driver(Run& run) : run_(run) {}
+  // With a ConvertAhead, the files of batch lists and directory scans are
+  // converted ahead where the settings allow.
+  explicit Driver(Run& run, ConvertAhead* ahead = nullptr);
 
   [[nodiscard]] bool ProcessFileName(std::string thePathNamePtr);
   // Closing work after the input has been processed: the final close and,
   // after a successful batch run, the master object list. True on failure.
   [[nodiscard]] bool FinishRun(bool failed);
+
+  UserDictionary& Dictionary() { return userDictionary_; }
 
  private:
   [[nodiscard]] bool FindFile(std::string& thePathNamePtr, std::unique_ptr<InputFile>& theBatchFilePtr);
@@ -37,10 +49,25 @@ class Driver {
                                          const std::string& destination, const std::string& tableSuffix);
   void WritePathMessages(const std::string& name, bool box);
 
+  // A list of names in hand (a batch file's lines, a directory's entries),
+  // with the conversions queued ahead for the single source files among
+  // them; ProcessListed takes the names in order.
+  struct ListedNames {
+    std::vector<std::string> names;
+    std::vector<std::shared_ptr<AheadJob>> jobs;
+    std::size_t queued = 0;  // names considered for queueing so far
+  };
+  [[nodiscard]] bool ProcessListed(ListedNames& list, std::size_t index);
+  // Replays a conversion done ahead, unless it no longer fits the run.
+  [[nodiscard]] bool CommitAhead(AheadJob& job);
+
   Run& run_;
+  ConvertAhead* ahead_ = nullptr;
   int batchNestingLevel_ = 0;  // batch files open around the current name
   // Read on the first page of the run and kept for all later pages.
   UserDictionary userDictionary_;
+  // A copy of it for conversions ahead, made once it is loaded.
+  std::shared_ptr<const UserDictionary> dictionaryForAhead_;
   // Directory part, base name and extension of the name being resolved.
   std::string directoryPart_, baseName_, extensionAsWritten_;
 };

@@ -4,7 +4,9 @@
 #   args       the command-line arguments, one per line (optional)
 #   stdin      what standard input holds (optional; empty otherwise)
 #   expected/  stdout, status, and files/ with every file the run created or changed
-# The run uses SOURCE_DATE_EPOCH=0, so header times are fixed.
+# The run uses SOURCE_DATE_EPOCH=0, so header times are fixed. Each case runs
+# twice, converting in turn (TAGSMITH_JOBS=1) and with four threads converting
+# ahead (TAGSMITH_JOBS=4); both must give the expected results.
 #
 #   run.sh --tool path/to/tagsmith [--update] [case...]
 # --update rewrites expected/ from the actual results; read every refreshed
@@ -30,42 +32,46 @@ passed=0
 failed=0
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+jobs_list="1 4"
+[ $update -eq 1 ] && jobs_list=1
 for name in "${cases[@]}"; do
-  case_dir="$here/$name"
-  run="$work/$name/run"
-  actual="$work/$name/actual"
-  mkdir -p "$run" "$actual/files"
-  [ -d "$case_dir/input" ] && cp -a "$case_dir/input/." "$run/"
-  args=()
-  if [ -f "$case_dir/args" ]; then
-    while IFS= read -r line || [ -n "$line" ]; do args+=("$line"); done < "$case_dir/args"
-  fi
-  stdin=/dev/null
-  [ -f "$case_dir/stdin" ] && stdin="$case_dir/stdin"
-  (cd "$run" && SOURCE_DATE_EPOCH=0 "$tool" "${args[@]}" < "$stdin" > "$actual/stdout" 2>&1)
-  echo $? > "$actual/status"
-  # Every file that is new or differs from the input.
-  (cd "$run" && find . -type f | LC_ALL=C sort) | while IFS= read -r f; do
-    f=${f#./}
-    if [ ! -f "$case_dir/input/$f" ] || ! cmp -s "$run/$f" "$case_dir/input/$f"; then
-      mkdir -p "$actual/files/$(dirname "$f")"
-      cp "$run/$f" "$actual/files/$f"
+  for jobs in $jobs_list; do
+    case_dir="$here/$name"
+    run="$work/$name/run$jobs"
+    actual="$work/$name/actual$jobs"
+    mkdir -p "$run" "$actual/files"
+    [ -d "$case_dir/input" ] && cp -a "$case_dir/input/." "$run/"
+    args=()
+    if [ -f "$case_dir/args" ]; then
+      while IFS= read -r line || [ -n "$line" ]; do args+=("$line"); done < "$case_dir/args"
+    fi
+    stdin=/dev/null
+    [ -f "$case_dir/stdin" ] && stdin="$case_dir/stdin"
+    (cd "$run" && SOURCE_DATE_EPOCH=0 TAGSMITH_JOBS=$jobs "$tool" "${args[@]}" < "$stdin" > "$actual/stdout" 2>&1)
+    echo $? > "$actual/status"
+    # Every file that is new or differs from the input.
+    (cd "$run" && find . -type f | LC_ALL=C sort) | while IFS= read -r f; do
+      f=${f#./}
+      if [ ! -f "$case_dir/input/$f" ] || ! cmp -s "$run/$f" "$case_dir/input/$f"; then
+        mkdir -p "$actual/files/$(dirname "$f")"
+        cp "$run/$f" "$actual/files/$f"
+      fi
+    done
+    rmdir "$actual/files" 2> /dev/null  # git keeps no empty folders
+    if [ $update -eq 1 ]; then
+      rm -rf "$case_dir/expected"
+      cp -a "$actual" "$case_dir/expected"
+      echo "updated $name"
+      continue
+    fi
+    if diff -r "$case_dir/expected" "$actual" > "$work/$name/diff" 2>&1; then
+      passed=$((passed + 1))
+    else
+      failed=$((failed + 1))
+      echo "FAILED $name (TAGSMITH_JOBS=$jobs)"
+      head -n 40 "$work/$name/diff"
     fi
   done
-  rmdir "$actual/files" 2> /dev/null  # git keeps no empty folders
-  if [ $update -eq 1 ]; then
-    rm -rf "$case_dir/expected"
-    cp -a "$actual" "$case_dir/expected"
-    echo "updated $name"
-    continue
-  fi
-  if diff -r "$case_dir/expected" "$actual" > "$work/$name/diff" 2>&1; then
-    passed=$((passed + 1))
-  else
-    failed=$((failed + 1))
-    echo "FAILED $name"
-    head -n 40 "$work/$name/diff"
-  fi
 done
 [ $update -eq 1 ] && exit 0
 echo "golden: $passed passed, $failed failed"

@@ -1,0 +1,110 @@
+#include "driver/convert_ahead.h"
+
+#include "common/run.h"
+#include "driver/driver.h"
+
+namespace tagsmith {
+
+ConvertAhead::ConvertAhead(Platform& platform, const Settings& settings, int threads)
+    : platform_(platform), settings_(settings) {
+  for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { Work(); });
+}
+
+ConvertAhead::~ConvertAhead() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    stopping_ = true;
+    for (const std::shared_ptr<AheadJob>& job : queue_) job->state = AheadJob::State::Dropped;
+    queue_.clear();
+  }
+  workAvailable_.notify_all();
+  for (std::thread& thread : threads_) thread.join();
+}
+
+std::shared_ptr<AheadJob> ConvertAhead::Submit(const std::string& name,
+                                               std::shared_ptr<const UserDictionary> dictionary) {
+  auto job = std::make_shared<AheadJob>();
+  job->name = name;
+  job->dictionary = std::move(dictionary);
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    queue_.push_back(job);
+  }
+  workAvailable_.notify_one();
+  return job;
+}
+
+AheadResult* ConvertAhead::Take(AheadJob& job) {
+  std::unique_lock<std::mutex> lock(mutex_);
+  if (job.state == AheadJob::State::Queued) {
+    // Waiting for a worker to begin it would only add to the wait.
+    job.state = AheadJob::State::Dropped;
+    return nullptr;
+  }
+  jobDone_.wait(lock, [&] { return job.state == AheadJob::State::Done; });
+  return &job.result;
+}
+
+void ConvertAhead::Work() {
+  // One run and driver per worker, as one run converts file after file: the
+  // per-file state is formed anew for each, the working storage is reused.
+  RecordingPlatform platform(platform_);
+  Recording scratch;
+  platform.SetRecording(&scratch);
+  Run run(platform, settings_);
+  platform.SetConsole(&run.console);
+  Driver driver(run);
+  const UserDictionary* copied = nullptr;  // the dictionary the driver holds a copy of
+
+  for (;;) {
+    std::shared_ptr<AheadJob> job;
+    {
+      std::unique_lock<std::mutex> lock(mutex_);
+      for (;;) {
+        if (stopping_) return;
+        while (!queue_.empty() && queue_.front()->state == AheadJob::State::Dropped) queue_.pop_front();
+        if (!queue_.empty()) break;
+        workAvailable_.wait(lock);
+      }
+      job = std::move(queue_.front());
+      queue_.pop_front();
+      job->state = AheadJob::State::Running;
+    }
+
+    AheadResult& result = job->result;
+    platform.SetRecording(&result.recording);
+    run.objectNames.clear();
+    run.dest.destVarFileNameBuffer.clear();
+    UserDictionary& dictionary = driver.Dictionary();
+    if (job->dictionary == nullptr) {
+      if (!dictionary.entries.empty()) dictionary = UserDictionary();
+      copied = nullptr;
+    } else if (copied != job->dictionary.get()) {
+      dictionary = *job->dictionary;
+      copied = job->dictionary.get();
+    }
+
+    result.failed = driver.ProcessFileName(job->name);
+    run.console.Flush();
+
+    result.objectNames = std::move(run.objectNames);
+    result.sourceFileNameBuffer = run.source.sourceFileNameBuffer;
+    result.pageNameBuffer = run.source.pageNameBuffer;
+    result.pageUrlBuffer = run.source.pageUrlBuffer;
+    result.sourceLineNumber = run.source.sourceLineNumber;
+    result.destVarFileNameBuffer = run.dest.destVarFileNameBuffer;
+    result.errFileNameBuffer = run.dest.errFileNameBuffer;
+    if (job->dictionary == nullptr && !dictionary.entries.empty()) {
+      result.loadedDictionary = std::make_unique<UserDictionary>(dictionary);
+    }
+    platform.SetRecording(&scratch);
+
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      job->state = AheadJob::State::Done;
+    }
+    jobDone_.notify_all();
+  }
+}
+
+}  // namespace tagsmith

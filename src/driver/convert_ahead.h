@@ -1,0 +1,85 @@
+// Converting ahead: while the driver works through a list of source files
+// in order, worker threads convert the next ones on recording platforms
+// (driver/recording_platform.h). When the driver reaches a file, it replays
+// that file's recording instead of converting it, or, when the recording no
+// longer fits what the run has done meanwhile, converts the file itself. So
+// the run's output, messages and failures are those of converting one file
+// after the other; only the time differs.
+//
+// Each conversion ahead starts from what the run knew when it was queued:
+// whether the user dictionary was loaded (and then a copy of it) and none of
+// the run's object names. The driver checks both before it replays. The
+// files a conversion reads (its source, "WvUsrDct.txt") are never among the
+// files a run writes, so reading them early reads what reading them in turn
+// would.
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "common/platform.h"
+#include "common/settings.h"
+#include "driver/recording_platform.h"
+#include "text/user_dictionary.h"
+
+namespace tagsmith {
+
+// What converting one name ahead left behind.
+struct AheadResult {
+  bool failed = false;
+  Recording recording;
+  std::vector<std::string> objectNames;  // the names the file added
+  // The run's per-file names as the conversion left them.
+  std::string sourceFileNameBuffer, pageNameBuffer, pageUrlBuffer;
+  int sourceLineNumber = 1;
+  std::string destVarFileNameBuffer;  // empty when no variables file was formed
+  std::string errFileNameBuffer;
+  // A dictionary the file loaded because the run had none yet.
+  std::unique_ptr<UserDictionary> loadedDictionary;
+};
+
+struct AheadJob {
+  enum class State { Queued, Running, Done, Dropped };
+  std::string name;
+  // The run's dictionary when the job was queued; none while it had none.
+  std::shared_ptr<const UserDictionary> dictionary;
+  State state = State::Queued;
+  AheadResult result;
+};
+
+class ConvertAhead {
+ public:
+  ConvertAhead(Platform& platform, const Settings& settings, int threads);
+  ~ConvertAhead();  // jobs not begun are dropped; begun ones are finished
+  ConvertAhead(const ConvertAhead&) = delete;
+  ConvertAhead& operator=(const ConvertAhead&) = delete;
+
+  // How many files of a list are worth queueing ahead of the one in hand.
+  std::size_t Lookahead() const { return 3 * threads_.size(); }
+
+  // Queues a name that is a single source file (not a batch, not a scan).
+  std::shared_ptr<AheadJob> Submit(const std::string& name, std::shared_ptr<const UserDictionary> dictionary);
+
+  // The job's result once it is done; none when no worker had begun it, in
+  // which case none ever will and the caller converts the name itself.
+  AheadResult* Take(AheadJob& job);
+
+ private:
+  void Work();
+
+  Platform& platform_;
+  const Settings& settings_;
+  std::mutex mutex_;
+  std::condition_variable workAvailable_;
+  std::condition_variable jobDone_;
+  std::deque<std::shared_ptr<AheadJob>> queue_;
+  bool stopping_ = false;
+  std::vector<std::thread> threads_;
+};
+
+}  // namespace tagsmith

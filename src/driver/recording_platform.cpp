@@ -1,0 +1,101 @@
+#include "driver/recording_platform.h"
+
+#include "common/run.h"
+
+namespace tagsmith {
+
+class RecordingSink final : public ByteSink {
+ public:
+  RecordingSink(RecordingPlatform& platform, std::size_t file) : platform_(platform), file_(file) {}
+  bool Write(const void* data, std::size_t size) override {
+    platform_.recording_->files[file_].data.append(static_cast<const char*>(data), size);
+    return true;
+  }
+  bool Close() override {
+    platform_.FlushConsole();
+    platform_.recording_->ops.push_back({Recording::OpKind::Close, file_, {}});
+    return true;
+  }
+
+ private:
+  RecordingPlatform& platform_;
+  std::size_t file_;
+};
+
+class ConsoleRecordingSink final : public ByteSink {
+ public:
+  explicit ConsoleRecordingSink(RecordingPlatform& platform) : platform_(platform) {}
+  bool Write(const void* data, std::size_t size) override {
+    if (size == 0) return true;
+    std::vector<Recording::Op>& ops = platform_.recording_->ops;
+    if (ops.empty() || ops.back().kind != Recording::OpKind::Console) {
+      ops.push_back({Recording::OpKind::Console, 0, {}});
+    }
+    ops.back().text.append(static_cast<const char*>(data), size);
+    return true;
+  }
+  bool Close() override { return true; }
+
+ private:
+  RecordingPlatform& platform_;
+};
+
+RecordingPlatform::~RecordingPlatform() = default;
+
+void RecordingPlatform::FlushConsole() {
+  if (console_ != nullptr) console_->Flush();
+}
+
+std::unique_ptr<ByteSink> RecordingPlatform::OpenWrite(const std::string& path) {
+  FlushConsole();
+  const std::size_t file = recording_->files.size();
+  recording_->files.push_back({path, {}});
+  recording_->ops.push_back({Recording::OpKind::Open, file, {}});
+  return std::make_unique<RecordingSink>(*this, file);
+}
+
+bool RecordingPlatform::Remove(const std::string& path) {
+  FlushConsole();
+  recording_->ops.push_back({Recording::OpKind::Remove, 0, path});
+  return true;
+}
+
+ByteSink& RecordingPlatform::Stdout() {
+  if (!stdout_) stdout_ = std::make_unique<ConsoleRecordingSink>(*this);
+  return *stdout_;
+}
+
+ReplayResult Replay(Run& run, const Recording& recording) {
+  std::vector<std::unique_ptr<ByteSink>> sinks(recording.files.size());
+  for (const Recording::Op& op : recording.ops) {
+    if (op.kind != Recording::OpKind::Open) continue;
+    sinks[op.file] = run.platform.OpenWrite(recording.files[op.file].path);
+    if (!sinks[op.file]) return ReplayResult::OpenRefused;
+  }
+  for (const Recording::Op& op : recording.ops) {
+    switch (op.kind) {
+      case Recording::OpKind::Console:
+        run.console.Write(op.text);
+        break;
+      case Recording::OpKind::Open:
+        break;
+      case Recording::OpKind::Close: {
+        const Recording::File& file = recording.files[op.file];
+        ByteSink& sink = *sinks[op.file];
+        const bool written = sink.Write(file.data.data(), file.data.size());
+        if (!sink.Close() || !written) {
+          ConsolePrintf(run, "Can't write %s completely.\n", file.path.c_str());
+          run.writeFailedFlag = true;
+        }
+        sinks[op.file].reset();
+        break;
+      }
+      case Recording::OpKind::Remove:
+        run.platform.Remove(op.text);
+        break;
+    }
+  }
+  return ReplayResult::Replayed;
+}
+
+}  // namespace tagsmith

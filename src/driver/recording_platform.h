@@ -1,0 +1,90 @@
+// A platform that lets a conversion run ahead of its turn: it reads from the
+// real machine, but everything it would write (generated files, console
+// text) is kept, in order, as a recording. Replaying the recording later
+// onto the real platform has the effects the conversion would have had if it
+// had run then, provided the files it read are the same.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/io.h"
+#include "common/platform.h"
+
+namespace tagsmith {
+
+class Run;
+
+struct Recording {
+  enum class OpKind { Console, Open, Close, Remove };
+  struct Op {
+    OpKind kind;
+    std::size_t file = 0;  // Open, Close: index into files
+    std::string text;      // Console: the text; Remove: the path
+  };
+  struct File {
+    std::string path;
+    std::string data;
+  };
+  std::vector<Op> ops;
+  std::vector<File> files;
+
+  void Clear() {
+    ops.clear();
+    files.clear();
+  }
+};
+
+// How a replay went.
+enum class ReplayResult {
+  Replayed,
+  // A file could not be opened for writing; nothing has been written or
+  // printed, so the conversion can be done again in turn, which then meets
+  // the same refusal and reports it.
+  OpenRefused,
+};
+
+class RecordingPlatform final : public Platform {
+ public:
+  explicit RecordingPlatform(Platform& real) : real_(real) {}
+  ~RecordingPlatform() override;
+
+  // Where the events from now on are kept; one recording per conversion.
+  void SetRecording(Recording* recording) { recording_ = recording; }
+
+  // The console of the run that uses this platform. Its buffered text is
+  // taken into the recording before every file is opened or closed, so that
+  // console text and file events keep their order.
+  void SetConsole(OutputFile* console) { console_ = console; }
+
+  std::unique_ptr<ByteSource> OpenRead(const std::string& path) override { return real_.OpenRead(path); }
+  std::unique_ptr<ByteSink> OpenWrite(const std::string& path) override;
+  bool Remove(const std::string& path) override;
+  bool ListDirectory(const std::string& directory, std::vector<DirEntry>& entries) override {
+    return real_.ListDirectory(directory, entries);
+  }
+  std::string HeaderTimeText() override { return real_.HeaderTimeText(); }
+  ByteSink& Stdout() override;
+  // A conversion never asks; nothing can be typed to one that runs ahead.
+  int ReadStdinChar() override { return -1; }
+
+ private:
+  friend class RecordingSink;
+  friend class ConsoleRecordingSink;
+  void FlushConsole();
+
+  Platform& real_;
+  Recording* recording_ = nullptr;
+  OutputFile* console_ = nullptr;
+  std::unique_ptr<ByteSink> stdout_;
+};
+
+// Opens every recorded file on the run's platform first; when one is refused
+// the others are let go unchanged and nothing else happens. Otherwise prints
+// the console text and writes and closes the files in recorded order,
+// reporting a file that cannot be written completely as a close in turn
+// would have.
+[[nodiscard]] ReplayResult Replay(Run& run, const Recording& recording);
+
+}  // namespace tagsmith
