@@ -45,6 +45,13 @@ AheadResult* ConvertAhead::Take(AheadJob& job) {
   return &job.result;
 }
 
+void ConvertAhead::Recycle(AheadJob& job) {
+  Recording& recording = job.result.recording;
+  recording.Clear();
+  std::lock_guard<std::mutex> lock(mutex_);
+  spareRecordings_.push_back(std::move(recording));
+}
+
 void ConvertAhead::Work() {
   // One run and driver per worker, as one run converts file after file: the
   // per-file state is formed anew for each, the working storage is reused.
@@ -69,6 +76,10 @@ void ConvertAhead::Work() {
       job = std::move(queue_.front());
       queue_.pop_front();
       job->state = AheadJob::State::Running;
+      if (!spareRecordings_.empty()) {
+        job->result.recording = std::move(spareRecordings_.back());
+        spareRecordings_.pop_back();
+      }
     }
 
     AheadResult& result = job->result;

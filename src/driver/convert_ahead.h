@@ -68,6 +68,8 @@ class ConvertAhead {
   // The job's result once it is done; none when no worker had begun it, in
   // which case none ever will and the caller converts the name itself.
   AheadResult* Take(AheadJob& job);
+  // Gives the room of a job's recording, once replayed, to later jobs.
+  void Recycle(AheadJob& job);
 
  private:
   void Work();
@@ -78,6 +80,7 @@ class ConvertAhead {
   std::condition_variable workAvailable_;
   std::condition_variable jobDone_;
   std::deque<std::shared_ptr<AheadJob>> queue_;
+  std::vector<Recording> spareRecordings_;
   bool stopping_ = false;
   std::vector<std::thread> threads_;
 };

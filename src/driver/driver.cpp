@@ -193,6 +193,7 @@ bool Driver::ProcessListed(ListedNames& list, std::size_t index) {
     }
     if (std::shared_ptr<AheadJob> job = std::move(list.jobs[index])) {
       if (AheadResult* result = ahead_->Take(*job); result != nullptr && CommitAhead(*job)) {
+        ahead_->Recycle(*job);
         return result->failed || run_.writeFailedFlag;
       }
     }

@@ -49,7 +49,7 @@ void RecordingPlatform::FlushConsole() {
 std::unique_ptr<ByteSink> RecordingPlatform::OpenWrite(const std::string& path) {
   FlushConsole();
   const std::size_t file = recording_->files.size();
-  recording_->files.push_back({path, {}});
+  recording_->files.push_back({path, recording_->TakeSpare()});
   recording_->ops.push_back({Recording::OpKind::Open, file, {}});
   return std::make_unique<RecordingSink>(*this, file);
 }

@@ -29,10 +29,23 @@ struct Recording {
   };
   std::vector<Op> ops;
   std::vector<File> files;
+  // Room of files cleared away, for the next files: recordings are reused
+  // so that their memory is not given back and taken again for every page.
+  std::vector<std::string> spare;
 
   void Clear() {
+    for (File& file : files) {
+      file.data.clear();
+      spare.push_back(std::move(file.data));
+    }
     ops.clear();
     files.clear();
+  }
+  std::string TakeSpare() {
+    if (spare.empty()) return {};
+    std::string data = std::move(spare.back());
+    spare.pop_back();
+    return data;
   }
 };
 
