@@ -63,10 +63,13 @@ class Run {
   const Settings& settings;
   OutputFile console;  // standard output
 
+  // What one source file adds to these two, a conversion ahead of its turn
+  // (driver/convert_ahead.h) hands back to the run.
   std::vector<std::string> objectNames;  // object descriptions written, in order
+  std::size_t softPageItemCount = 0;  // named items of soft pages collected so far
+
   bool batchFileEncounteredFlag = false;
   bool writeFailedFlag = false;  // a generated file could not be written completely
-  std::size_t softPageItemCount = 0;  // named items of soft pages collected so far
 
   SourceFile source;
   DestinationFiles dest;

@@ -85,6 +85,7 @@ void ConvertAhead::Work() {
     AheadResult& result = job->result;
     platform.SetRecording(&result.recording);
     run.objectNames.clear();
+    run.softPageItemCount = 0;
     run.dest.destVarFileNameBuffer.clear();
     UserDictionary& dictionary = driver.Dictionary();
     if (job->dictionary == nullptr) {
@@ -99,6 +100,7 @@ void ConvertAhead::Work() {
     run.console.Flush();
 
     result.objectNames = std::move(run.objectNames);
+    result.softPageItemCount = run.softPageItemCount;
     result.sourceFileNameBuffer = run.source.sourceFileNameBuffer;
     result.pageNameBuffer = run.source.pageNameBuffer;
     result.pageUrlBuffer = run.source.pageUrlBuffer;

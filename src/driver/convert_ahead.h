@@ -34,6 +34,7 @@ struct AheadResult {
   bool failed = false;
   Recording recording;
   std::vector<std::string> objectNames;  // the names the file added
+  std::size_t softPageItemCount = 0;     // the soft page items it added
   // The run's per-file names as the conversion left them.
   std::string sourceFileNameBuffer, pageNameBuffer, pageUrlBuffer;
   int sourceLineNumber = 1;

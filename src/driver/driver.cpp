@@ -211,6 +211,7 @@ bool Driver::CommitAhead(AheadJob& job) {
   if (Replay(run_, result.recording) == ReplayResult::OpenRefused) return false;
 
   for (std::string& name : result.objectNames) run_.objectNames.push_back(std::move(name));
+  run_.softPageItemCount += result.softPageItemCount;
   SourceFile& source = run_.source;
   source.sourceFileNameBuffer = std::move(result.sourceFileNameBuffer);
   source.pageNameBuffer = std::move(result.pageNameBuffer);
@@ -448,10 +449,9 @@ int Main(Platform& platform, const std::vector<std::string>& args, const RunOpti
   }
 
   // Converting ahead needs each file to stand on its own: not when the files
-  // share one output, produce none, or collect soft page items.
+  // share one output or produce none.
   std::unique_ptr<ConvertAhead> ahead;
-  if (!failed && options.jobs > 1 && !settings.createSingleSourceFileFlag && !settings.justGenerateObjectListFlag &&
-      !settings.doSoftPageCompressionFlag) {
+  if (!failed && options.jobs > 1 && !settings.createSingleSourceFileFlag && !settings.justGenerateObjectListFlag) {
     ahead = std::make_unique<ConvertAhead>(platform, settings, options.jobs);
   }
   Driver driver(run, ahead.get());

@@ -150,6 +150,12 @@ TEST(ConvertAhead, SameAsConvertingInTurn) {
     site.args = {"-LEADINOBJECT", "const ", "-DESTINATIONPATH", "out", "list.bat"};
     cases.push_back({"switches", site});
   }
+  {
+    Site site = Pages(12);
+    site.files["p5.htm"] += std::string(30000, 'x');
+    site.args = {"-DOSOFTPAGECOMPRESSION", "list.bat"};
+    cases.push_back({"soft pages, one too large", site});
+  }
 
   for (const Case& c : cases) {
     const Outcome inTurn = RunSite(c.site, 1);
