@@ -208,7 +208,7 @@ bool Driver::CommitAhead(AheadJob& job) {
   // names from none.
   if (userDictionary_.entries.empty() != (job.dictionary == nullptr)) return false;
   if (run_.objectNames.size() + result.objectNames.size() > kMaxObjectNames) return false;
-  if (Replay(run_, result.recording) == ReplayResult::OpenRefused) return false;
+  if (Replay(run_, result.recording) == ReplayResult::NotReplayable) return false;
 
   for (std::string& name : result.objectNames) run_.objectNames.push_back(std::move(name));
   run_.softPageItemCount += result.softPageItemCount;

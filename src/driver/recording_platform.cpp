@@ -70,7 +70,7 @@ ReplayResult Replay(Run& run, const Recording& recording) {
   for (const Recording::Op& op : recording.ops) {
     if (op.kind != Recording::OpKind::Open) continue;
     sinks[op.file] = run.platform.OpenWrite(recording.files[op.file].path);
-    if (!sinks[op.file]) return ReplayResult::OpenRefused;
+    if (!sinks[op.file]) return ReplayResult::NotReplayable;
   }
   for (const Recording::Op& op : recording.ops) {
     switch (op.kind) {

@@ -52,10 +52,10 @@ struct Recording {
 // How a replay went.
 enum class ReplayResult {
   Replayed,
-  // A file could not be opened for writing; nothing has been written or
-  // printed, so the conversion can be done again in turn, which then meets
-  // the same refusal and reports it.
-  OpenRefused,
+  // A file could not be opened for writing. Nothing has been written or
+  // printed; the conversion must be done again in turn, which meets the
+  // same refusal and reports it.
+  NotReplayable,
 };
 
 class RecordingPlatform final : public Platform {
@@ -93,8 +93,11 @@ class RecordingPlatform final : public Platform {
   std::unique_ptr<ByteSink> stdout_;
 };
 
-// Opens every recorded file on the run's platform first; when one is refused
-// the others are let go unchanged and nothing else happens. Otherwise prints
+// Opens every recorded file on the run's platform first, in recorded order;
+// when one is refused the others are let go unchanged and nothing else
+// happens. Opening them early is safe: in turn, too, a file is opened before
+// anything is written to it, and generated text reaches a file only when it
+// is closed. Otherwise prints
 // the console text and writes and closes the files in recorded order,
 // reporting a file that cannot be written completely as a close in turn
 // would have.

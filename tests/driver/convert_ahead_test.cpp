@@ -131,6 +131,12 @@ TEST(ConvertAhead, SameAsConvertingInTurn) {
   }
   {
     Site site = Pages(8);
+    site.files["WvUsrDct.htm"] = Page(2);
+    site.files["list.bat"] = "p1.htm\nWvUsrDct.htm\np2.htm\n";
+    cases.push_back({"a page whose file is also the dictionary's", site});
+  }
+  {
+    Site site = Pages(8);
     site.files["list.bat"] += "p1.htm";  // no line end
     cases.push_back({"a last line without its end", site});
   }
