@@ -95,9 +95,9 @@ class RecordingPlatform final : public Platform {
 
 // Opens every recorded file on the run's platform first, in recorded order;
 // when one is refused the others are let go unchanged and nothing else
-// happens. Opening them early is safe: in turn, too, a file is opened before
-// anything is written to it, and generated text reaches a file only when it
-// is closed. Otherwise prints
+// happens. Opening a file early changes nothing that converting in turn
+// would see: opening leaves what a file holds as it is (it is cut to its new
+// length when it is closed). Otherwise prints
 // the console text and writes and closes the files in recorded order,
 // reporting a file that cannot be written completely as a close in turn
 // would have.
