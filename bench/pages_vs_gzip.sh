@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Compresses a generated site of about 20 MiB of device pages (400 pages of
-# tables, links, headings and entities) three ways in the same run: as soft
-# pages, as hard pages (C tables), and with `gzip -6`. Prints each one's best
-# time of three, its throughput against gzip, its peak memory, and for soft
-# pages and gzip the compression ratio (output bytes / input bytes).
+# tables, links, headings and entities) in the same run: as soft pages, as
+# hard pages (C tables), both with one converting thread per processor, hard
+# pages once more on one thread (TAGSMITH_JOBS=1), and with `gzip -6`. Prints
+# each one's best time of three, its throughput against gzip, its peak
+# memory, and for soft pages and gzip the compression ratio (output bytes /
+# input bytes).
 #   bench/pages_vs_gzip.sh [path/to/tagsmith]
 set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -68,19 +70,20 @@ soft=$(measure "$tool" -DOSOFTPAGECOMPRESSION -BUFFERSIZEMULTIPLIER "$multiplier
 soft_bytes=$(cat site/*.htc 2> /dev/null | wc -c)
 hard=$(measure "$tool" -BUFFERSIZEMULTIPLIER "$multiplier" site.bat)
 [ "$hard" = failed ] && hard_reason=$(grep -m 1 -i -E 'error|cannot|can.t|no more' "$work/log.1" || true)
+hard1=$(TAGSMITH_JOBS=1 measure "$tool" -BUFFERSIZEMULTIPLIER "$multiplier" site.bat)
 gz=$(measure gzip -6 -k -f site/*.htm)
 gzip_bytes=$(cat site/*.htm.gz | wc -c)
 
-awk -v soft="$soft" -v hard="$hard" -v gz="$gz" -v in_bytes="$input_bytes" -v pages=400 \
+awk -v soft="$soft" -v hard="$hard" -v hard1="$hard1" -v gz="$gz" -v in_bytes="$input_bytes" -v pages=400 \
     -v largest="$largest" -v m="$multiplier" -v soft_bytes="$soft_bytes" -v gzip_bytes="$gzip_bytes" \
     -v hard_reason="${hard_reason:-}" 'function leg(name, result, out_bytes,   f) {
   if (result == "failed") {
-    printf "%-12s failed%s\n", name, hard_reason != "" && name == "hard pages" ? ": " hard_reason : ""
+    printf "%-14s failed%s\n", name, hard_reason != "" && name ~ /^hard/ ? ": " hard_reason : ""
     return
   }
   split(result, f, " ")
   t = f[1] > 0 ? f[1] : 0.01
-  printf "%-12s %6.2f s  %7.1f MiB/s  %5.2f x gzip  peak %6.1f MiB", name, f[1], mib / t, gzip_t / t, f[2] / 1024
+  printf "%-14s %6.2f s  %7.1f MiB/s  %5.2f x gzip  peak %6.1f MiB", name, f[1], mib / t, gzip_t / t, f[2] / 1024
   if (out_bytes != "") printf "  ratio %.3f", out_bytes / in_bytes
   printf "\n"
 }
@@ -88,8 +91,9 @@ BEGIN {
   mib = in_bytes / 1048576
   split(gz, g, " ")
   gzip_t = g[1] > 0 ? g[1] : 0.01
-  printf "input        %d pages, %.1f MiB, largest %d bytes, BUFFERSIZEMULTIPLIER %d\n", pages, mib, largest, m
+  printf "input          %d pages, %.1f MiB, largest %d bytes, BUFFERSIZEMULTIPLIER %d\n", pages, mib, largest, m
   leg("soft pages", soft, soft_bytes)
   leg("hard pages", hard, "")
+  leg("hard, 1 thread", hard1, "")
   leg("gzip -6", gz, gzip_bytes)
 }'
