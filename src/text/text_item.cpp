@@ -559,7 +559,7 @@ bool ReportPreDictBufferFull(Run& run) {
 
 }  // namespace
 
-bool ProcessNullTerminatedItemCharacter(TextItemContext& context, unsigned char theCharacter, bool theLineBreakFlag) {
+bool AddCharacterToRun(TextItemContext& context, unsigned char theCharacter, bool theLineBreakFlag) {
   TextItemBuilder& builder = context.builder;
   OpenRunIfNone(builder);
   if (IsDictWhiteSpace(theCharacter) && builder.wvTrimLeadingFlag && !builder.leadingTrimmedFlag) return false;
@@ -575,7 +575,7 @@ bool ProcessNullTerminatedItemCharacter(TextItemContext& context, unsigned char 
   return false;
 }
 
-bool ProcessNullTerminatedItemString(TextItemContext& context, std::string_view theText) {
+bool AddStringToRun(TextItemContext& context, std::string_view theText) {
   context.page.ignoreHtmlWhiteSpaceSinceEolFlag = false;
   context.page.ignoreHtmlWhiteSpaceThroughEolFlag = false;
   if (theText.empty()) return false;

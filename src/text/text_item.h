@@ -79,12 +79,12 @@ struct TextItemContext {
 // Adds one character to the open run (opening one when none is open). The
 // line-break flag allows a generated line to be cut after the character.
 // True on failure (the run is full; reported).
-[[nodiscard]] bool ProcessNullTerminatedItemCharacter(TextItemContext& context, unsigned char theCharacter,
-                                                      bool theLineBreakFlag);
+[[nodiscard]] inline bool ProcessNullTerminatedItemCharacter(TextItemContext& context, unsigned char theCharacter,
+                                                             bool theLineBreakFlag);
 
 // Adds a text, a line cut allowed after its last character; text ends the
 // page converter's dropping of HTML white space.
-[[nodiscard]] bool ProcessNullTerminatedItemString(TextItemContext& context, std::string_view theText);
+[[nodiscard]] inline bool ProcessNullTerminatedItemString(TextItemContext& context, std::string_view theText);
 
 // Compresses and writes the open run: as page items, or with the value-mode
 // flag into builder.tempToken. Nothing happens when no run is open. The run
@@ -93,5 +93,48 @@ struct TextItemContext {
 
 // Discards the open run without writing anything.
 void PurgeNullTerminatedItem(TextItemBuilder& builder);
+
+// The two above for every case; the inline versions take the common one
+// (an open run past its leading white space, room at hand, no character
+// above 127) themselves, since pages hand over text a word at a time.
+[[nodiscard]] bool AddCharacterToRun(TextItemContext& context, unsigned char theCharacter, bool theLineBreakFlag);
+[[nodiscard]] bool AddStringToRun(TextItemContext& context, std::string_view theText);
+
+inline bool ProcessNullTerminatedItemCharacter(TextItemContext& context, unsigned char theCharacter,
+                                               bool theLineBreakFlag) {
+  TextItemBuilder& builder = context.builder;
+  // The room at hand never exceeds what the run may hold.
+  if (builder.runOpenFlag && builder.leadingTrimmedFlag && theCharacter <= 127 &&
+      builder.preDictBufferPutIndex < builder.preDictBufferPtr.size()) {
+    builder.preDictBufferPtr[builder.preDictBufferPutIndex++] = {
+        theCharacter, static_cast<unsigned char>(eCharFlag_QuotedText | eCharFlag_CountAsData |
+                                                 (theLineBreakFlag ? eCharFlag_LineBreakOK : 0))};
+    return false;
+  }
+  return AddCharacterToRun(context, theCharacter, theLineBreakFlag);
+}
+
+inline bool ProcessNullTerminatedItemString(TextItemContext& context, std::string_view theText) {
+  TextItemBuilder& builder = context.builder;
+  const std::size_t start = builder.preDictBufferPutIndex;
+  if (builder.runOpenFlag && builder.leadingTrimmedFlag && !theText.empty() &&
+      theText.size() <= builder.preDictBufferPtr.size() - start) {
+    context.page.ignoreHtmlWhiteSpaceSinceEolFlag = false;
+    context.page.ignoreHtmlWhiteSpaceThroughEolFlag = false;
+    CharEntry* const out = builder.preDictBufferPtr.data() + start;
+    unsigned char extended = 0;
+    for (std::size_t i = 0; i < theText.size(); ++i) {
+      const auto c = static_cast<unsigned char>(theText[i]);
+      out[i] = {c, static_cast<unsigned char>(eCharFlag_QuotedText | eCharFlag_CountAsData)};
+      extended |= c;
+    }
+    if (!(extended & 0x80)) {
+      out[theText.size() - 1].fFlags |= eCharFlag_LineBreakOK;
+      builder.preDictBufferPutIndex = start + theText.size();
+      return false;
+    }
+  }
+  return AddStringToRun(context, theText);
+}
 
 }  // namespace tagsmith
