@@ -126,9 +126,33 @@ static_assert([] {
   return true;
 }());
 
-inline unsigned char FoldCase(unsigned char c) {
-  return static_cast<unsigned char>((c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : c);
-}
+// What each event matches, decoded once: a character event matches its
+// character, and when it folds case also the capital of its letter.
+enum class EventKind : unsigned char { Character, End, WhiteSpace };
+struct EventMatch {
+  EventKind kind;
+  unsigned char character;  // as written in the table
+  unsigned char folded;     // what else matches when case is folded
+};
+inline constexpr std::array<EventMatch, kDictEventCount> kEventMatches = [] {
+  std::array<EventMatch, kDictEventCount> matches{};
+  for (std::size_t i = 0; i < kDictEventCount; ++i) {
+    const DictEvent& e = gDictEvents[i];
+    if (e.fMatchChar == kDictMatch_End) {
+      matches[i] = {EventKind::End, 0, 0};
+    } else if (e.fMatchChar == kDictMatch_WhiteSpace) {
+      matches[i] = {EventKind::WhiteSpace, 0, 0};
+    } else {
+      const auto c = static_cast<unsigned char>(e.fMatchChar);
+      // Folding makes every input letter small: a capital in the table
+      // would match nothing.
+      if (!(e.fFlags & kDictEvent_Exact) && c >= 'A' && c <= 'Z') throw "capital letter in a folding event";
+      const bool folds = !(e.fFlags & kDictEvent_Exact) && c >= 'a' && c <= 'z';
+      matches[i] = {EventKind::Character, c, static_cast<unsigned char>(folds ? c - 'a' + 'A' : c)};
+    }
+  }
+  return matches;
+}();
 
 // One pass of the machine over one run. A phrase attempt starts at
 // preDictBufferPhrasePtr, after the white space held back (a stretch of the
@@ -227,33 +251,30 @@ class PhraseMatcher {
 
   MatchStep MatchEvent() {
     MatchStep step;
-    if (preDictBufferCurrentPtr < end_ && (preDictBufferCurrentPtr->fFlags & eCharFlag_ExtendedString)) return step;
+    const bool moreFlag = preDictBufferCurrentPtr < end_;
+    if (moreFlag && (preDictBufferCurrentPtr->fFlags & eCharFlag_ExtendedString)) return step;
+    const unsigned char c = moreFlag ? preDictBufferCurrentPtr->fCharacter : 0;
+    const bool foldFlag = !options_.caseSensitiveConversionFlag;
     for (const DictEvent* e = dictEventPtr;; ++e) {
       step.event = e;
-      if (e->fMatchChar == kDictMatch_End) {
-        step.foundFlag = true;
-        return step;
-      }
-      if (e->fMatchChar == kDictMatch_WhiteSpace) {
-        if (!whiteSpaceAllowedFlag) {
-          CheckForWhiteSpace();
-          dictEventPtr = e;
-          step.continueFlag = false;
-          return step;
-        }
-        if (whiteSpaceFoundFlag) {
-          step.foundFlag = true;
-          return step;
-        }
-      } else if (preDictBufferCurrentPtr < end_) {
-        const unsigned char c = preDictBufferCurrentPtr->fCharacter;
-        const unsigned char compared =
-            (e->fFlags & kDictEvent_Exact) || options_.caseSensitiveConversionFlag ? c : FoldCase(c);
-        if (compared == static_cast<unsigned char>(e->fMatchChar)) {
+      const EventMatch& match = kEventMatches[static_cast<std::size_t>(e - gDictEvents.data())];
+      if (match.kind == EventKind::Character) {
+        if (moreFlag && (c == match.character || (foldFlag && c == match.folded))) {
           ++preDictBufferCurrentPtr;
           step.foundFlag = true;
           return step;
         }
+      } else if (match.kind == EventKind::End) {
+        step.foundFlag = true;
+        return step;
+      } else if (!whiteSpaceAllowedFlag) {
+        CheckForWhiteSpace();
+        dictEventPtr = e;
+        step.continueFlag = false;
+        return step;
+      } else if (whiteSpaceFoundFlag) {
+        step.foundFlag = true;
+        return step;
       }
       if (e->fFlags & kDictEvent_LastInState) return step;
     }
