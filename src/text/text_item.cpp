@@ -201,7 +201,9 @@ class LineBuilder {
  private:
   [[nodiscard]] bool BuildAndWriteLine();
   [[nodiscard]] bool WriteLine();
-  int PhraseLengthAt(std::size_t theIndex);
+  // A system macro name found through the matcher's positions is also
+  // given back whole, for writing it in one piece.
+  int PhraseLengthAt(std::size_t theIndex, std::string_view& theSystemName);
   // The item's budget and whether it has no line yet; value mode keeps its
   // own, so that an item open meanwhile is left alone.
   int& CharsAvailable() { return valueModeFlag_ ? valueCharsAvailable_ : page_.charsAvailableInItem; }
@@ -237,7 +239,7 @@ class LineBuilder {
 
 // The expanded length of the macro whose name starts at the entry; 0 for a
 // name neither dictionary knows.
-int LineBuilder::PhraseLengthAt(std::size_t theIndex) {
+int LineBuilder::PhraseLengthAt(std::size_t theIndex, std::string_view& theSystemName) {
   if (phrasePositions_ != nullptr) {
     // Lines go forward, and back only to a cut point in the line.
     const PhrasePositions& positions = *phrasePositions_;
@@ -245,7 +247,9 @@ int LineBuilder::PhraseLengthAt(std::size_t theIndex) {
     while (k < positions.size() && positions[k] / 256 < theIndex) ++k;
     while (k > 0 && positions[k - 1] / 256 >= theIndex) --k;
     if (k < positions.size() && positions[k] / 256 == theIndex) {
-      return context_.userDict.SystemPhraseLength(static_cast<unsigned char>(positions[k] % 256));
+      const auto code = static_cast<unsigned char>(positions[k] % 256);
+      theSystemName = kSystemMacroNames[code - kFirstSystemPhraseCode];
+      return context_.userDict.SystemPhraseLength(code);
     }
   }
   MacroNameKey key;
@@ -399,7 +403,8 @@ bool LineBuilder::BuildAndWriteLine() {
       }
 
       if (e.fFlags & eCharFlag_CountAsData) ++bytes;
-      if (e.fFlags & eCharFlag_CountAsPhrase) bytes += PhraseLengthAt(index);
+      std::string_view systemName;
+      if (e.fFlags & eCharFlag_CountAsPhrase) bytes += PhraseLengthAt(index, systemName);
 
       if (e.fFlags & eCharFlag_ExtendedChar) {
         // The escape byte first; the character follows as an ordinary one.
@@ -409,6 +414,17 @@ bool LineBuilder::BuildAndWriteLine() {
         e.fFlags = static_cast<unsigned char>((e.fFlags & ~eCharFlag_ExtendedChar) | eCharFlag_LineBreakOK);
       } else if (lineStartFlag && !inQuotedTextFlag && e.fCharacter == ' ') {
         ++index;  // a separator never begins a line
+      } else if (!systemName.empty()) {
+        // The whole name at once: no line ends inside a name.
+        if (length + systemName.size() > roomEnd) {
+          lineStorage_.resize(2 * lineStorage_.size() + systemName.size());
+          line = lineStorage_.data();
+          roomEnd = lineStorage_.size() - 8;
+        }
+        std::memcpy(line + length, systemName.data(), systemName.size());
+        length += systemName.size();
+        index += systemName.size();
+        lineStartFlag = false;
       } else {
         putEscaped(e.fCharacter);
         if (e.fCharacter == '\n') lineEndFlag = true;
