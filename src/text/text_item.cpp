@@ -51,6 +51,22 @@ constexpr std::array<MacroNameEntries, kSystemPhraseCount> kMacroNameEntries = [
   return names;
 }();
 
+// The same names as text, each in a field of the same size, so that a name is
+// copied with one fixed-size copy.
+struct PaddedMacroName {
+  std::array<char, 24> text;
+  std::size_t length;
+};
+constexpr std::array<PaddedMacroName, kSystemPhraseCount> kPaddedMacroNames = [] {
+  std::array<PaddedMacroName, kSystemPhraseCount> names{};
+  for (std::size_t code = 0; code < kSystemPhraseCount; ++code) {
+    const std::string_view name = kSystemMacroNames[code];
+    for (std::size_t i = 0; i < name.size(); ++i) names[code].text[i] = name[i];
+    names[code].length = name.size();
+  }
+  return names;
+}();
+
 // Appends to the compressed run, which holds `capacity` entries at most. The
 // vector's elements serve as room: they are added in steps as the run
 // grows, and Finish() cuts the vector to the entries written.
@@ -202,8 +218,8 @@ class LineBuilder {
   [[nodiscard]] bool BuildAndWriteLine();
   [[nodiscard]] bool WriteLine();
   // A system macro name found through the matcher's positions is also
-  // given back whole, for writing it in one piece.
-  int PhraseLengthAt(std::size_t theIndex, std::string_view& theSystemName);
+  // given back, for writing it in one piece.
+  int PhraseLengthAt(std::size_t theIndex, const PaddedMacroName*& theSystemName);
   // The item's budget and whether it has no line yet; value mode keeps its
   // own, so that an item open meanwhile is left alone.
   int& CharsAvailable() { return valueModeFlag_ ? valueCharsAvailable_ : page_.charsAvailableInItem; }
@@ -239,7 +255,7 @@ class LineBuilder {
 
 // The expanded length of the macro whose name starts at the entry; 0 for a
 // name neither dictionary knows.
-int LineBuilder::PhraseLengthAt(std::size_t theIndex, std::string_view& theSystemName) {
+int LineBuilder::PhraseLengthAt(std::size_t theIndex, const PaddedMacroName*& theSystemName) {
   if (phrasePositions_ != nullptr) {
     // Lines go forward, and back only to a cut point in the line.
     const PhrasePositions& positions = *phrasePositions_;
@@ -248,7 +264,7 @@ int LineBuilder::PhraseLengthAt(std::size_t theIndex, std::string_view& theSyste
     while (k > 0 && positions[k - 1] / 256 >= theIndex) --k;
     if (k < positions.size() && positions[k] / 256 == theIndex) {
       const auto code = static_cast<unsigned char>(positions[k] % 256);
-      theSystemName = kSystemMacroNames[code - kFirstSystemPhraseCode];
+      theSystemName = &kPaddedMacroNames[code - kFirstSystemPhraseCode];
       return context_.userDict.SystemPhraseLength(code);
     }
   }
@@ -403,7 +419,7 @@ bool LineBuilder::BuildAndWriteLine() {
       }
 
       if (e.fFlags & eCharFlag_CountAsData) ++bytes;
-      std::string_view systemName;
+      const PaddedMacroName* systemName = nullptr;
       if (e.fFlags & eCharFlag_CountAsPhrase) bytes += PhraseLengthAt(index, systemName);
 
       if (e.fFlags & eCharFlag_ExtendedChar) {
@@ -414,16 +430,16 @@ bool LineBuilder::BuildAndWriteLine() {
         e.fFlags = static_cast<unsigned char>((e.fFlags & ~eCharFlag_ExtendedChar) | eCharFlag_LineBreakOK);
       } else if (lineStartFlag && !inQuotedTextFlag && e.fCharacter == ' ') {
         ++index;  // a separator never begins a line
-      } else if (!systemName.empty()) {
+      } else if (systemName != nullptr) {
         // The whole name at once: no line ends inside a name.
-        if (length + systemName.size() > roomEnd) {
-          lineStorage_.resize(2 * lineStorage_.size() + systemName.size());
+        if (length + systemName->text.size() > roomEnd) {
+          lineStorage_.resize(2 * lineStorage_.size() + systemName->text.size());
           line = lineStorage_.data();
           roomEnd = lineStorage_.size() - 8;
         }
-        std::memcpy(line + length, systemName.data(), systemName.size());
-        length += systemName.size();
-        index += systemName.size();
+        std::memcpy(line + length, systemName->text.data(), systemName->text.size());
+        length += systemName->length;
+        index += systemName->length;
         lineStartFlag = false;
       } else {
         putEscaped(e.fCharacter);
