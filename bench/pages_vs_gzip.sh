@@ -2,10 +2,10 @@
 # Compresses a generated site of about 20 MiB of device pages (400 pages of
 # tables, links, headings and entities) in the same run: as soft pages, as
 # hard pages (C tables), both with one converting thread per processor, hard
-# pages once more on one thread (TAGSMITH_JOBS=1), and with `gzip -6`. Prints
-# each one's best time of three, its throughput against gzip, its peak
-# memory, and for soft pages and gzip the compression ratio (output bytes /
-# input bytes).
+# pages once more on one thread (TAGSMITH_JOBS=1), and with `gzip -6`, in
+# three rounds. Prints each one's best time, its throughput against gzip, its
+# peak memory, and for soft pages and gzip the compression ratio (output
+# bytes / input bytes).
 #   bench/pages_vs_gzip.sh [path/to/tagsmith]
 set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -55,23 +55,43 @@ largest=$(wc -c site/*.htm | grep -v ' total$' | sort -n | tail -n 1 | awk '{ pr
 # text run; both legs use the larger multiplier.
 multiplier=$(( (largest + 3999) / 4000 ))
 
-# Best of three runs: prints "seconds peak_kib", or "failed" when a run fails.
-measure() {
-  for i in 1 2 3; do
-    if ! /usr/bin/time -f "%e %M" -o "$work/time.$i" "$@" > "$work/log.$i" 2>&1; then
-      echo failed
-      return
-    fi
-  done
-  sort -n "$work"/time.? | head -n 1
+# One run of a leg: appends "seconds peak_kib" to $work/<leg>.times, or
+# marks the leg failed.
+run_leg() {
+  local leg=$1
+  shift
+  [ -f "$work/$leg.failed" ] && return
+  # The output of the run before is written out first, so that no run waits
+  # for the disk on another's behalf.
+  sync
+  local start=$EPOCHREALTIME
+  if ! /usr/bin/time -f "%M" -o "$work/$leg.time" "$@" > "$work/$leg.log" 2>&1; then
+    : > "$work/$leg.failed"
+    return
+  fi
+  local end=$EPOCHREALTIME
+  # Microseconds from bash's clock; /usr/bin/time only gives hundredths.
+  echo "$start $end $(cat "$work/$leg.time")" | awk '{ printf "%.4f %d\n", $2 - $1, $3 }' >> "$work/$leg.times"
+}
+# Best of the runs: "seconds peak_kib", or "failed".
+best() {
+  if [ -f "$work/$1.failed" ]; then echo failed; else sort -n "$work/$1.times" | head -n 1; fi
 }
 
-soft=$(measure "$tool" -DOSOFTPAGECOMPRESSION -BUFFERSIZEMULTIPLIER "$multiplier" site.bat)
+# Three rounds, each running every leg once, so that the legs share whatever
+# else the machine is doing; each leg's best round counts.
+for round in 1 2 3; do
+  run_leg soft "$tool" -DOSOFTPAGECOMPRESSION -BUFFERSIZEMULTIPLIER "$multiplier" site.bat
+  run_leg hard "$tool" -BUFFERSIZEMULTIPLIER "$multiplier" site.bat
+  TAGSMITH_JOBS=1 run_leg hard1 "$tool" -BUFFERSIZEMULTIPLIER "$multiplier" site.bat
+  run_leg gzip gzip -6 -k -f site/*.htm
+done
+soft=$(best soft)
 soft_bytes=$(cat site/*.htc 2> /dev/null | wc -c)
-hard=$(measure "$tool" -BUFFERSIZEMULTIPLIER "$multiplier" site.bat)
-[ "$hard" = failed ] && hard_reason=$(grep -m 1 -i -E 'error|cannot|can.t|no more' "$work/log.1" || true)
-hard1=$(TAGSMITH_JOBS=1 measure "$tool" -BUFFERSIZEMULTIPLIER "$multiplier" site.bat)
-gz=$(measure gzip -6 -k -f site/*.htm)
+hard=$(best hard)
+[ "$hard" = failed ] && hard_reason=$(grep -m 1 -i -E 'error|cannot|can.t|no more' "$work/hard.log" || true)
+hard1=$(best hard1)
+gz=$(best gzip)
 gzip_bytes=$(cat site/*.htm.gz | wc -c)
 
 awk -v soft="$soft" -v hard="$hard" -v hard1="$hard1" -v gz="$gz" -v in_bytes="$input_bytes" -v pages=400 \
@@ -83,7 +103,7 @@ awk -v soft="$soft" -v hard="$hard" -v hard1="$hard1" -v gz="$gz" -v in_bytes="$
   }
   split(result, f, " ")
   t = f[1] > 0 ? f[1] : 0.01
-  printf "%-14s %6.2f s  %7.1f MiB/s  %5.2f x gzip  peak %6.1f MiB", name, f[1], mib / t, gzip_t / t, f[2] / 1024
+  printf "%-14s %6.3f s  %7.1f MiB/s  %5.2f x gzip  peak %6.1f MiB", name, f[1], mib / t, gzip_t / t, f[2] / 1024
   if (out_bytes != "") printf "  ratio %.3f", out_bytes / in_bytes
   printf "\n"
 }
