@@ -33,10 +33,12 @@ struct Recording {
   // so that their memory is not given back and taken again for every page.
   std::vector<std::string> spare;
 
+  // The next conversion opens its files in much the same order as the last
+  // one did: each file is given the room of the one opened in its place.
   void Clear() {
-    for (File& file : files) {
-      file.data.clear();
-      spare.push_back(std::move(file.data));
+    for (auto file = files.rbegin(); file != files.rend(); ++file) {
+      file->data.clear();
+      spare.push_back(std::move(file->data));
     }
     ops.clear();
     files.clear();
