@@ -99,10 +99,9 @@ class RecordingPlatform final : public Platform {
 // when one is refused the others are let go unchanged and nothing else
 // happens. Opening a file early changes nothing that converting in turn
 // would see: opening leaves what a file holds as it is (it is cut to its new
-// length when it is closed). Otherwise prints
-// the console text and writes and closes the files in recorded order,
-// reporting a file that cannot be written completely as a close in turn
-// would have.
+// length when it is closed). Otherwise prints the console text and writes
+// and closes the files in recorded order, reporting a file that cannot be
+// written completely where a close in turn would have.
 [[nodiscard]] ReplayResult Replay(Run& run, const Recording& recording);
 
 }  // namespace tagsmith
