@@ -6,9 +6,7 @@
 namespace tagsmith {
 
 ConvertAhead::ConvertAhead(Platform& platform, const Settings& settings, int threads)
-    : platform_(platform), settings_(settings) {
-  for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { Work(); });
-}
+    : platform_(platform), settings_(settings), threadCount_(threads > 0 ? static_cast<std::size_t>(threads) : 1) {}
 
 ConvertAhead::~ConvertAhead() {
   {
@@ -26,6 +24,10 @@ std::shared_ptr<AheadJob> ConvertAhead::Submit(const std::string& name,
   auto job = std::make_shared<AheadJob>();
   job->name = name;
   job->dictionary = std::move(dictionary);
+  // The workers start with the first job: a run of one file needs none.
+  if (threads_.empty()) {
+    for (std::size_t i = 0; i < threadCount_; ++i) threads_.emplace_back([this] { Work(); });
+  }
   {
     std::lock_guard<std::mutex> lock(mutex_);
     queue_.push_back(job);

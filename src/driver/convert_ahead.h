@@ -61,7 +61,7 @@ class ConvertAhead {
   ConvertAhead& operator=(const ConvertAhead&) = delete;
 
   // How many files of a list are worth queueing ahead of the one in hand.
-  std::size_t Lookahead() const { return 3 * threads_.size(); }
+  std::size_t Lookahead() const { return 3 * threadCount_; }
 
   // Queues a name that is a single source file (not a batch, not a scan).
   std::shared_ptr<AheadJob> Submit(const std::string& name, std::shared_ptr<const UserDictionary> dictionary);
@@ -77,6 +77,7 @@ class ConvertAhead {
 
   Platform& platform_;
   const Settings& settings_;
+  const std::size_t threadCount_;
   std::mutex mutex_;
   std::condition_variable workAvailable_;
   std::condition_variable jobDone_;
