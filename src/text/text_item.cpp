@@ -286,9 +286,12 @@ int LineBuilder::PhraseLengthAt(std::size_t theIndex, const PaddedMacroName*& th
 // entry are taken in stretches by short loops that do exactly what the full
 // step does for each of them: characters of the string piece already open
 // (the bulk of page text), and the later characters of a macro name (entries
-// without flags, outside pieces and extended runs). The state of the line is
-// kept in local variables while the line is built, so that storing a
-// character does not make the compiler read the builder's state again.
+// without flags, outside pieces and extended runs). A system macro name that
+// the matcher's positions identify is taken whole in its first step, as the
+// steps of its characters would take it: a line never ends inside a name.
+// The state of the line is kept in local variables while the line is built,
+// so that storing a character does not make the compiler read the builder's
+// state again.
 bool LineBuilder::BuildAndWriteLine() {
   if (valueModeFlag_) {
     FirstLine() = true;
