@@ -55,30 +55,6 @@ TEST(Settings, ValuesFromFileAndSwitches) {
             "Replacing tablength -- old = \"8\", new = \"2\"\n");
 }
 
-// A platform whose files can be made to fail on write.
-class FailingWritePlatform final : public Platform {
- public:
-  MemoryPlatform memory;
-  std::string failingPath;
-  std::unique_ptr<ByteSource> OpenRead(const std::string& path) override { return memory.OpenRead(path); }
-  std::unique_ptr<ByteSink> OpenWrite(const std::string& path) override {
-    class Broken final : public ByteSink {
-     public:
-      bool Write(const void*, std::size_t) override { return false; }
-      bool Close() override { return true; }
-    };
-    if (path == failingPath) return std::make_unique<Broken>();
-    return memory.OpenWrite(path);
-  }
-  bool Remove(const std::string& path) override { return memory.Remove(path); }
-  bool ListDirectory(const std::string& d, std::vector<DirEntry>& e) override {
-    return memory.ListDirectory(d, e);
-  }
-  std::string HeaderTimeText() override { return memory.HeaderTimeText(); }
-  ByteSink& Stdout() override { return memory.Stdout(); }
-  int ReadStdinChar() override { return memory.ReadStdinChar(); }
-};
-
 TEST(Driver, ObjectListHoldsFiveHundredNames) {
   MemoryPlatform p;
   std::string batch;
@@ -111,11 +87,11 @@ TEST(Driver, FailedRunRemovesTheLastVariablesFile) {
 }
 
 TEST(Driver, IncompleteWriteFailsTheRun) {
-  FailingWritePlatform p;
-  p.failingPath = "a.c";
-  p.memory.files["a.gif"] = "A";
+  MemoryPlatform p;
+  p.failingWrites = {"a.c"};
+  p.files["a.gif"] = "A";
   EXPECT_EQ(Main(p, {"a.gif"}), 1);
-  EXPECT_NE(p.memory.stdoutText.find("Can't write a.c completely.\n"), std::string::npos);
+  EXPECT_NE(p.stdoutText.find("Can't write a.c completely.\n"), std::string::npos);
 }
 
 TEST(Driver, SoftPageCompressionKeepsRawObjectsAsC) {
