@@ -323,4 +323,30 @@ bool AddResetItem(Run& run, Page& page, eResetType theResetType, const std::stri
   return false;
 }
 
+void WriteItem(Run& run, ItemInfo& theItemInfo, bool theReleaseFlag, bool theCommaFlag) {
+  if (theItemInfo.fItemType == eWvItemType_LastItemInList) return;
+  OutputFile* out = run.PageFile();
+  Fputs("\t{ ", out);
+  WriteKnownOneOf(out, theItemInfo.fItemType, kWvItemTypeWriteOneList, "kWvItemTypeWriteOneList");
+  Fputs(", ", out);
+  Fputs(std::string_view(run.settings.explicitVoidPointersStringPtr.c_str()), out);
+  Fputc('&', out);
+  if (theItemInfo.fItemType == eWvItemType_FormHeader ||
+      theItemInfo.fItemType == eWvItemType_ImageSource) {
+    WriteFormIdentifier(run, theItemInfo);
+  } else if (!theItemInfo.fIdentifierPtr.empty()) {
+    Fputs(theItemInfo.fIdentifierPtr, out);
+  } else {
+    Fputs(BuildDefaultItemIdentifier(run, theItemInfo.fItemNumber + 1), out);
+  }
+  Fputs(theCommaFlag ? " }, \n" : " }\n", out);
+  if (theReleaseFlag) theItemInfo.fIdentifierPtr.clear();
+}
+
+void WriteItemList(Run& run, int theCount, std::span<ItemInfo> theItems) {
+  const std::size_t count = theCount > 0 ? static_cast<std::size_t>(theCount) : 0;
+  for (std::size_t i = 0; i < count && i < theItems.size(); ++i)
+    WriteItem(run, theItems[i], true, true);
+}
+
 }  // namespace tagsmith

@@ -9,14 +9,15 @@
 // read.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "common/run.h"
 #include "common/text.h"
-#include "html/items.h"
-#include "html/page.h"
-#include "tags/tag_values.h"
+#include "model/items.h"
+#include "model/page.h"
+#include "model/tag_values.h"
 
 namespace tagsmith {
 
@@ -271,5 +272,14 @@ void WriteOneOfCTypeTypeList(OutputFile* file, eVarCType theCType, bool theArray
 // True on failure.
 [[nodiscard]] bool AddResetItem(Run& run, Page& page, eResetType theResetType,
                                 const std::string& theName);
+
+// Writes one list entry, "\t{ <type>, &<name> }" and ", " when asked; an
+// entry of type eWvItemType_LastItemInList writes nothing. With the release
+// flag the entry's identifier is given up after it is written.
+void WriteItem(Run& run, ItemInfo& theItemInfo, bool theReleaseFlag, bool theCommaFlag);
+
+// WriteItem on the first theCount entries, each followed by ", ", each
+// identifier released.
+void WriteItemList(Run& run, int theCount, std::span<ItemInfo> theItems);
 
 }  // namespace tagsmith

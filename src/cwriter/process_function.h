@@ -5,7 +5,7 @@
 #include <string>
 
 #include "common/run.h"
-#include "html/page.h"
+#include "model/page.h"
 
 namespace tagsmith {
 

@@ -6,7 +6,7 @@
 
 #include "common/diagnostics.h"
 #include "common/output_files.h"
-#include "html/page_context.h"
+#include "tags/page_context.h"
 #include "html/page_tables.h"
 #include "tags/comment.h"
 
@@ -196,11 +196,6 @@ class PageConverter {
 };
 
 }  // namespace
-
-bool ProcessCommentEnd(PageContext& cx) {
-  cx.page.currentParseMode = eParseMode_NormalHtml;
-  return ProcessNullTerminatedItemString(cx.text, cx.tokenizer.StringBuffer());
-}
 
 bool ConvertHtmlFile(Run& run, UserDictionary& userDict, const std::string& theSourceFilePathPtr,
                      const FileType& type) {

@@ -3,7 +3,7 @@
 #include "common/output_files.h"
 #include "cwriter/item_writers.h"
 #include "cwriter/process_function.h"
-#include "html/items.h"
+#include "model/items.h"
 
 namespace tagsmith {
 

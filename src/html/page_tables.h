@@ -7,7 +7,7 @@
 #include <string>
 
 #include "common/run.h"
-#include "html/page.h"
+#include "model/page.h"
 
 namespace tagsmith {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "common/diagnostics.h"
-#include "html/tokenizer.h"
+#include "tokenizer/tokenizer.h"
 #include "softpage/soft_page_format.h"
 #include "text/phrase_matcher.h"
 #include "text/system_dictionary.h"

@@ -73,4 +73,9 @@ bool ProcessComment(PageContext& cx, eTokenCode& theTokenCode, char& theTokenVal
   return false;
 }
 
+bool ProcessCommentEnd(PageContext& cx) {
+  cx.page.currentParseMode = eParseMode_NormalHtml;
+  return ProcessNullTerminatedItemString(cx.text, cx.tokenizer.StringBuffer());
+}
+
 }  // namespace tagsmith

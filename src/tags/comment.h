@@ -1,7 +1,7 @@
 // Comments in page text: the special comment tags and ordinary HTML comments.
 #pragma once
 
-#include "html/page_context.h"
+#include "tags/page_context.h"
 
 namespace tagsmith {
 
@@ -11,5 +11,9 @@ namespace tagsmith {
 
 // The names of the comment tags, in upper case.
 bool IsCommentTagName(std::string_view theUpperCaseName);
+
+// Ends the pass-through of an HTML comment: back to ordinary page text, with
+// the "-->" as read. True on failure.
+[[nodiscard]] bool ProcessCommentEnd(PageContext& cx);
 
 }  // namespace tagsmith

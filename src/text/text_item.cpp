@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "common/diagnostics.h"
-#include "html/items.h"
+#include "model/items.h"
 #include "text/c_escape.h"
 #include "text/phrase_matcher.h"
 #include "text/system_dictionary.h"

@@ -15,8 +15,8 @@
 
 #include "common/chars.h"
 #include "common/run.h"
-#include "html/page.h"
-#include "tags/tag_values.h"
+#include "model/page.h"
+#include "model/tag_values.h"
 #include "text/user_dictionary.h"
 
 namespace tagsmith {

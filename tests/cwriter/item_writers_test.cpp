@@ -7,7 +7,7 @@
 #include <string>
 
 #include "cwriter/process_function.h"
-#include "html/page_test_support.h"
+#include "model/page_test_support.h"
 
 namespace tagsmith {
 namespace {
@@ -447,6 +447,67 @@ TEST(ItemFieldsDeathTest, CodeMissingFromItsListStops) {
   f.Open();
   EXPECT_DEATH(WriteWvDataType(*f.run, 99),
                "internal error: code 99 has no entry in kWvDataTypeWriteOneList");
+}
+
+TEST(WriteItem, ListEntries) {
+  struct Case {
+    ItemInfo item;
+    bool comma;
+    const char* cast;
+    const char* expected;
+  } cases[] = {
+      {{"", 3, eWvItemType_DataZeroTerminated},
+       true,
+       "",
+       "\t{ eWvItemType_DataZeroTerminated, &PgIndex_Item_4 }, \n"},
+      {{"MyText", 3, eWvItemType_DisplayText},
+       true,
+       "",
+       "\t{ eWvItemType_DisplayText, &MyText }, \n"},
+      {{"", 0, eWvItemType_ExtendedAscii},
+       false,
+       "",
+       "\t{ eWvItemType_ExtendedAscii, &PgIndex_Item_1 }\n"},
+      // A form header names the form object, numbered from 1, not an item.
+      {{"", 2, eWvItemType_FormHeader},
+       true,
+       "",
+       "\t{ eWvItemType_FormHeader, &PgIndex_Form_2 }, \n"},
+      {{"MyForm", 2, eWvItemType_FormHeader},
+       true,
+       "",
+       "\t{ eWvItemType_FormHeader, &MyForm }, \n"},
+      {{"PgLogo", 7, eWvItemType_ImageSource},
+       true,
+       "",
+       "\t{ eWvItemType_ImageSource, &PgLogo }, \n"},
+      {{"", 4, eWvItemType_HostName},
+       true,
+       "(void *) ",
+       "\t{ eWvItemType_HostName, (void *) &PgIndex_Item_5 }, \n"},
+      {{"Ignored", 4, eWvItemType_LastItemInList}, true, "", ""},
+  };
+  for (Case& c : cases) {
+    PageFixture f;
+    f.settings.explicitVoidPointersStringPtr = c.cast;
+    f.Open();
+    WriteItem(*f.run, c.item, false, c.comma);
+    EXPECT_EQ(f.PageText(), c.expected);
+  }
+}
+
+TEST(WriteItemList, WritesCountEntriesAndReleasesNames) {
+  PageFixture f;
+  f.Open();
+  std::vector<ItemInfo> items = {{"", 0, eWvItemType_DataZeroTerminated},
+                                 {"MyText", 1, eWvItemType_DisplayText},
+                                 {"Third", 2, eWvItemType_File}};
+  WriteItemList(*f.run, 2, items);
+  EXPECT_EQ(f.PageText(),
+            "\t{ eWvItemType_DataZeroTerminated, &PgIndex_Item_1 }, \n"
+            "\t{ eWvItemType_DisplayText, &MyText }, \n");
+  EXPECT_EQ(items[1].fIdentifierPtr, "");
+  EXPECT_EQ(items[2].fIdentifierPtr, "Third");
 }
 
 }  // namespace

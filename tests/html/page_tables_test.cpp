@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "html/page_test_support.h"
+#include "model/page_test_support.h"
 
 namespace tagsmith {
 namespace {

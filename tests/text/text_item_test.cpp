@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "html/page_test_support.h"
+#include "model/page_test_support.h"
 #include "text/phrase_matcher.h"
 
 namespace tagsmith {

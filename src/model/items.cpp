@@ -1,8 +1,7 @@
-#include "html/items.h"
+#include "model/items.h"
 
 #include "common/diagnostics.h"
-#include "cwriter/item_writers.h"
-#include "html/page.h"
+#include "model/page.h"
 
 namespace tagsmith {
 
@@ -53,32 +52,6 @@ bool FinishItem(Run& run, Page& page, TagValues& tag, bool theListFlag,
   page.inItemFlag = false;
   tag.nameToken.clear();
   return false;
-}
-
-void WriteItem(Run& run, ItemInfo& theItemInfo, bool theReleaseFlag, bool theCommaFlag) {
-  if (theItemInfo.fItemType == eWvItemType_LastItemInList) return;
-  OutputFile* out = run.PageFile();
-  Fputs("\t{ ", out);
-  WriteKnownOneOf(out, theItemInfo.fItemType, kWvItemTypeWriteOneList, "kWvItemTypeWriteOneList");
-  Fputs(", ", out);
-  Fputs(std::string_view(run.settings.explicitVoidPointersStringPtr.c_str()), out);
-  Fputc('&', out);
-  if (theItemInfo.fItemType == eWvItemType_FormHeader ||
-      theItemInfo.fItemType == eWvItemType_ImageSource) {
-    WriteFormIdentifier(run, theItemInfo);
-  } else if (!theItemInfo.fIdentifierPtr.empty()) {
-    Fputs(theItemInfo.fIdentifierPtr, out);
-  } else {
-    Fputs(BuildDefaultItemIdentifier(run, theItemInfo.fItemNumber + 1), out);
-  }
-  Fputs(theCommaFlag ? " }, \n" : " }\n", out);
-  if (theReleaseFlag) theItemInfo.fIdentifierPtr.clear();
-}
-
-void WriteItemList(Run& run, int theCount, std::span<ItemInfo> theItems) {
-  const std::size_t count = theCount > 0 ? static_cast<std::size_t>(theCount) : 0;
-  for (std::size_t i = 0; i < count && i < theItems.size(); ++i)
-    WriteItem(run, theItems[i], true, true);
 }
 
 bool CreateVariableName(Run& run, std::string_view theItemNamePtr,

@@ -21,9 +21,9 @@
 #include <vector>
 
 #include "common/run.h"
-#include "html/items.h"
-#include "html/tokens.h"
-#include "tags/tag_values.h"
+#include "model/items.h"
+#include "model/parse_mode.h"
+#include "model/tag_values.h"
 
 namespace tagsmith {
 

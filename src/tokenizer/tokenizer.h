@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "common/run.h"
-#include "html/tokens.h"
+#include "tokenizer/tokens.h"
 
 namespace tagsmith {
 

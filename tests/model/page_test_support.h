@@ -10,8 +10,8 @@
 
 #include "common/platform.h"
 #include "common/run.h"
-#include "html/page.h"
-#include "tags/tag_values.h"
+#include "model/page.h"
+#include "model/tag_values.h"
 
 namespace tagsmith {
 

@@ -7,14 +7,13 @@
 // the item's fields and closing, then calls FinishItem.
 #pragma once
 
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "common/run.h"
 #include "common/text.h"
-#include "tags/tag_values.h"
+#include "model/tag_values.h"
 
 namespace tagsmith {
 
@@ -226,15 +225,6 @@ void StartItem(Run& run, Page& page, TagValues& tag, std::string_view theTypeNam
 // next place in the current list; a full list is reported. True on failure.
 [[nodiscard]] bool FinishItem(Run& run, Page& page, TagValues& tag, bool theListFlag,
                               bool theAllowMultipleNtcLinesFlag);
-
-// Writes one list entry, "\t{ <type>, &<name> }" and ", " when asked; an
-// entry of type eWvItemType_LastItemInList writes nothing. With the release
-// flag the entry's identifier is given up after it is written.
-void WriteItem(Run& run, ItemInfo& theItemInfo, bool theReleaseFlag, bool theCommaFlag);
-
-// WriteItem on the first theCount entries, each followed by ", ", each
-// identifier released.
-void WriteItemList(Run& run, int theCount, std::span<ItemInfo> theItems);
 
 // Makes a C identifier of an HTML name: at most 234 characters, a leading
 // non-letter and every character outside the name characters replaced by

@@ -4,9 +4,9 @@
 #pragma once
 
 #include "common/run.h"
-#include "html/page.h"
-#include "html/tokenizer.h"
-#include "tags/tag_values.h"
+#include "model/page.h"
+#include "tokenizer/tokenizer.h"
+#include "model/tag_values.h"
 #include "text/text_item.h"
 #include "text/user_dictionary.h"
 
@@ -42,9 +42,5 @@ struct PageContext {
     builder.phrasePositions.swap(run.storage.phrasePositions);
   }
 };
-
-// Ends the pass-through of an HTML comment: back to ordinary page text, with
-// the "-->" as read. True on failure.
-[[nodiscard]] bool ProcessCommentEnd(PageContext& cx);
 
 }  // namespace tagsmith

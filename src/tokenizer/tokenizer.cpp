@@ -1,4 +1,4 @@
-#include "html/tokenizer.h"
+#include "tokenizer/tokenizer.h"
 
 #include <array>
 #include <cstdint>

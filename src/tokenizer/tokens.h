@@ -1,6 +1,8 @@
-// Token codes and parse modes shared by the tokenizer, the page driver, the
+// Token codes shared by the tokenizer, the page driver, the
 // comment parser and the soft page compressor.
 #pragma once
+
+#include "model/parse_mode.h"
 
 namespace tagsmith {
 
@@ -29,16 +31,6 @@ enum eTokenCode : unsigned char {
   eTokenCode_WholeStartIgnoreTag = 21,
   eTokenCode_WholeEndIgnore = 22,
   eTokenCode_EndOfList = 23,
-};
-
-enum eParseMode : unsigned char {
-  eParseMode_HtmlComment = 0,
-  eParseMode_ImageMap = 1,
-  eParseMode_NormalHtml = 2,
-  eParseMode_SingleSelect = 3,
-  eParseMode_MultiSelect = 4,
-  eParseMode_TextArea = 5,
-  eParseMode_Raw = 6,
 };
 
 // Which tags the tokenizer recognises: ordinary pages, soft pages, and

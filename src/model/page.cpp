@@ -1,4 +1,4 @@
-#include "html/page.h"
+#include "model/page.h"
 
 namespace tagsmith {
 
