@@ -51,12 +51,12 @@ int PrintLineErr(Run& run, unsigned char theErrorFlag, const char* format, ...) 
 
 namespace tagsmith {
 
-bool CheckBufferSizeMultiplier(Run& run) {
+Result CheckBufferSizeMultiplier(Run& run) {
   int m = run.settings.bufferSizeMultiplier;
-  if (m >= 1 && m <= kMaxBufferSizeMultiplier) return false;
+  if (m >= 1 && m <= kMaxBufferSizeMultiplier) return Result::Ok;
   PrintErr(run, "the buffer size multiplier (\"BufferSizeMultiplier\") must be from 1 to %d, not %d\n",
            kMaxBufferSizeMultiplier, m);
-  return true;
+  return Result::Failed;
 }
 
 }  // namespace tagsmith

@@ -21,6 +21,6 @@ namespace tagsmith {
 // Working lists are sized as multiples of BUFFERSIZEMULTIPLIER; a value that
 // would size them at nothing or beyond any memory is refused with a message.
 inline constexpr int kMaxBufferSizeMultiplier = 100000;
-[[nodiscard]] bool CheckBufferSizeMultiplier(Run& run);
+Result CheckBufferSizeMultiplier(Run& run);
 
 }  // namespace tagsmith

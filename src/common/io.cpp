@@ -138,12 +138,12 @@ std::unique_ptr<char[]> OutputFile::TakeBuffer() {
   return std::move(buffer_);
 }
 
-bool OutputFile::Close() {
-  if (closed_) return !failed_;
+Result OutputFile::Close() {
+  if (closed_) return FailedIf(failed_);
   Flush();
   closed_ = true;
   if (!sink_->Close()) failed_ = true;
-  return !failed_;
+  return FailedIf(failed_);
 }
 
 int Fprintf(OutputFile* file, const char* format, ...) {

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "common/platform.h"
+#include "common/result.h"
 
 namespace tagsmith {
 
@@ -108,8 +109,8 @@ class OutputFile {
   void Commit(std::size_t size) { used_ += size; }
 
   void Flush();
-  // Writes what is buffered and closes; true when every write succeeded.
-  [[nodiscard]] bool Close();
+  // Writes what is buffered and closes; fails when a write did not succeed.
+  Result Close();
   // After Close: gives up the buffer for another file, unless Reserve made
   // it larger than usual. Nothing may be written afterwards.
   std::unique_ptr<char[]> TakeBuffer();

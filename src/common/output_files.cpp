@@ -30,7 +30,7 @@ void WriteFileHeader(Run& run, OutputFile* file, bool includeFlag) {
 void CloseDestinationFile(Run& run, std::unique_ptr<OutputFile>& theFilePtr, bool trailerFlag) {
   if (!theFilePtr) return;
   if (trailerFlag) Fputs("\n#endif\t/* WebvaneServer */\n", theFilePtr.get());
-  if (!theFilePtr->Close()) {
+  if (Failed(theFilePtr->Close())) {
     // A silently truncated table would only show up in the firmware build.
     ConsolePrintf(run, "Can't write %s completely.\n", theFilePtr->Name().c_str());
     run.writeFailedFlag = true;
@@ -45,13 +45,13 @@ void CloseDestinationFile(Run& run, std::unique_ptr<OutputFile>& theFilePtr, boo
 
 namespace tagsmith {
 
-bool StoreObjectName(Run& run, const std::string& name) {
+Result StoreObjectName(Run& run, const std::string& name) {
   if (run.objectNames.size() >= kMaxObjectNames) {
     PrintLineErr(run, 1, "too many objects in batch job\n");
-    return true;
+    return Result::Failed;
   }
   run.objectNames.push_back(name);
-  return false;
+  return Result::Ok;
 }
 
 }  // namespace tagsmith

@@ -25,7 +25,7 @@ void CloseDestinationFile(Run& run, std::unique_ptr<OutputFile>& theFilePtr, boo
 namespace tagsmith {
 
 // Adds the name of an object description to the run's list; refuses a name
-// beyond the list's 500 with a line message. True on failure.
-[[nodiscard]] bool StoreObjectName(Run& run, const std::string& name);
+// beyond the list's 500 with a line message.
+Result StoreObjectName(Run& run, const std::string& name);
 
 }  // namespace tagsmith

@@ -10,6 +10,7 @@
 #include "common/chars.h"
 #include "common/io.h"
 #include "common/platform.h"
+#include "common/result.h"
 #include "common/settings.h"
 
 namespace tagsmith {

@@ -305,13 +305,13 @@ void WriteOneOfCTypeTypeList(OutputFile* file, eVarCType theCType, bool theArray
     WriteKnownOneOf(file, theCType, kVarCTypeTabsWriteOneList, "kVarCTypeTabsWriteOneList");
 }
 
-bool AddResetItem(Run& run, Page& page, eResetType theResetType, const std::string& theName) {
+Result AddResetItem(Run& run, Page& page, eResetType theResetType, const std::string& theName) {
   const int capacity = kResetItemsPerUnit * run.settings.bufferSizeMultiplier;
   if (page.currentResetItemNumber >= capacity) {
     PrintLineErr(run, 1,
                  "too many reset items on the page -- try increasing the buffer size multiplier "
                  "(\"BufferSizeMultiplier\")\n");
-    return true;
+    return Result::Failed;
   }
   // The list grows as it is filled; see note [page lists grow].
   const auto index = static_cast<std::size_t>(page.currentResetItemNumber);
@@ -320,7 +320,7 @@ bool AddResetItem(Run& run, Page& page, eResetType theResetType, const std::stri
   entry.fResetType = theResetType;
   entry.fIdentifierPtr = theName;
   ++page.currentResetItemNumber;
-  return false;
+  return Result::Ok;
 }
 
 void WriteItem(Run& run, ItemInfo& theItemInfo, bool theReleaseFlag, bool theCommaFlag) {

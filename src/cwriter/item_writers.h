@@ -269,9 +269,7 @@ void WriteOneOfCTypeTypeList(OutputFile* file, eVarCType theCType, bool theArray
                              bool theTabsFlag);
 
 // Adds a reset routine to the page's reset list; a full list is reported.
-// True on failure.
-[[nodiscard]] bool AddResetItem(Run& run, Page& page, eResetType theResetType,
-                                const std::string& theName);
+Result AddResetItem(Run& run, Page& page, eResetType theResetType, const std::string& theName);
 
 // Writes one list entry, "\t{ <type>, &<name> }" and ", " when asked; an
 // entry of type eWvItemType_LastItemInList writes nothing. With the release

@@ -98,7 +98,7 @@ void ConvertAhead::Work() {
       copied = job->dictionary.get();
     }
 
-    result.failed = driver.ProcessFileName(job->name);
+    result.failed = Failed(driver.ProcessFileName(job->name));
     run.console.Flush();
 
     result.objectNames = std::move(run.objectNames);

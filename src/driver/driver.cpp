@@ -112,21 +112,21 @@ bool WildcardMatch(const char* pattern, const char* name) {
 
 // Path names are limited as the batch and prompt lines are; a longer name is
 // refused rather than cut.
-bool PathTooLong(Run& run, const std::string& name) {
-  if (name.size() <= kPathNameLimit) return false;
+Result PathTooLong(Run& run, const std::string& name) {
+  if (name.size() <= kPathNameLimit) return Result::Ok;
   ConsolePrintf(run, "Path name \"%s\" too long\n", name.c_str());
-  return true;
+  return Result::Failed;
 }
 
 }  // namespace
 
-bool Driver::ProcessFileName(std::string thePathNamePtr) {
-  if (PathTooLong(run_, thePathNamePtr)) return true;
+Result Driver::ProcessFileName(std::string thePathNamePtr) {
+  RETURN_IF_FAILED(PathTooLong(run_, thePathNamePtr));
   if (thePathNamePtr.size() >= 3 && EndsWith(thePathNamePtr, "*.*")) return ScanDirectory(thePathNamePtr);
 
   std::unique_ptr<InputFile> batch;
-  if (FindFile(thePathNamePtr, batch)) return true;
-  if (!batch) return false;
+  RETURN_IF_FAILED(FindFile(thePathNamePtr, batch));
+  if (!batch) return Result::Ok;
 
   run_.batchFileEncounteredFlag = true;
   // A batch file that names itself, directly or through others, would be
@@ -134,7 +134,7 @@ bool Driver::ProcessFileName(std::string thePathNamePtr) {
   if (batchNestingLevel_ >= kMaxBatchNestingLevel) {
     ConsolePrintf(run_, "Batch files are nested more than %d deep at \"%s\"\n", kMaxBatchNestingLevel,
                   thePathNamePtr.c_str());
-    return true;
+    return Result::Failed;
   }
   ++batchNestingLevel_;
   // The lines are read first, so that the files they name can be converted
@@ -148,7 +148,7 @@ bool Driver::ProcessFileName(std::string thePathNamePtr) {
   batch.reset();
   bool failed = false;
   for (std::size_t i = 0; i < lines.names.size() && !failed; ++i) {
-    if (!lines.names[i].empty()) failed = ProcessListed(lines, i);
+    if (!lines.names[i].empty()) failed = Failed(ProcessListed(lines, i));
   }
   if (!failed && result == ReadResult_NoEndOfLine) {
     ConsolePrintf(run_, "A line is too long or there is a missing end of line character in the batch file\n");
@@ -158,7 +158,7 @@ bool Driver::ProcessFileName(std::string thePathNamePtr) {
     failed = true;
   }
   --batchNestingLevel_;
-  return failed;
+  return FailedIf(failed);
 }
 
 namespace {
@@ -179,7 +179,7 @@ bool NamesOneSourceFile(const std::string& name) {
 
 Driver::Driver(Run& run, ConvertAhead* ahead) : run_(run), ahead_(ahead) {}
 
-bool Driver::ProcessListed(ListedNames& list, std::size_t index) {
+Result Driver::ProcessListed(ListedNames& list, std::size_t index) {
   if (ahead_ != nullptr) {
     list.jobs.resize(list.names.size());
     const std::size_t end = std::min(list.names.size(), index + 1 + ahead_->Lookahead());
@@ -192,23 +192,24 @@ bool Driver::ProcessListed(ListedNames& list, std::size_t index) {
       list.jobs[list.queued] = ahead_->Submit(name, userDictionary_.entries.empty() ? nullptr : dictionaryForAhead_);
     }
     if (std::shared_ptr<AheadJob> job = std::move(list.jobs[index])) {
-      if (AheadResult* result = ahead_->Take(*job); result != nullptr && CommitAhead(*job)) {
+      if (AheadResult* result = ahead_->Take(*job);
+          result != nullptr && Failed(CommitAhead(*job))) {
         ahead_->Recycle(*job);
-        return result->failed || run_.writeFailedFlag;
+        return FailedIf(result->failed || run_.writeFailedFlag);
       }
     }
   }
   return ProcessFileName(list.names[index]);
 }
 
-bool Driver::CommitAhead(AheadJob& job) {
+Result Driver::CommitAhead(AheadJob& job) {
   AheadResult& result = job.result;
   // The conversion found the dictionary loaded or not as it was when it
   // was queued (once loaded, it stays as it is), and counted its object
   // names from none.
-  if (userDictionary_.entries.empty() != (job.dictionary == nullptr)) return false;
-  if (run_.objectNames.size() + result.objectNames.size() > kMaxObjectNames) return false;
-  if (Replay(run_, result.recording) == ReplayResult::NotReplayable) return false;
+  if (userDictionary_.entries.empty() != (job.dictionary == nullptr)) return Result::Ok;
+  if (run_.objectNames.size() + result.objectNames.size() > kMaxObjectNames) return Result::Ok;
+  if (Replay(run_, result.recording) == ReplayResult::NotReplayable) return Result::Ok;
 
   for (std::string& name : result.objectNames) run_.objectNames.push_back(std::move(name));
   run_.softPageItemCount += result.softPageItemCount;
@@ -220,10 +221,10 @@ bool Driver::CommitAhead(AheadJob& job) {
   if (!result.destVarFileNameBuffer.empty()) run_.dest.destVarFileNameBuffer = std::move(result.destVarFileNameBuffer);
   run_.dest.errFileNameBuffer = std::move(result.errFileNameBuffer);
   if (result.loadedDictionary) userDictionary_ = std::move(*result.loadedDictionary);
-  return true;
+  return Result::Failed;
 }
 
-bool Driver::FindFile(std::string& name, std::unique_ptr<InputFile>& theBatchFilePtr) {
+Result Driver::FindFile(std::string& name, std::unique_ptr<InputFile>& theBatchFilePtr) {
   std::size_t slash = name.rfind('/');
   std::string directoryPart;
   if (slash == std::string::npos || slash == 0) {
@@ -253,52 +254,53 @@ bool Driver::FindFile(std::string& name, std::unique_ptr<InputFile>& theBatchFil
     for (const char* const* e = gBatchFileTypes; *e != nullptr; ++e) {
       if (auto source = run_.platform.OpenRead(name + *e)) {
         theBatchFilePtr = std::make_unique<InputFile>(std::move(source), true);
-        return false;
+        return Result::Ok;
       }
     }
-    if (TryOpeningFileTypes(gRawFileTypes, true, name, destination, found)) return true;
-    if (found) return false;
-    if (TryOpeningFileTypes(gHtmlFileTypes, false, name, pageDestination, found)) return true;
-    if (found) return false;
+    RETURN_IF_FAILED(TryOpeningFileTypes(gRawFileTypes, true, name, destination, found));
+    if (found) return Result::Ok;
+    RETURN_IF_FAILED(TryOpeningFileTypes(gHtmlFileTypes, false, name, pageDestination, found));
+    if (found) return Result::Ok;
     ConsolePrintf(run_, "Can't find source file (%s.?) for reading.\n", name.c_str());
-    return true;
+    return Result::Failed;
   }
 
   if (IsBatchExtension(lowered)) {
     auto source = run_.platform.OpenRead(name);
     if (!source) {
       ConsolePrintf(run_, "Can't open batch file \"%s\"\n", name.c_str());
-      return true;
+      return Result::Failed;
     }
     theBatchFilePtr = std::make_unique<InputFile>(std::move(source), true);
-    return false;
+    return Result::Ok;
   }
-  if (TryMatchingFileTypes(gRawFileTypes, true, name, lowered, destination, found)) return true;
-  if (found) return false;
-  if (TryMatchingFileTypes(gHtmlFileTypes, false, name, lowered, pageDestination, found)) return true;
-  if (found) return false;
+  RETURN_IF_FAILED(TryMatchingFileTypes(gRawFileTypes, true, name, lowered, destination, found));
+  if (found) return Result::Ok;
+  RETURN_IF_FAILED(
+      TryMatchingFileTypes(gHtmlFileTypes, false, name, lowered, pageDestination, found));
+  if (found) return Result::Ok;
   ConsolePrintf(run_, "Don't recognize extension for file \"%s\".\n", name.c_str());
-  return true;
+  return Result::Failed;
 }
 
-bool Driver::TryMatchingFileTypes(const FileType* table, bool raw, const std::string& name,
-                                  const std::string& extension, const std::string& destination,
-                                  bool& found) {
+Result Driver::TryMatchingFileTypes(const FileType* table, bool raw, const std::string& name,
+                                    const std::string& extension, const std::string& destination,
+                                    bool& found) {
   found = false;
   const FileType* type = FindType(table, extension);
-  if (type == nullptr) return false;
+  if (type == nullptr) return Result::Ok;
   found = true;
   auto source = run_.platform.OpenRead(name);
   if (!source) {
     ConsolePrintf(run_, "Can't find source file \"%s\" for reading.\n", name.c_str());
-    return true;
+    return Result::Failed;
   }
   run_.source.sourceFilePtr = std::make_unique<InputFile>(std::move(source), false);
   return ConvertOpenedSource(*type, raw, name, destination, "");
 }
 
-bool Driver::TryOpeningFileTypes(const FileType* table, bool raw, const std::string& name,
-                                 const std::string& destination, bool& found) {
+Result Driver::TryOpeningFileTypes(const FileType* table, bool raw, const std::string& name,
+                                   const std::string& destination, bool& found) {
   found = false;
   for (const FileType* type = table; type->fSuffixPtr != nullptr; ++type) {
     std::string opened = name + type->fSuffixPtr;
@@ -308,40 +310,40 @@ bool Driver::TryOpeningFileTypes(const FileType* table, bool raw, const std::str
       return ConvertOpenedSource(*type, raw, opened, destination, type->fSuffixPtr);
     }
   }
-  return false;
+  return Result::Ok;
 }
 
-bool Driver::ConvertOpenedSource(const FileType& type, bool raw, const std::string& name,
-                                 const std::string& destination, const std::string& tableSuffix) {
+Result Driver::ConvertOpenedSource(const FileType& type, bool raw, const std::string& name,
+                                   const std::string& destination, const std::string& tableSuffix) {
   const bool hardPage = !run_.settings.doSoftPageCompressionFlag;
   const bool variablesFileFlag = raw ? false : hardPage;
   const bool headerFlag = raw ? true : hardPage;
-  bool failed = OpenDestinationFiles(run_, variablesFileFlag, headerFlag, destination);
+  bool failed = Failed(OpenDestinationFiles(run_, variablesFileFlag, headerFlag, destination));
   if (!failed) {
     if (!tableSuffix.empty()) CompletePageUrlAndName(run_, tableSuffix);
     CreatePageNameBuffer(run_);
     WritePathMessages(name, raw ? true : hardPage);
     run_.source.sourceLineNumber = 1;
     if (raw) {
-      failed = ConvertRawFile(run_, type);
+      failed = Failed(ConvertRawFile(run_, type));
     } else if (hardPage) {
-      failed = ConvertHtmlFile(run_, userDictionary_, name, type);
+      failed = Failed(ConvertHtmlFile(run_, userDictionary_, name, type));
     } else {
-      failed = CompressSoftPageFile(run_, userDictionary_, name);
+      failed = Failed(CompressSoftPageFile(run_, userDictionary_, name));
     }
   }
   run_.source.sourceFilePtr.reset();
   CloseDestinationFiles(run_, false);
-  return failed || run_.writeFailedFlag;
+  return FailedIf(failed || run_.writeFailedFlag);
 }
 
-bool Driver::ScanDirectory(const std::string& pattern) {
-  if (PathTooLong(run_, pattern)) return true;
+Result Driver::ScanDirectory(const std::string& pattern) {
+  RETURN_IF_FAILED(PathTooLong(run_, pattern));
   std::size_t slash = pattern.rfind('/');
   std::string directoryPart = slash == std::string::npos ? std::string() : pattern.substr(0, slash + 1);
   std::string component = slash == std::string::npos ? pattern : pattern.substr(slash + 1);
   std::vector<DirEntry> entries;
-  if (!run_.platform.ListDirectory(directoryPart, entries)) return false;
+  if (!run_.platform.ListDirectory(directoryPart, entries)) return Result::Ok;
   // Subdirectories are scanned in their turn among the files.
   ListedNames names;
   for (const DirEntry& entry : entries) {
@@ -359,8 +361,9 @@ bool Driver::ScanDirectory(const std::string& pattern) {
     }
   }
   bool failed = false;
-  for (std::size_t i = 0; i < names.names.size() && !failed; ++i) failed = ProcessListed(names, i);
-  return failed;
+  for (std::size_t i = 0; i < names.names.size() && !failed; ++i)
+    failed = Failed(ProcessListed(names, i));
+  return FailedIf(failed);
 }
 
 void Driver::WritePathMessages(const std::string& name, bool box) {
@@ -369,19 +372,20 @@ void Driver::WritePathMessages(const std::string& name, bool box) {
   if (box) WriteBox(run_, "Built from \"" + name + "\"");
 }
 
-bool Driver::FinishRun(bool failed) {
+Result Driver::FinishRun(bool failed) {
   CloseDestinationFiles(run_, true);
   failed = failed || run_.writeFailedFlag;
-  if (!failed && run_.batchFileEncounteredFlag) failed = WriteMasterObjectList(run_) || run_.writeFailedFlag;
+  if (!failed && run_.batchFileEncounteredFlag)
+    failed = Failed(WriteMasterObjectList(run_)) || run_.writeFailedFlag;
   if (failed && !run_.dest.destVarFileNameBuffer.empty()) run_.platform.Remove(run_.dest.destVarFileNameBuffer);
-  return failed;
+  return FailedIf(failed);
 }
 
 namespace {
 
 // The name typed at the prompt: one line of at most 214 characters with its
 // line feed. A last line that ends without a line feed is taken as it is.
-bool ReadNameFromStdin(Run& run, std::string& name) {
+Result ReadNameFromStdin(Run& run, std::string& name) {
   ConsolePrintf(run, "\nFile name: ");
   run.console.Flush();
   name.clear();
@@ -390,7 +394,7 @@ bool ReadNameFromStdin(Run& run, std::string& name) {
     if (c < 0) {
       if (name.empty()) {
         ConsolePrintf(run, "Can't read a file name from stdin\n");
-        return true;
+        return Result::Failed;
       }
       break;
     }
@@ -398,11 +402,11 @@ bool ReadNameFromStdin(Run& run, std::string& name) {
     name.push_back(static_cast<char>(c));
     if (name.size() >= kPathNameLimit) {
       ConsolePrintf(run, "Path name \"%s\" too long\n", name.c_str());
-      return true;
+      return Result::Failed;
     }
   }
   if (!name.empty() && name.back() == '\r') name.pop_back();
-  return false;
+  return Result::Ok;
 }
 
 }  // namespace
@@ -419,14 +423,14 @@ int Main(Platform& platform, const std::vector<std::string>& args, const RunOpti
   Run run(platform, settings);
   ConsolePrintf(run, "Tagsmith version %s\n\n", kVersionString);
   SettingsReader reader(platform, settings, run.console);
-  bool failed = reader.ReadReplacementFile();
+  bool failed = Failed(reader.ReadReplacementFile());
 
   // The last argument is the input name unless a switch takes it as its value.
   std::size_t n = args.size() + 1;
   std::size_t index = 0;
   while (!failed && n > 2) {
     std::size_t used = 1;
-    failed = reader.ProcessSwitch(args, index, used);
+    failed = Failed(reader.ProcessSwitch(args, index, used));
     index += used;
     n -= used;
   }
@@ -444,7 +448,7 @@ int Main(Platform& platform, const std::vector<std::string>& args, const RunOpti
           foundDefault = true;
         }
       }
-      if (!foundDefault) failed = ReadNameFromStdin(run, inputName);
+      if (!foundDefault) failed = Failed(ReadNameFromStdin(run, inputName));
     }
   }
 
@@ -455,8 +459,8 @@ int Main(Platform& platform, const std::vector<std::string>& args, const RunOpti
     ahead = std::make_unique<ConvertAhead>(platform, settings, options.jobs);
   }
   Driver driver(run, ahead.get());
-  if (!failed) failed = driver.ProcessFileName(inputName);
-  failed = driver.FinishRun(failed);
+  if (!failed) failed = Failed(driver.ProcessFileName(inputName));
+  failed = Failed(driver.FinishRun(failed));
 
   if (failed && n < 2) {
     ConsolePrintf(run, "\n\nPress enter to quit.\n");

@@ -30,23 +30,23 @@ class Driver {
   // converted ahead where the settings allow.
   explicit Driver(Run& run, ConvertAhead* ahead = nullptr);
 
-  [[nodiscard]] bool ProcessFileName(std::string thePathNamePtr);
+  Result ProcessFileName(std::string thePathNamePtr);
   // Closing work after the input has been processed: the final close and,
-  // after a successful batch run, the master object list. True on failure.
-  [[nodiscard]] bool FinishRun(bool failed);
+  // after a successful batch run, the master object list.
+  Result FinishRun(bool failed);
 
   UserDictionary& Dictionary() { return userDictionary_; }
 
  private:
-  [[nodiscard]] bool FindFile(std::string& thePathNamePtr, std::unique_ptr<InputFile>& theBatchFilePtr);
-  [[nodiscard]] bool ScanDirectory(const std::string& pattern);
-  [[nodiscard]] bool TryMatchingFileTypes(const FileType* table, bool raw, const std::string& name,
-                                          const std::string& extension, const std::string& destination,
-                                          bool& found);
-  [[nodiscard]] bool TryOpeningFileTypes(const FileType* table, bool raw, const std::string& name,
-                                         const std::string& destination, bool& found);
-  [[nodiscard]] bool ConvertOpenedSource(const FileType& type, bool raw, const std::string& name,
-                                         const std::string& destination, const std::string& tableSuffix);
+  Result FindFile(std::string& thePathNamePtr, std::unique_ptr<InputFile>& theBatchFilePtr);
+  Result ScanDirectory(const std::string& pattern);
+  Result TryMatchingFileTypes(const FileType* table, bool raw, const std::string& name,
+                              const std::string& extension, const std::string& destination,
+                              bool& found);
+  Result TryOpeningFileTypes(const FileType* table, bool raw, const std::string& name,
+                             const std::string& destination, bool& found);
+  Result ConvertOpenedSource(const FileType& type, bool raw, const std::string& name,
+                             const std::string& destination, const std::string& tableSuffix);
   void WritePathMessages(const std::string& name, bool box);
 
   // A list of names in hand (a batch file's lines, a directory's entries),
@@ -57,9 +57,9 @@ class Driver {
     std::vector<std::shared_ptr<AheadJob>> jobs;
     std::size_t queued = 0;  // names considered for queueing so far
   };
-  [[nodiscard]] bool ProcessListed(ListedNames& list, std::size_t index);
+  Result ProcessListed(ListedNames& list, std::size_t index);
   // Replays a conversion done ahead, unless it no longer fits the run.
-  [[nodiscard]] bool CommitAhead(AheadJob& job);
+  Result CommitAhead(AheadJob& job);
 
   Run& run_;
   ConvertAhead* ahead_ = nullptr;

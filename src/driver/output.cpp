@@ -52,21 +52,21 @@ std::string ReplaceExtension(const std::string& name, const char* extension) {
 
 }  // namespace
 
-bool OpenDestinationFiles(Run& run, bool variablesFileFlag, bool headerFlag,
-                          const std::string& theDestinationFileNamePtr) {
+Result OpenDestinationFiles(Run& run, bool variablesFileFlag, bool headerFlag,
+                            const std::string& theDestinationFileNamePtr) {
   DestinationFiles& d = run.dest;
   d.errFileNameBuffer = ReplaceExtension(theDestinationFileNamePtr, ".err");
-  if (run.settings.justGenerateObjectListFlag) return false;
-  if (d.destPageFilePtr) return false;  // single-source-file mode: keep appending
+  if (run.settings.justGenerateObjectListFlag) return Result::Ok;
+  if (d.destPageFilePtr) return Result::Ok;  // single-source-file mode: keep appending
   d.destPageIncludeFlag = headerFlag;
   d.destPageFilePtr = OpenOutputFile(run, theDestinationFileNamePtr, headerFlag, headerFlag);
-  if (!d.destPageFilePtr) return true;
+  if (!d.destPageFilePtr) return Result::Failed;
   if (variablesFileFlag && !run.settings.dontCreateVariablesFileFlag) {
     d.destVarFileNameBuffer = ReplaceExtension(theDestinationFileNamePtr, "_v.c");
     d.destVarFilePtr = OpenOutputFile(run, d.destVarFileNameBuffer, true, true);
-    if (!d.destVarFilePtr) return true;
+    if (!d.destVarFilePtr) return Result::Failed;
   }
-  return false;
+  return Result::Ok;
 }
 
 void CloseDestinationFiles(Run& run, bool finalFlag) {
@@ -85,9 +85,9 @@ void WriteBox(Run& run, const std::string& theMessagePtr) {
   }
 }
 
-bool WriteMasterObjectList(Run& run) {
+Result WriteMasterObjectList(Run& run) {
   auto file = OpenOutputFile(run, "WvPages.c", true, true);
-  if (!file) return true;
+  if (!file) return Result::Failed;
   OutputFile* f = file.get();
   const char* leadIn = run.settings.leadInObjectStringPtr.c_str();
   for (const std::string& name : run.objectNames) {
@@ -103,7 +103,7 @@ bool WriteMasterObjectList(Run& run) {
   if (softPages) Fputs("\tgWvSoftPageObjectList,\n", f);
   Fputs("\t(wvObjectDescPtrPtr) 0\n};\n\n", f);
   CloseDestinationFile(run, file, true);
-  return false;
+  return Result::Ok;
 }
 
 }  // namespace tagsmith

@@ -21,11 +21,11 @@ void CreatePageNameBuffer(Run& run);
 // with ".c" in place of the source's extension.
 std::string FormDestinationFileName(const Settings& settings, const std::string& sourceName, bool hasExtension);
 
-[[nodiscard]] bool OpenDestinationFiles(Run& run, bool variablesFileFlag, bool headerFlag,
-                                        const std::string& theDestinationFileNamePtr);
+Result OpenDestinationFiles(Run& run, bool variablesFileFlag, bool headerFlag,
+                            const std::string& theDestinationFileNamePtr);
 void CloseDestinationFiles(Run& run, bool finalFlag);
 void WriteBox(Run& run, const std::string& theMessagePtr);
-// "WvPages.c"; true when it cannot be created.
-[[nodiscard]] bool WriteMasterObjectList(Run& run);
+// "WvPages.c"; fails when it cannot be created.
+Result WriteMasterObjectList(Run& run);
 
 }  // namespace tagsmith

@@ -119,23 +119,24 @@ bool SettingsReader::Apply(const Replacement& row, const std::string& shownKeywo
   return true;
 }
 
-bool SettingsReader::ProcessReplacement(const std::string& theKeywordPtr, const CharEntries& value) {
+Result SettingsReader::ProcessReplacement(const std::string& theKeywordPtr,
+                                          const CharEntries& value) {
   const Replacement* row = Find(theKeywordPtr);
   if (row->fType == eReplacementType_End) {
     Print("The keyword \"%s\" is not valid for a replacement string\n", theKeywordPtr.c_str());
-    return true;
+    return Result::Failed;
   }
   std::string text;
   text.reserve(value.size());
   for (const CharEntry& e : value) text.push_back(static_cast<char>(e.fCharacter));
-  return Apply(*row, theKeywordPtr, text);
+  return FailedIf(Apply(*row, theKeywordPtr, text));
 }
 
-bool SettingsReader::ReadReplacementFile() {
+Result SettingsReader::ReadReplacementFile() {
   auto source = platform_.OpenRead(kReplacementFileName);
   if (!source) {
     Print("No replacement text file \"%s\" found\n", kReplacementFileName);
-    return false;
+    return Result::Ok;
   }
   InputFile file(std::move(source), true);
   std::string line, keyword;
@@ -146,52 +147,46 @@ bool SettingsReader::ReadReplacementFile() {
         switch (ParseLine(line, keyword, value)) {
           case ParseLineResult_Comment:
             break;
-          case ParseLineResult_OK:
-            if (ProcessReplacement(keyword, value)) return true;
-            break;
+          case ParseLineResult_OK: RETURN_IF_FAILED(ProcessReplacement(keyword, value)); break;
           case ParseLineResult_MissingOrIllegalKeyword:
             Print("A missing or malformed keyword was detected in the replacement file\n");
-            return true;
+            return Result::Failed;
           case ParseLineResult_MissingOrIllegalValue:
             Print("A missing quote ('\"') for a value string was detected in the replacement file\n");
-            return true;
+            return Result::Failed;
         }
         break;
       case ReadResult_NoEndOfLine:
         Print("A line is too long or there is a missing end of line character in the replacement file\n");
-        return true;
-      case ReadResult_EndOfFile:
-        return false;
+        return Result::Failed;
+      case ReadResult_EndOfFile: return Result::Ok;
       case ReadResult_IOError:
         Print("An error occurred when reading the replacement file\n");
-        return true;
+        return Result::Failed;
     }
   }
 }
 
-bool SettingsReader::ProcessSwitch(const std::vector<std::string>& args, std::size_t index,
-                                   std::size_t& used) {
+Result SettingsReader::ProcessSwitch(const std::vector<std::string>& args, std::size_t index,
+                                     std::size_t& used) {
   used = 1;
   const std::string& arg = args[index];
   if (arg.empty() || (arg[0] != '/' && arg[0] != '-')) {
     Print("argument must start with '/' or '-', not '%c'\n", arg.empty() ? '\0' : arg[0]);
-    return true;
+    return Result::Failed;
   }
   std::string shown = arg.substr(1);
   const Replacement* row = Find(shown);
   switch (row->fType) {
     case eReplacementType_String:
-    case eReplacementType_Int:
-      used = 2;
-      return Apply(*row, shown, args[index + 1]);
-    case eReplacementType_Flag:
-      return Apply(*row, shown, "");
+    case eReplacementType_Int: used = 2; return FailedIf(Apply(*row, shown, args[index + 1]));
+    case eReplacementType_Flag: return FailedIf(Apply(*row, shown, ""));
     case eReplacementType_End:
     case eReplacementType_Count:
       break;
   }
   Print("unrecognized argument (\"%s\") in command line\n", shown.c_str());
-  return true;
+  return Result::Failed;
 }
 
 }  // namespace tagsmith

@@ -9,6 +9,7 @@
 #include "common/chars.h"
 #include "common/io.h"
 #include "common/platform.h"
+#include "common/result.h"
 #include "common/settings.h"
 
 namespace tagsmith {
@@ -38,12 +39,11 @@ class SettingsReader {
   SettingsReader(Platform& platform, Settings& settings, OutputFile& console)
       : platform_(platform), settings_(settings), console_(console) {}
 
-  // True on failure; a missing file is only reported.
-  [[nodiscard]] bool ReadReplacementFile();
-  [[nodiscard]] bool ProcessReplacement(const std::string& theKeywordPtr, const CharEntries& value);
+  // A missing file is only reported.
+  Result ReadReplacementFile();
+  Result ProcessReplacement(const std::string& theKeywordPtr, const CharEntries& value);
   // One command-line switch at args[index]; sets how many arguments it used.
-  [[nodiscard]] bool ProcessSwitch(const std::vector<std::string>& args, std::size_t index,
-                                   std::size_t& used);
+  Result ProcessSwitch(const std::vector<std::string>& args, std::size_t index, std::size_t& used);
 
  private:
   const Replacement* Find(const std::string& keyword) const;

@@ -27,40 +27,43 @@ bool WhiteSpaceKept(const PageContext& cx) {
 }
 
 // Leaves the selection-list and text-area modes when a token ends them.
-bool ProcessSpecialModes(PageContext& cx, eTokenCode theTokenCode) {
+Result ProcessSpecialModes(PageContext& cx, eTokenCode theTokenCode) {
   Page& p = cx.page;
   if (p.currentParseMode == eParseMode_TextArea && theTokenCode == eTokenCode_TextareaEnd) {
     p.currentParseMode = eParseMode_NormalHtml;
   }
   // Selection lists are only entered through the comment tags, which this
   // version refuses, so the selection modes cannot be current here.
-  return false;
+  return Result::Ok;
 }
 
-bool UnsupportedFormTag(PageContext& cx) {
+Result UnsupportedFormTag(PageContext& cx) {
   PrintLineErr(cx.run, 1, "the HTML form tag %s is not handled by this version\n",
                std::string(cx.tokenizer.StringBuffer()).c_str());
-  return true;
+  return Result::Failed;
 }
 
 // The three kinds of token that are page text.
-bool ProcessEolToken(PageContext& cx) {
+Result ProcessEolToken(PageContext& cx) {
   Page& p = cx.page;
-  bool failed = WhiteSpaceKept(cx) && ProcessNullTerminatedItemCharacter(cx.text, '\n', true);
+  bool failed =
+      WhiteSpaceKept(cx) && Failed(ProcessNullTerminatedItemCharacter(cx.text, '\n', true));
   p.ignoreHtmlWhiteSpaceThroughEolFlag = false;
   p.ignoreHtmlWhiteSpaceSinceEolFlag = cx.run.settings.ignoreWhiteSpaceAfterEolFlag;
-  return failed;
+  return FailedIf(failed);
 }
 
-bool ProcessWhiteSpaceToken(PageContext& cx, char theTokenValue) {
-  return WhiteSpaceKept(cx) && ProcessNullTerminatedItemCharacter(cx.text, static_cast<unsigned char>(theTokenValue), true);
+Result ProcessWhiteSpaceToken(PageContext& cx, char theTokenValue) {
+  if (!WhiteSpaceKept(cx)) return Result::Ok;
+  return ProcessNullTerminatedItemCharacter(cx.text, static_cast<unsigned char>(theTokenValue),
+                                            true);
 }
 
-bool ProcessStringToken(PageContext& cx, std::string_view theText) {
+Result ProcessStringToken(PageContext& cx, std::string_view theText) {
   const Page& p = cx.page;
   if (p.ignoreHtmlFlag || (p.variableAccessStructuresFlag && p.allowMultipleNtcLinesFlag) ||
       p.currentParseMode == eParseMode_TextArea) {
-    return false;
+    return Result::Ok;
   }
   return ProcessNullTerminatedItemString(cx.text, theText);
 }
@@ -72,12 +75,17 @@ struct PageTextCollector {
   PageContext& cx;
   bool failedFlag = false;
 
-  bool WhiteSpace(char theTokenValue) { return failedFlag = ProcessWhiteSpaceToken(cx, theTokenValue); }
-  bool LineEnd() { return failedFlag = ProcessEolToken(cx); }
-  bool Run(std::string_view theText) { return failedFlag = ProcessStringToken(cx, theText); }
+  bool WhiteSpace(char theTokenValue) {
+    return failedFlag = Failed(ProcessWhiteSpaceToken(cx, theTokenValue));
+  }
+  bool LineEnd() { return failedFlag = Failed(ProcessEolToken(cx)); }
+  bool Run(std::string_view theText) {
+    return failedFlag = Failed(ProcessStringToken(cx, theText));
+  }
 };
 
-bool ProcessToken(PageContext& cx, eTokenCode& theTokenCode, char& theTokenValue, bool& theEndOfFileFlag) {
+Result ProcessToken(PageContext& cx, eTokenCode& theTokenCode, char& theTokenValue,
+                    bool& theEndOfFileFlag) {
   Page& p = cx.page;
   switch (theTokenCode) {
     case eTokenCode_CommentStart:
@@ -85,9 +93,9 @@ bool ProcessToken(PageContext& cx, eTokenCode& theTokenCode, char& theTokenValue
     case eTokenCode_CommentEnd:
       return ProcessCommentEnd(cx);
     case eTokenCode_EOF:
-      if (FinishNullTerminatedItem(cx.text, false)) return true;
+      RETURN_IF_FAILED(FinishNullTerminatedItem(cx.text, false));
       theEndOfFileFlag = true;
-      return false;
+      return Result::Ok;
     case eTokenCode_EOL:
       return ProcessEolToken(cx);
     case eTokenCode_WhiteSpace:
@@ -98,7 +106,7 @@ bool ProcessToken(PageContext& cx, eTokenCode& theTokenCode, char& theTokenValue
     case eTokenCode_InputStart:
     case eTokenCode_SelectStart:
     case eTokenCode_TextareaStart:
-      if (FinishNullTerminatedItem(cx.text, false)) return true;
+      RETURN_IF_FAILED(FinishNullTerminatedItem(cx.text, false));
       return UnsupportedFormTag(cx);
     case eTokenCode_OptionStartKeywords:
     case eTokenCode_OptionStart:
@@ -109,14 +117,14 @@ bool ProcessToken(PageContext& cx, eTokenCode& theTokenCode, char& theTokenValue
         return ProcessNullTerminatedItemString(cx.text, "</FORM>");
       }
       PrintLineErr(cx.run, 1, "\"</FORM>\" tag was detected when not in a form\n");
-      return true;
+      return Result::Failed;
     case eTokenCode_SelectEnd:
     case eTokenCode_TextareaEnd:
     // A stray "</OPTION>" is treated like the other closing tags of form
     // elements: the generated element writes its own closing text.
     case eTokenCode_OptionEnd:
       p.ignoreHtmlWhiteSpaceThroughEolFlag = cx.run.settings.minimizeWhiteSpaceFlag;
-      return false;
+      return Result::Ok;
     case eTokenCode_BeginningStartIgnoreTag:
     case eTokenCode_BodyEnd:
     case eTokenCode_BodyStart:
@@ -136,14 +144,15 @@ class PageConverter {
  public:
   PageConverter(Run& run, UserDictionary& userDict) : cx_(run, userDict) {}
 
-  bool Convert(const std::string& theSourceFilePathPtr, const FileType& type) {
+  Result Convert(const std::string& theSourceFilePathPtr, const FileType& type) {
     Run& run = cx_.run;
     Page& page = cx_.page;
-    if (CheckBufferSizeMultiplier(run)) return true;
-    if (ReadUserDictionary(run, cx_.userDict, theSourceFilePathPtr)) return true;
+    RETURN_IF_FAILED(CheckBufferSizeMultiplier(run));
+    RETURN_IF_FAILED(ReadUserDictionary(run, cx_.userDict, theSourceFilePathPtr));
     // A variable access file describes no object of its own, so nothing may
     // name one for it in the master object list.
-    if (type.fWvDataTypePtr != nullptr && StoreObjectName(run, "Pg" + run.source.pageNameBuffer)) return true;
+    if (type.fWvDataTypePtr != nullptr)
+      RETURN_IF_FAILED(StoreObjectName(run, "Pg" + run.source.pageNameBuffer));
 
     page.variableAccessStructuresFlag = std::strcmp(type.fSuffixPtr, ".var") == 0;
     const bool pdf = type.fWvDataTypePtr != nullptr && std::strcmp(type.fWvDataTypePtr, "eWvDataTypePdf") == 0;
@@ -159,7 +168,7 @@ class PageConverter {
     page.ignoreHtmlWhiteSpaceSinceEolFlag = run.settings.ignoreWhiteSpaceAfterEolFlag;
     page.pageObjectType = pdf ? eWvObjectTypeStatic : eWvObjectTypeDynamic;
     run.source.sourceLineNumber = 1;
-    if (AllocatePageLists(run, page)) return true;
+    RETURN_IF_FAILED(AllocatePageLists(run, page));
 
     // Portable documents are sent as they are: nothing in them is a tag.
     const eDetectSet detectSet = pdf ? eDetectSet_None : eDetectSet_Html;
@@ -168,27 +177,28 @@ class PageConverter {
     while (!endOfFile) {
       char value = 0;
       eTokenCode code = cx_.tokenizer.GetTokenCollecting(detectSet, cx_.Modes(), value, collector);
-      if (collector.failedFlag) return true;
-      if (ProcessSpecialModes(cx_, code) || ProcessToken(cx_, code, value, endOfFile)) return true;
+      if (collector.failedFlag) return Result::Failed;
+      RETURN_IF_FAILED(ProcessSpecialModes(cx_, code));
+      RETURN_IF_FAILED(ProcessToken(cx_, code, value, endOfFile));
     }
 
     if (page.inFormFlag) {
       PrintErr(run, "no \"</FORM>\" tag was detected to terminate a form\n");
-      return true;
+      return Result::Failed;
     }
     if (page.ignoreHtmlFlag) {
       PrintErr(run, "no \"<!-- WvEnd -->\" tag was detected\n");
-      return true;
+      return Result::Failed;
     }
     if (page.currentItemListIndex != 0) {
       PrintErr(run, "still within a group at end of HTML file\n");
-      return true;
+      return Result::Failed;
     }
     for (int form = 0; form < page.formCount; ++form) {
-      if (WriteFormTables(run, page, form)) return true;
+      RETURN_IF_FAILED(WriteFormTables(run, page, form));
     }
     if (type.fWvDataTypePtr != nullptr) WritePageTables(run, page, type.fWvDataTypePtr);
-    return false;
+    return Result::Ok;
   }
 
  private:
@@ -197,8 +207,8 @@ class PageConverter {
 
 }  // namespace
 
-bool ConvertHtmlFile(Run& run, UserDictionary& userDict, const std::string& theSourceFilePathPtr,
-                     const FileType& type) {
+Result ConvertHtmlFile(Run& run, UserDictionary& userDict, const std::string& theSourceFilePathPtr,
+                       const FileType& type) {
   // The page's state and lists live exactly as long as this call.
   auto converter = std::make_unique<PageConverter>(run, userDict);
   return converter->Convert(theSourceFilePathPtr, type);

@@ -10,7 +10,7 @@
 
 namespace tagsmith {
 
-[[nodiscard]] bool ConvertHtmlFile(Run& run, UserDictionary& userDict, const std::string& theSourceFilePathPtr,
-                                   const FileType& type);
+Result ConvertHtmlFile(Run& run, UserDictionary& userDict, const std::string& theSourceFilePathPtr,
+                       const FileType& type);
 
 }  // namespace tagsmith

@@ -47,7 +47,7 @@ std::string PageObjectFlags(const Page& page) {
 
 }  // namespace
 
-bool WriteFormTables(Run& run, Page& page, int theFormIndex) {
+Result WriteFormTables(Run& run, Page& page, int theFormIndex) {
   OutputFile* out = run.PageFile();
   const char* leadIn = run.settings.leadInObjectStringPtr.c_str();
   const char* pageName = run.source.pageNameBuffer.c_str();
@@ -58,7 +58,7 @@ bool WriteFormTables(Run& run, Page& page, int theFormIndex) {
   if (form.fActionToken.empty())
     form.fActionToken = "/Forms/" + run.source.pageNameBuffer + "_" + std::to_string(n);
   const std::string objectName = CreateFormObjectIdentifier(run, n);
-  if (StoreObjectName(run, objectName)) return true;
+  RETURN_IF_FAILED(StoreObjectName(run, objectName));
   // Structured access pages get the form's store routine from the structured
   // access writer before this point; it names the routine in fFunctionPtrToken.
   WriteItemList(run, form.fItemsInForm, form.fFormItemsPtr);
@@ -90,7 +90,7 @@ bool WriteFormTables(Run& run, Page& page, int theFormIndex) {
   WriteAccess(run, form.fAccess);
   WriteWvDataType(run, form.fWvDataType);
   Fputs("\teWvObjectTypeDynamic\n};\n", out);
-  return false;
+  return Result::Ok;
 }
 
 void WritePageTables(Run& run, Page& page, const std::string& theWvDataTypePtr) {

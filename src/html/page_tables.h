@@ -13,8 +13,8 @@ namespace tagsmith {
 
 // The tables of form formsInfo[theFormIndex], named with its number
 // theFormIndex + 1. Fills in the form's default URL and next page. Fails only
-// when the form's object name cannot be recorded. True on failure.
-[[nodiscard]] bool WriteFormTables(Run& run, Page& page, int theFormIndex);
+// when the form's object name cannot be recorded.
+Result WriteFormTables(Run& run, Page& page, int theFormIndex);
 
 // The page's tables; theWvDataTypePtr is the data type's C name, for example
 // "eWvDataTypeHtml". Fills in the page's default URL and identifier.

@@ -31,8 +31,8 @@ void StartItem(Run& run, Page& page, TagValues& tag, std::string_view theTypeNam
   page.charsAvailableInItem = run.settings.maxBytesInItem;
 }
 
-bool FinishItem(Run& run, Page& page, TagValues& tag, bool theListFlag,
-                bool theAllowMultipleNtcLinesFlag) {
+Result FinishItem(Run& run, Page& page, TagValues& tag, bool theListFlag,
+                  bool theAllowMultipleNtcLinesFlag) {
   if (theListFlag && theAllowMultipleNtcLinesFlag) {
     ++page.currentItemNumber;
     if (!tag.wvIndependentFlag) {
@@ -44,23 +44,23 @@ bool FinishItem(Run& run, Page& page, TagValues& tag, bool theListFlag,
             run, 1,
             "too many items on the page or in a group -- try increasing the buffer size multiplier "
             "(\"BufferSizeMultiplier\")\n");
-        return true;
+        return Result::Failed;
       }
     }
   }
   page.allowMultipleNtcLinesFlag = theAllowMultipleNtcLinesFlag;
   page.inItemFlag = false;
   tag.nameToken.clear();
-  return false;
+  return Result::Ok;
 }
 
-bool CreateVariableName(Run& run, std::string_view theItemNamePtr,
-                        std::string& theVariableNamePtr) {
+Result CreateVariableName(Run& run, std::string_view theItemNamePtr,
+                          std::string& theVariableNamePtr) {
   theVariableNamePtr.assign(theItemNamePtr.substr(0, kTokenLimit));
   if (theVariableNamePtr.empty()) {
     PrintLineErr(run, 1, "cannot create a name from \"%.*s\"\n",
                  static_cast<int>(theItemNamePtr.size()), theItemNamePtr.data());
-    return true;
+    return Result::Failed;
   }
   const char first = theVariableNamePtr[0];
   if (!((first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z')))
@@ -68,7 +68,7 @@ bool CreateVariableName(Run& run, std::string_view theItemNamePtr,
   for (char& c : theVariableNamePtr) {
     if (!IsOKNameChar(static_cast<unsigned char>(c))) c = '_';
   }
-  return false;
+  return Result::Ok;
 }
 
 }  // namespace tagsmith

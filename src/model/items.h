@@ -222,14 +222,14 @@ void StartItem(Run& run, Page& page, TagValues& tag, std::string_view theTypeNam
 
 // Accounts for the item just written and closes it. With both flags set the
 // item takes the next page-wide number and, unless it is independent, the
-// next place in the current list; a full list is reported. True on failure.
-[[nodiscard]] bool FinishItem(Run& run, Page& page, TagValues& tag, bool theListFlag,
-                              bool theAllowMultipleNtcLinesFlag);
+// next place in the current list; a full list is reported.
+Result FinishItem(Run& run, Page& page, TagValues& tag, bool theListFlag,
+                  bool theAllowMultipleNtcLinesFlag);
 
 // Makes a C identifier of an HTML name: at most 234 characters, a leading
 // non-letter and every character outside the name characters replaced by
-// "_". An empty name is reported. True on failure.
-[[nodiscard]] bool CreateVariableName(Run& run, std::string_view theItemNamePtr,
-                                      std::string& theVariableNamePtr);
+// "_". An empty name is reported.
+Result CreateVariableName(Run& run, std::string_view theItemNamePtr,
+                          std::string& theVariableNamePtr);
 
 }  // namespace tagsmith

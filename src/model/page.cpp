@@ -2,7 +2,7 @@
 
 namespace tagsmith {
 
-bool AllocatePageLists(Run& /*run*/, Page& page) {
+Result AllocatePageLists(Run& /*run*/, Page& page) {
   // The capacities are checked where entries are added, so nothing is sized
   // here and nothing can fail; see note [page lists grow].
   for (FormInfo& form : page.formsInfo) {
@@ -13,7 +13,7 @@ bool AllocatePageLists(Run& /*run*/, Page& page) {
   page.varsInfoPtr.clear();
   page.resetInfoPtr.clear();
   page.repeatGroupInfoPtr.clear();
-  return false;
+  return Result::Ok;
 }
 
 }  // namespace tagsmith

@@ -203,8 +203,8 @@ struct Page {
 
 // Starts the page's working lists empty: each form's item and variable
 // lists, the item list of every level, the variable, reset and repeat group
-// lists (see note [page lists grow]). True on failure, which cannot happen
-// now that the room is taken as the lists fill.
-[[nodiscard]] bool AllocatePageLists(Run& run, Page& page);
+// lists (see note [page lists grow]). It cannot fail now that the room is
+// taken as the lists fill.
+Result AllocatePageLists(Run& run, Page& page);
 
 }  // namespace tagsmith

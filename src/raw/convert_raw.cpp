@@ -34,22 +34,22 @@ class RawConverter {
  public:
   RawConverter(Run& run, const FileType& type) : run_(run), type_(type), out_(run.PageFile()) {}
 
-  bool Convert() {
+  Result Convert() {
     const Settings& s = run_.settings;
     if (s.maxBytesInItem < 3) {
       PrintErr(run_, "MaxBytesInItem too small -- it must be greater than 2\n");
-      return true;
+      return Result::Failed;
     }
     if (s.maxBytesPerLine < 1) {
       PrintErr(run_, "MaxBytesPerLine too small -- it must be greater than 0\n");
-      return true;
+      return Result::Failed;
     }
     std::unique_ptr<unsigned char[]> buffer(new (std::nothrow) unsigned char[kReadBlockSize]);
     if (!buffer) {
       PrintErr(run_, "cannot allocate memory for Data Length Encoded item\n");
-      return true;
+      return Result::Failed;
     }
-    if (StoreObjectName(run_, "Pg" + run_.source.pageNameBuffer)) return true;
+    RETURN_IF_FAILED(StoreObjectName(run_, "Pg" + run_.source.pageNameBuffer));
     fileLength_ = 0;
     blockCount_ = 1;
     InputFile& source = *run_.source.sourceFilePtr;
@@ -57,12 +57,12 @@ class RawConverter {
       std::size_t n = source.Read(buffer.get(), kReadBlockSize);
       if (source.HadError()) {
         PrintErr(run_, "An error occurred when reading the source file\n");
-        return true;
+        return Result::Failed;
       }
       GenerateRawItems(buffer.get(), n);
     }
     WriteObjectTables();
-    return false;
+    return Result::Ok;
   }
 
  private:
@@ -144,6 +144,6 @@ class RawConverter {
 
 }  // namespace
 
-bool ConvertRawFile(Run& run, const FileType& type) { return RawConverter(run, type).Convert(); }
+Result ConvertRawFile(Run& run, const FileType& type) { return RawConverter(run, type).Convert(); }
 
 }  // namespace tagsmith

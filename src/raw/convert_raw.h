@@ -7,7 +7,7 @@
 
 namespace tagsmith {
 
-// Converts run.source.sourceFilePtr into the page file. True on failure.
-[[nodiscard]] bool ConvertRawFile(Run& run, const FileType& type);
+// Converts run.source.sourceFilePtr into the page file.
+Result ConvertRawFile(Run& run, const FileType& type);
 
 }  // namespace tagsmith

@@ -79,36 +79,39 @@ class SoftPageCompressor final : public PhraseSink {
   SoftPageCompressor(const SoftPageCompressor&) = delete;
   SoftPageCompressor& operator=(const SoftPageCompressor&) = delete;
 
-  [[nodiscard]] bool ReadPageText();
-  [[nodiscard]] bool CompressSystemPhrases();
-  [[nodiscard]] bool MatchUserDictEntries();
-  [[nodiscard]] bool WriteSoftPage();
+  Result ReadPageText();
+  Result CompressSystemPhrases();
+  Result MatchUserDictEntries();
+  Result WriteSoftPage();
 
   // What the system phrase matcher reports, as soft page bytes.
-  [[nodiscard]] bool WriteWhiteSpace(const CharEntry& entry) override;
-  [[nodiscard]] bool WriteLiteral(const CharEntry& entry) override;
-  [[nodiscard]] bool WriteLiterals(const CharEntry* first, std::size_t count);
-  [[nodiscard]] bool WritePhrase(unsigned char thePhraseCode) override;  // SendOutPhraseCode
+  Result WriteWhiteSpace(const CharEntry& entry) override;
+  Result WriteLiteral(const CharEntry& entry) override;
+  Result WriteLiterals(const CharEntry* first, std::size_t count);
+  Result WritePhrase(unsigned char thePhraseCode) override;  // SendOutPhraseCode
 
   // The page text tokens of pass 1, as the tokenizer reads them.
-  [[nodiscard]] bool StoreWhiteSpaceToken(char theTokenValue) {
-    return ignoreLevel_ == 0 && StoreSoftPageCharacter(static_cast<unsigned char>(theTokenValue));
+  Result StoreWhiteSpaceToken(char theTokenValue) {
+    return ignoreLevel_ == 0 ? StoreSoftPageCharacter(static_cast<unsigned char>(theTokenValue))
+                             : Result::Ok;
   }
-  [[nodiscard]] bool StoreLineEndToken() { return ignoreLevel_ == 0 && StoreSoftPageCharacter('\n'); }
-  [[nodiscard]] bool StoreStringToken(std::string_view theText);
+  Result StoreLineEndToken() {
+    return ignoreLevel_ == 0 ? StoreSoftPageCharacter('\n') : Result::Ok;
+  }
+  Result StoreStringToken(std::string_view theText);
 
  private:
-  [[nodiscard]] bool StoreSoftPageCharacter(unsigned char theCharacter);
-  [[nodiscard]] bool StoreSoftPageString(std::string_view theText);
+  Result StoreSoftPageCharacter(unsigned char theCharacter);
+  Result StoreSoftPageString(std::string_view theText);
 
-  [[nodiscard]] bool BumpUserDictBufferPutPtr(unsigned char theByte) {
+  Result BumpUserDictBufferPutPtr(unsigned char theByte) {
     if (userDictBufferPutIndex == userDictBufferPtr.size()) return ReportNoRoom();
     userDictBufferPtr[userDictBufferPutIndex++] = static_cast<char>(theByte);
-    return false;
+    return Result::Ok;
   }
-  bool ReportNoRoom() {
+  Result ReportNoRoom() {
     PrintErr(run_, "%s", kNoMoreRoomMessage);
-    return true;
+    return Result::Failed;
   }
 
   void SwapStorage() {
@@ -118,8 +121,8 @@ class SoftPageCompressor final : public PhraseSink {
   }
 
   std::size_t FindPhrase(std::size_t theStart, std::string_view thePhrase) const;
-  [[nodiscard]] bool UseUserDictEntry(std::string& theRebuilt, std::size_t thePhraseLength,
-                                      const UserDictEntry& theEntry);
+  Result UseUserDictEntry(std::string& theRebuilt, std::size_t thePhraseLength,
+                          const UserDictEntry& theEntry);
 
   Run& run_;
   const UserDictionary& userDict_;
@@ -140,11 +143,11 @@ class SoftPageCompressor final : public PhraseSink {
   std::size_t userDictBufferAvailable = 0;
 };
 
-bool SoftPageCompressor::StoreSoftPageCharacter(unsigned char theCharacter) {
+Result SoftPageCompressor::StoreSoftPageCharacter(unsigned char theCharacter) {
   return StoreSoftPageString(std::string_view(reinterpret_cast<const char*>(&theCharacter), 1));
 }
 
-bool SoftPageCompressor::StoreSoftPageString(std::string_view theText) {
+Result SoftPageCompressor::StoreSoftPageString(std::string_view theText) {
   if (theText.size() > preDictBufferAvailable) return ReportNoRoom();
   // The room was reserved whole; the vector's size follows in steps.
   const std::size_t needed = preDictBufferPutIndex + theText.size();
@@ -156,29 +159,30 @@ bool SoftPageCompressor::StoreSoftPageString(std::string_view theText) {
   for (std::size_t i = 0; i < theText.size(); ++i) out[i] = {static_cast<unsigned char>(theText[i]), eCharFlag_None};
   preDictBufferPutIndex = needed;
   preDictBufferAvailable -= theText.size();
-  return false;
+  return Result::Ok;
 }
 
-bool SoftPageCompressor::StoreStringToken(std::string_view theText) {
+Result SoftPageCompressor::StoreStringToken(std::string_view theText) {
   // The field's sample text begins after the ">" that ends its opening
   // tag. A run holds a ">" only as its last character, or as its first
   // when the tag ends with " >" and the sample follows at once.
   const std::size_t close = fieldTagFlag_ ? theText.find('>') : std::string_view::npos;
   bool failed = false;
   if (ignoreLevel_ == 0) {
-    failed = StoreSoftPageString(theText.substr(0, close == std::string_view::npos ? close : close + 1));
+    failed = Failed(StoreSoftPageString(
+        theText.substr(0, close == std::string_view::npos ? close : close + 1)));
   }
   if (close != std::string_view::npos) {
     ++ignoreLevel_;
     fieldTagFlag_ = false;
   }
-  return failed;
+  return FailedIf(failed);
 }
 
 // Pass 1. A field tag (WVDF, WVDV, WVSNMP with attributes) keeps its opening
 // and closing tags but not the sample text between them, which the device
 // replaces by the live value; a sample block (WVSM) goes with its tags.
-bool SoftPageCompressor::ReadPageText() {
+Result SoftPageCompressor::ReadPageText() {
   const long long size =
       static_cast<long long>(kSoftPageTextUnit) * run_.settings.bufferSizeMultiplier;
   const std::size_t capacity = size > 0 ? static_cast<std::size_t>(size) : 0;
@@ -188,7 +192,7 @@ bool SoftPageCompressor::ReadPageText() {
   } catch (const std::exception&) {  // bad_alloc, or length_error beyond any memory
     PrintErr(run_, "cannot allocate memory (%ld bytes) for reading Soft Page\n",
              static_cast<long>(size));
-    return true;
+    return Result::Failed;
   }
   preDictBufferAvailable = capacity;
   preDictBufferPutIndex = 0;
@@ -203,21 +207,23 @@ bool SoftPageCompressor::ReadPageText() {
     struct Collector {
       SoftPageCompressor& compressor;
       bool failedFlag = false;
-      bool WhiteSpace(char theValue) { return failedFlag = compressor.StoreWhiteSpaceToken(theValue); }
-      bool LineEnd() { return failedFlag = compressor.StoreLineEndToken(); }
-      bool Run(std::string_view theText) { return failedFlag = compressor.StoreStringToken(theText); }
+      bool WhiteSpace(char theValue) {
+        return failedFlag = Failed(compressor.StoreWhiteSpaceToken(theValue));
+      }
+      bool LineEnd() { return failedFlag = Failed(compressor.StoreLineEndToken()); }
+      bool Run(std::string_view theText) {
+        return failedFlag = Failed(compressor.StoreStringToken(theText));
+      }
     } collector{*this};
     eTokenCode token = tokenizer.GetTokenCollecting(eDetectSet_SoftPage, modes, value, collector);
-    if (collector.failedFlag) return true;
+    if (collector.failedFlag) return Result::Failed;
     bool failed = false;
     switch (token) {
       case eTokenCode_BeginningStartIgnoreTag:
-        if (ignoreLevel == 0) failed = StoreSoftPageString(tokenizer.StringBuffer());
+        if (ignoreLevel == 0) failed = Failed(StoreSoftPageString(tokenizer.StringBuffer()));
         fieldTagFlag_ = true;
         break;
-      case eTokenCode_String:
-        failed = StoreStringToken(tokenizer.StringBuffer());
-        break;
+      case eTokenCode_String: failed = Failed(StoreStringToken(tokenizer.StringBuffer())); break;
       case eTokenCode_EndIgnore:
       case eTokenCode_WholeEndIgnore:
         // A closing tag that closes nothing would take the level below 0 and
@@ -229,48 +235,44 @@ bool SoftPageCompressor::ReadPageText() {
         }
         --ignoreLevel;
         if (ignoreLevel == 0 && token == eTokenCode_EndIgnore)
-          failed = StoreSoftPageString(tokenizer.StringBuffer());
+          failed = Failed(StoreSoftPageString(tokenizer.StringBuffer()));
         break;
       case eTokenCode_WholeStartIgnoreTag: ++ignoreLevel; break;
-      case eTokenCode_WhiteSpace:
-        failed = StoreWhiteSpaceToken(value);
-        break;
-      case eTokenCode_EOL:
-        failed = StoreLineEndToken();
-        break;
+      case eTokenCode_WhiteSpace: failed = Failed(StoreWhiteSpaceToken(value)); break;
+      case eTokenCode_EOL: failed = Failed(StoreLineEndToken()); break;
       case eTokenCode_EOF:
         if (ignoreLevel > 0) {
           PrintLineErr(run_, 0,
                        "the page ends inside a sample block or a field tag's sample text, "
                        "which is left out\n");
         }
-        return false;
+        return Result::Ok;
       default:
         // The soft page table yields no other token; keep the text anyway.
-        if (ignoreLevel == 0) failed = StoreSoftPageString(tokenizer.StringBuffer());
+        if (ignoreLevel == 0) failed = Failed(StoreSoftPageString(tokenizer.StringBuffer()));
         break;
     }
-    if (failed) return true;
+    if (failed) return Result::Failed;
   }
 }
 
-bool SoftPageCompressor::WriteWhiteSpace(const CharEntry& entry) {
+Result SoftPageCompressor::WriteWhiteSpace(const CharEntry& entry) {
   return BumpUserDictBufferPutPtr(entry.fCharacter);
 }
 
-bool SoftPageCompressor::WriteLiteral(const CharEntry& entry) {
-  if (entry.fCharacter >= 0x80 && BumpUserDictBufferPutPtr(kSoftPageEscapeByte)) return true;
+Result SoftPageCompressor::WriteLiteral(const CharEntry& entry) {
+  if (entry.fCharacter >= 0x80) RETURN_IF_FAILED(BumpUserDictBufferPutPtr(kSoftPageEscapeByte));
   return BumpUserDictBufferPutPtr(entry.fCharacter);
 }
 
-bool SoftPageCompressor::WriteLiterals(const CharEntry* first, std::size_t count) {
+Result SoftPageCompressor::WriteLiterals(const CharEntry* first, std::size_t count) {
   for (std::size_t i = 0; i < count; ++i) {
-    if (WriteLiteral(first[i])) return true;
+    RETURN_IF_FAILED(WriteLiteral(first[i]));
   }
-  return false;
+  return Result::Ok;
 }
 
-bool SoftPageCompressor::WritePhrase(unsigned char thePhraseCode) {
+Result SoftPageCompressor::WritePhrase(unsigned char thePhraseCode) {
   return BumpUserDictBufferPutPtr(thePhraseCode);
 }
 
@@ -278,24 +280,24 @@ bool SoftPageCompressor::WritePhrase(unsigned char thePhraseCode) {
 // extended one and its escape), and a user phrase's two code bytes stand for
 // at least one character, so twice the text's length is room for any page:
 // the text's own limit is the only one a page can reach.
-bool SoftPageCompressor::CompressSystemPhrases() {
+Result SoftPageCompressor::CompressSystemPhrases() {
   const std::size_t capacity = 2 * preDictBufferPutIndex;
   try {
     userDictBufferPtr.resize(capacity);
   } catch (const std::exception&) {
     PrintErr(run_, "cannot allocate memory (%ld bytes) for soft page processing\n",
              static_cast<long>(capacity));
-    return true;
+    return Result::Failed;
   }
   userDictBufferPutIndex = 0;
   PhraseMatchOptions options;
   options.minimizeWhiteSpaceFlag = run_.settings.minimizeWhiteSpaceFlag;
-  bool failed = MatchSystemPhrasesWith(std::span<const CharEntry>(preDictBufferPtr.data(), preDictBufferPutIndex),
-                                       options, *this);
+  const Result result = MatchSystemPhrasesWith(
+      std::span<const CharEntry>(preDictBufferPtr.data(), preDictBufferPutIndex), options, *this);
   preDictBufferPutIndex = 0;
   userDictBufferPtr.resize(userDictBufferPutIndex);
   userDictBufferAvailable = capacity - userDictBufferPutIndex;
-  return failed;
+  return result;
 }
 
 // Searches token by token, so that a phrase is only found where a token
@@ -311,26 +313,26 @@ std::size_t SoftPageCompressor::FindPhrase(std::size_t theStart, std::string_vie
 
 // Appends the entry's code in place of an occurrence of its phrase; the text
 // before the occurrence is already in theRebuilt.
-bool SoftPageCompressor::UseUserDictEntry(std::string& theRebuilt, std::size_t thePhraseLength,
-                                          const UserDictEntry& theEntry) {
+Result SoftPageCompressor::UseUserDictEntry(std::string& theRebuilt, std::size_t thePhraseLength,
+                                            const UserDictEntry& theEntry) {
   if (thePhraseLength < 2) {
     std::size_t growth = 2 - thePhraseLength;
     if (growth > userDictBufferAvailable) {
       PrintErr(run_, "%s", kNoMoreRoomMessage);
-      return true;
+      return Result::Failed;
     }
     userDictBufferAvailable -= growth;
   } else {
     userDictBufferAvailable += thePhraseLength - 2;
   }
   theRebuilt.append(reinterpret_cast<const char*>(theEntry.fPhraseCode), 2);
-  return false;
+  return Result::Ok;
 }
 
 // Pass 3, entry by entry in file order: a later phrase may contain the code
 // an earlier one left, and an earlier phrase wins where two overlap. Each
 // entry's occurrences are replaced in one sweep over the page.
-bool SoftPageCompressor::MatchUserDictEntries() {
+Result SoftPageCompressor::MatchUserDictEntries() {
   std::string phrase;
   std::string rebuilt;
   for (const UserDictEntry& entry : userDict_.entries) {
@@ -342,40 +344,42 @@ bool SoftPageCompressor::MatchUserDictEntries() {
     std::size_t copied = 0;
     while (position != std::string::npos) {
       rebuilt.append(userDictBufferPtr, copied, position - copied);
-      if (UseUserDictEntry(rebuilt, phrase.size(), entry)) return true;
+      RETURN_IF_FAILED(UseUserDictEntry(rebuilt, phrase.size(), entry));
       copied = position + phrase.size();
       position = FindPhrase(copied, phrase);
     }
     rebuilt.append(userDictBufferPtr, copied, std::string::npos);
     userDictBufferPtr.swap(rebuilt);
   }
-  return false;
+  return Result::Ok;
 }
 
 // The page's only write. The file is closed here, because only closing
 // tells whether its bytes reached the disk.
-bool SoftPageCompressor::WriteSoftPage() {
+Result SoftPageCompressor::WriteSoftPage() {
   OutputFile* file = run_.PageFile();
-  if (file == nullptr || userDictBufferPtr.empty()) return false;
+  if (file == nullptr || userDictBufferPtr.empty()) return Result::Ok;
   file->Write(userDictBufferPtr.data(), userDictBufferPtr.size());
-  if (!file->Close()) {
+  if (Failed(file->Close())) {
     PrintErr(run_, "can't write to file\n");
-    return true;
+    return Result::Failed;
   }
-  return false;
+  return Result::Ok;
 }
 
 }  // namespace
 
-bool CompressSoftPageFile(Run& run, UserDictionary& userDict,
-                          const std::string& theSourceFilePathPtr) {
+Result CompressSoftPageFile(Run& run, UserDictionary& userDict,
+                            const std::string& theSourceFilePathPtr) {
   // A multiplier of 0 or less leaves no room, and a huge one asks for more
   // memory than any machine has: both are refused as they are for pages.
-  if (CheckBufferSizeMultiplier(run)) return true;
-  if (ReadUserDictionary(run, userDict, theSourceFilePathPtr)) return true;
+  RETURN_IF_FAILED(CheckBufferSizeMultiplier(run));
+  RETURN_IF_FAILED(ReadUserDictionary(run, userDict, theSourceFilePathPtr));
   SoftPageCompressor compressor(run, userDict);
-  return compressor.ReadPageText() || compressor.CompressSystemPhrases() ||
-         compressor.MatchUserDictEntries() || compressor.WriteSoftPage();
+  RETURN_IF_FAILED(compressor.ReadPageText());
+  RETURN_IF_FAILED(compressor.CompressSystemPhrases());
+  RETURN_IF_FAILED(compressor.MatchUserDictEntries());
+  return compressor.WriteSoftPage();
 }
 
 }  // namespace tagsmith

@@ -22,7 +22,7 @@ inline constexpr std::size_t kSoftPageTextUnit = 4000;
 // file is written in one piece at the end, so it stays empty after a failure.
 // Reads the user dictionary first if the run has not read it yet. True on
 // failure, with the reason reported.
-[[nodiscard]] bool CompressSoftPageFile(Run& run, UserDictionary& userDict,
-                                        const std::string& theSourceFilePathPtr);
+Result CompressSoftPageFile(Run& run, UserDictionary& userDict,
+                            const std::string& theSourceFilePathPtr);
 
 }  // namespace tagsmith

@@ -18,8 +18,8 @@ const UserDictEntry* FindUserCode(const UserDictionary& userDict, unsigned char 
 
 }  // namespace
 
-bool DecodeSoftPage(Run& run, UserDictionary& userDict, const std::string& theSoftPagePathPtr,
-                    std::string_view theBytes, std::string& theText) {
+Result DecodeSoftPage(Run& run, UserDictionary& userDict, const std::string& theSoftPagePathPtr,
+                      std::string_view theBytes, std::string& theText) {
   const char* path = theSoftPagePathPtr.c_str();
   theText.clear();
   for (std::size_t i = 0; i < theBytes.size();) {
@@ -41,7 +41,7 @@ bool DecodeSoftPage(Run& run, UserDictionary& userDict, const std::string& theSo
                 "by "
                 "the end of the file\n",
           path, i);
-      return true;
+      return Result::Failed;
     } else if (c == kSoftPageEscapeByte) {
       const unsigned char escaped = static_cast<unsigned char>(theBytes[i + 1]);
       if (escaped < 0x80) {
@@ -50,14 +50,14 @@ bool DecodeSoftPage(Run& run, UserDictionary& userDict, const std::string& theSo
             "Soft page file \"%s\" is malformed: the escape byte at byte %zu stands before \\%03o, "
             "which needs none\n",
             path, i, escaped);
-        return true;
+        return Result::Failed;
       }
       theText.push_back(static_cast<char>(escaped));
       i += 2;
     } else {
       const unsigned char second = static_cast<unsigned char>(theBytes[i + 1]);
-      if (userDict.entries.empty() && ReadUserDictionary(run, userDict, theSoftPagePathPtr))
-        return true;
+      if (userDict.entries.empty() && Failed(ReadUserDictionary(run, userDict, theSoftPagePathPtr)))
+        return Result::Failed;
       const UserDictEntry* entry = FindUserCode(userDict, c, second);
       if (entry == nullptr) {
         ConsolePrintf(
@@ -65,7 +65,7 @@ bool DecodeSoftPage(Run& run, UserDictionary& userDict, const std::string& theSo
             "Soft page file \"%s\" is malformed: the user phrase code \\%03o\\%03o at byte %zu is "
             "not in %s\n",
             path, c, second, i, kUserDictionaryFileName);
-        return true;
+        return Result::Failed;
       }
       theText += '{';
       theText += entry->fMacroNamePtr;
@@ -73,7 +73,7 @@ bool DecodeSoftPage(Run& run, UserDictionary& userDict, const std::string& theSo
       i += 2;
     }
   }
-  return false;
+  return Result::Ok;
 }
 
 int DecodeSoftPageFile(Platform& platform, const std::string& theSoftPagePathPtr) {
@@ -100,7 +100,7 @@ int DecodeSoftPageFile(Platform& platform, const std::string& theSoftPagePathPtr
   }
   UserDictionary userDict;
   std::string text;
-  if (!failed) failed = DecodeSoftPage(run, userDict, theSoftPagePathPtr, bytes, text);
+  if (!failed) failed = Failed(DecodeSoftPage(run, userDict, theSoftPagePathPtr, bytes, text));
   if (!failed) run.console.Write(text);
   run.console.Flush();
   return failed ? 1 : 0;

@@ -17,9 +17,8 @@ namespace tagsmith {
 // dictionary is read only when a user code occurs (from the current
 // directory, else beside the file) and its C files are not written. True
 // when the bytes are no soft page, with the reason on the console.
-[[nodiscard]] bool DecodeSoftPage(Run& run, UserDictionary& userDict,
-                                  const std::string& theSoftPagePathPtr, std::string_view theBytes,
-                                  std::string& theText);
+Result DecodeSoftPage(Run& run, UserDictionary& userDict, const std::string& theSoftPagePathPtr,
+                      std::string_view theBytes, std::string& theText);
 
 // tagsmith --decode-soft-page FILE: the reading of the file on standard
 // output. Returns the exit status.

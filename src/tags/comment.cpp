@@ -42,7 +42,7 @@ bool IsCommentTagName(std::string_view theUpperCaseName) {
   return std::binary_search(kCommentTagNames.begin(), kCommentTagNames.end(), theUpperCaseName);
 }
 
-bool ProcessComment(PageContext& cx, eTokenCode& theTokenCode, char& theTokenValue) {
+Result ProcessComment(PageContext& cx, eTokenCode& theTokenCode, char& theTokenValue) {
   // The opener and the white space after it, kept in case the comment is
   // ordinary text that passes through.
   std::string lineBuffer = "<!--";
@@ -58,22 +58,22 @@ bool ProcessComment(PageContext& cx, eTokenCode& theTokenCode, char& theTokenVal
       // The comment tag language is not part of this version yet: refuse the
       // page rather than pass a tag through as text.
       PrintLineErr(cx.run, 1, "tag <!-- %s --> is not handled by this version\n", written.c_str());
-      return true;
+      return Result::Failed;
     }
   }
 
   // An ordinary comment: it passes through into the page text, unless sample
   // text is being dropped or the file only describes variables.
-  if (cx.page.ignoreHtmlFlag || cx.page.variableAccessStructuresFlag) return false;
-  if (ProcessNullTerminatedItemString(cx.text, lineBuffer)) return true;
+  if (cx.page.ignoreHtmlFlag || cx.page.variableAccessStructuresFlag) return Result::Ok;
+  RETURN_IF_FAILED(ProcessNullTerminatedItemString(cx.text, lineBuffer));
   if (theTokenCode == eTokenCode_CommentEnd) return ProcessCommentEnd(cx);
-  if (theTokenCode == eTokenCode_EOF) return false;
-  if (ProcessNullTerminatedItemString(cx.text, cx.tokenizer.StringBuffer())) return true;
+  if (theTokenCode == eTokenCode_EOF) return Result::Ok;
+  RETURN_IF_FAILED(ProcessNullTerminatedItemString(cx.text, cx.tokenizer.StringBuffer()));
   cx.page.currentParseMode = eParseMode_HtmlComment;
-  return false;
+  return Result::Ok;
 }
 
-bool ProcessCommentEnd(PageContext& cx) {
+Result ProcessCommentEnd(PageContext& cx) {
   cx.page.currentParseMode = eParseMode_NormalHtml;
   return ProcessNullTerminatedItemString(cx.text, cx.tokenizer.StringBuffer());
 }

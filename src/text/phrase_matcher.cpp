@@ -2,7 +2,8 @@
 
 namespace tagsmith {
 
-bool MatchSystemPhrases(std::span<const CharEntry> theRun, const PhraseMatchOptions& options, PhraseSink& sink) {
+Result MatchSystemPhrases(std::span<const CharEntry> theRun, const PhraseMatchOptions& options,
+                          PhraseSink& sink) {
   return MatchSystemPhrasesWith(theRun, options, sink);
 }
 

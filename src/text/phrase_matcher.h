@@ -10,6 +10,7 @@
 #include <span>
 
 #include "common/chars.h"
+#include "common/result.h"
 #include "text/system_dictionary.h"
 
 namespace tagsmith {
@@ -27,28 +28,28 @@ class PhraseSink {
   virtual ~PhraseSink() = default;
   // One character of the white space that stood before a phrase attempt and
   // is kept. Its eCharFlag_ExtendedString mark is the collected one.
-  [[nodiscard]] virtual bool WriteWhiteSpace(const CharEntry& entry) = 0;
+  virtual Result WriteWhiteSpace(const CharEntry& entry) = 0;
   // A character, never white space, that starts no phrase; as collected.
-  [[nodiscard]] virtual bool WriteLiteral(const CharEntry& entry) = 0;
+  virtual Result WriteLiteral(const CharEntry& entry) = 0;
   // A recognised phrase (code 0x80..0xDF), standing for its input and for the
   // white space it swallowed.
-  [[nodiscard]] virtual bool WritePhrase(unsigned char thePhraseCode) = 0;
+  virtual Result WritePhrase(unsigned char thePhraseCode) = 0;
 };
 
 // Matches the whole run: at each position the longest phrase that matches
 // completely is written as a phrase; otherwise one character is written and
 // matching goes on after it. Characters marked eCharFlag_ExtendedString never
 // take part in a phrase. Stops at the first sink failure and returns it.
-[[nodiscard]] bool MatchSystemPhrases(std::span<const CharEntry> theRun, const PhraseMatchOptions& options,
-                                      PhraseSink& sink);
+Result MatchSystemPhrases(std::span<const CharEntry> theRun, const PhraseMatchOptions& options,
+                          PhraseSink& sink);
 
 // The same for a sink whose type is known here, so that its writes are
 // direct calls (a final class derived from PhraseSink, for instance). A sink
 // may also offer WriteLiterals(first, count), which takes a stretch of
 // literals at once and stops at its first failure like single writes would.
 template <typename Sink>
-[[nodiscard]] bool MatchSystemPhrasesWith(std::span<const CharEntry> theRun, const PhraseMatchOptions& options,
-                                          Sink& sink);
+Result MatchSystemPhrasesWith(std::span<const CharEntry> theRun, const PhraseMatchOptions& options,
+                              Sink& sink);
 
 namespace phrase_matcher_detail {
 
@@ -164,10 +165,10 @@ class PhraseMatcher {
   PhraseMatcher(std::span<const CharEntry> theRun, const PhraseMatchOptions& options, Sink& sink)
       : begin_(theRun.data()), end_(theRun.data() + theRun.size()), options_(options), sink_(sink) {}
 
-  [[nodiscard]] bool MatchRun() {
-    bool error = ResetToInitialDictState(begin_);
+  Result MatchRun() {
+    RETURN_IF_FAILED(ResetToInitialDictState(begin_));
     bool lastFoundFlag = false;
-    while (!error && preDictBufferCurrentPtr < end_) {
+    while (preDictBufferCurrentPtr < end_) {
       if (dictEventPtr == gState_Initial && preDictBufferCurrentPtr == preDictBufferPhrasePtr) {
         // A fresh attempt: characters that start no phrase are written as
         // they are, just as failed attempts would write them one by one.
@@ -177,28 +178,30 @@ class PhraseMatcher {
           while (stop < end_ && !kMayStartPhrase[stop->fCharacter] && !kDictWhiteSpace[stop->fCharacter]) ++stop;
           if (stop != preDictBufferCurrentPtr) {
             lastFoundFlag = false;
-            error = WriteLiterals(preDictBufferCurrentPtr, stop) || ResetToInitialDictState(stop);
+            RETURN_IF_FAILED(WriteLiterals(preDictBufferCurrentPtr, stop));
+            RETURN_IF_FAILED(ResetToInitialDictState(stop));
             continue;
           }
         } else if (!kMayStartPhrase[c] && !kMayFollowWhiteSpace[c]) {
           lastFoundFlag = false;
-          error = WriteWhiteSpaceBuffer() || sink_.WriteLiteral(*preDictBufferCurrentPtr) ||
-                  ResetToInitialDictState(preDictBufferCurrentPtr + 1);
+          RETURN_IF_FAILED(WriteWhiteSpaceBuffer());
+          RETURN_IF_FAILED(sink_.WriteLiteral(*preDictBufferCurrentPtr));
+          RETURN_IF_FAILED(ResetToInitialDictState(preDictBufferCurrentPtr + 1));
           continue;
         }
       }
       MatchStep step = MatchEvent();
       lastFoundFlag = step.foundFlag;
       if (!step.continueFlag) continue;
-      error = step.foundFlag ? ProcessMatchEvent(step.event) : ProcessNoMatchEvent();
+      RETURN_IF_FAILED(step.foundFlag ? ProcessMatchEvent(step.event) : ProcessNoMatchEvent());
     }
-    if (error || preDictBufferPhrasePtr >= end_) return error;
+    if (preDictBufferPhrasePtr >= end_) return Result::Ok;
     // The run ended inside an attempt: a phrase whose state offers the end
     // first is complete; otherwise give back what was read, character by
     // character (a fallback phrase included), so that nothing is lost.
     if (lastFoundFlag && dictEventPtr->fMatchChar == kDictMatch_End) return ProcessMatchEvent(dictEventPtr);
-    while (!error && preDictBufferPhrasePtr < end_) error = ProcessNoMatchEvent();
-    return error;
+    while (preDictBufferPhrasePtr < end_) RETURN_IF_FAILED(ProcessNoMatchEvent());
+    return Result::Ok;
   }
 
  private:
@@ -208,18 +211,18 @@ class PhraseMatcher {
     bool continueFlag = true;  // false: white space was skipped, try the same event again
   };
 
-  [[nodiscard]] bool WriteLiterals(const CharEntry* first, const CharEntry* last) {
+  Result WriteLiterals(const CharEntry* first, const CharEntry* last) {
     if constexpr (requires { sink_.WriteLiterals(first, std::size_t{}); }) {
       return sink_.WriteLiterals(first, static_cast<std::size_t>(last - first));
     } else {
       for (; first != last; ++first) {
-        if (sink_.WriteLiteral(*first)) return true;
+        RETURN_IF_FAILED(sink_.WriteLiteral(*first));
       }
-      return false;
+      return Result::Ok;
     }
   }
 
-  [[nodiscard]] bool ResetToInitialDictState(const CharEntry* thePosition) {
+  Result ResetToInitialDictState(const CharEntry* thePosition) {
     phraseCode = 0;
     minorPhraseTerminationPtr = nullptr;
     preDictBufferCurrentPtr = thePosition;
@@ -246,7 +249,7 @@ class PhraseMatcher {
       whiteSpaceCount = 1;
     }
     if (preDictBufferCurrentPtr >= end_) return WriteWhiteSpaceBuffer();
-    return false;
+    return Result::Ok;
   }
 
   MatchStep MatchEvent() {
@@ -280,12 +283,12 @@ class PhraseMatcher {
     }
   }
 
-  [[nodiscard]] bool ProcessMatchEvent(const DictEvent* theEvent) {
+  Result ProcessMatchEvent(const DictEvent* theEvent) {
     if (!(theEvent->fFlags & kEventsThatDoMore)) {
       // Most events inside a phrase: no white space, no phrase, go on.
       whiteSpaceAllowedFlag = false;
       dictEventPtr = &gDictEvents[static_cast<std::size_t>(theEvent->fNextState)];
-      return false;
+      return Result::Ok;
     }
     if (theEvent->fMacroIdentifierPtr != nullptr) phraseCode = theEvent->fPhraseCode;
     if (theEvent->fFlags & kDictEvent_SkipWhiteSpace) {
@@ -295,8 +298,8 @@ class PhraseMatcher {
     }
     if (theEvent->fFlags & kDictEvent_LeadingWhiteSpace) reduceWhiteSpaceFlag = true;
     if (theEvent->fFlags & kDictEvent_Complete) {
-      if (WriteWhiteSpaceBuffer()) return true;
-      if (sink_.WritePhrase(phraseCode)) return true;
+      RETURN_IF_FAILED(WriteWhiteSpaceBuffer());
+      RETURN_IF_FAILED(sink_.WritePhrase(phraseCode));
       return ResetToInitialDictState(preDictBufferCurrentPtr);
     }
     if (theEvent->fFlags & kDictEvent_Fallback) {
@@ -305,23 +308,23 @@ class PhraseMatcher {
       minorReduceWhiteSpaceFlag = reduceWhiteSpaceFlag;
     }
     dictEventPtr = &gDictEvents[static_cast<std::size_t>(theEvent->fNextState)];
-    return false;
+    return Result::Ok;
   }
 
-  [[nodiscard]] bool ProcessNoMatchEvent() {
+  Result ProcessNoMatchEvent() {
     reduceWhiteSpaceFlag = false;
     if (minorPhraseTerminationPtr != nullptr) {
       // The shorter phrase opens with the same held-back white space as the
       // longer one did (" align=" before a value that is no known one), so its
       // own leading blank replaces the last held-back character here too.
       reduceWhiteSpaceFlag = minorReduceWhiteSpaceFlag;
-      if (WriteWhiteSpaceBuffer()) return true;
-      if (sink_.WritePhrase(minorPhraseCode)) return true;
+      RETURN_IF_FAILED(WriteWhiteSpaceBuffer());
+      RETURN_IF_FAILED(sink_.WritePhrase(minorPhraseCode));
       return ResetToInitialDictState(minorPhraseTerminationPtr);
     }
-    if (WriteWhiteSpaceBuffer()) return true;
+    RETURN_IF_FAILED(WriteWhiteSpaceBuffer());
     const CharEntry* first = preDictBufferPhrasePtr;
-    if (!kDictWhiteSpace[first->fCharacter] && sink_.WriteLiteral(*first)) return true;
+    if (!kDictWhiteSpace[first->fCharacter]) RETURN_IF_FAILED(sink_.WriteLiteral(*first));
     return ResetToInitialDictState(first + 1);
   }
 
@@ -334,14 +337,14 @@ class PhraseMatcher {
     whiteSpaceAllowedFlag = true;
   }
 
-  [[nodiscard]] bool WriteWhiteSpaceBuffer() {
+  Result WriteWhiteSpaceBuffer() {
     std::size_t count = whiteSpaceCount;
     if (reduceWhiteSpaceFlag && count > 0) --count;
     for (std::size_t i = 0; i < count; ++i) {
-      if (sink_.WriteWhiteSpace(whiteSpaceFirst[i])) return true;
+      RETURN_IF_FAILED(sink_.WriteWhiteSpace(whiteSpaceFirst[i]));
     }
     whiteSpaceCount = 0;
-    return false;
+    return Result::Ok;
   }
 
   const CharEntry* const begin_;
@@ -371,8 +374,9 @@ class PhraseMatcher {
 }  // namespace phrase_matcher_detail
 
 template <typename Sink>
-bool MatchSystemPhrasesWith(std::span<const CharEntry> theRun, const PhraseMatchOptions& options, Sink& sink) {
-  if (theRun.empty()) return false;
+Result MatchSystemPhrasesWith(std::span<const CharEntry> theRun, const PhraseMatchOptions& options,
+                              Sink& sink) {
+  if (theRun.empty()) return Result::Ok;
   phrase_matcher_detail::PhraseMatcher<Sink> matcher(theRun, options, sink);
   return matcher.MatchRun();
 }

@@ -78,32 +78,32 @@ class PostDictWriter final : public PhraseSink {
     phrasePositions_.clear();
   }
 
-  bool WriteWhiteSpace(const CharEntry& entry) override {
-    if (SeeIfNonQuotedSpaceRequired()) return true;
+  Result WriteWhiteSpace(const CharEntry& entry) override {
+    RETURN_IF_FAILED(SeeIfNonQuotedSpaceRequired());
     return BumpPostSysDictBufferPutPtr(
         {entry.fCharacter, static_cast<unsigned char>(kCollectedFlags | eCharFlag_LineBreakOK |
                                                       (entry.fFlags & eCharFlag_ExtendedString))});
   }
-  bool WriteLiteral(const CharEntry& entry) override {
-    if (SeeIfNonQuotedSpaceRequired()) return true;
+  Result WriteLiteral(const CharEntry& entry) override {
+    RETURN_IF_FAILED(SeeIfNonQuotedSpaceRequired());
     return BumpPostSysDictBufferPutPtr(entry);
   }
   // Literals as collected, in one copy.
-  bool WriteLiterals(const CharEntry* first, std::size_t count) {
-    if (count == 0) return false;
-    if (SeeIfNonQuotedSpaceRequired()) return true;
+  Result WriteLiterals(const CharEntry* first, std::size_t count) {
+    if (count == 0) return Result::Ok;
+    RETURN_IF_FAILED(SeeIfNonQuotedSpaceRequired());
     while (count > 0) {
-      if (size_ == buffer_.size() && Grow()) return true;
+      if (size_ == buffer_.size()) RETURN_IF_FAILED(Grow());
       const std::size_t n = std::min(count, buffer_.size() - size_);
       std::copy(first, first + n, buffer_.begin() + static_cast<std::ptrdiff_t>(size_));
       size_ += n;
       first += n;
       count -= n;
     }
-    return false;
+    return Result::Ok;
   }
-  bool WritePhrase(unsigned char thePhraseCode) override {
-    if (SeeIfNonQuotedSpaceRequired()) return true;
+  Result WritePhrase(unsigned char thePhraseCode) override {
+    RETURN_IF_FAILED(SeeIfNonQuotedSpaceRequired());
     return SendOutMacroIdentifier(thePhraseCode);
   }
 
@@ -111,25 +111,25 @@ class PostDictWriter final : public PhraseSink {
 
  private:
   // Adds room, or reports that the run has reached its capacity.
-  bool Grow() {
+  Result Grow() {
     if (size_ >= capacity_) {
       PrintErr(run_, "no more room in a buffer -- try increasing the the buffer size multiplier\n");
-      return true;
+      return Result::Failed;
     }
     buffer_.resize(std::min(capacity_, std::max<std::size_t>(2 * size_, 4096)));
-    return false;
+    return Result::Ok;
   }
-  bool BumpPostSysDictBufferPutPtr(CharEntry entry) {
-    if (size_ == buffer_.size() && Grow()) return true;
+  Result BumpPostSysDictBufferPutPtr(CharEntry entry) {
+    if (size_ == buffer_.size()) RETURN_IF_FAILED(Grow());
     buffer_[size_++] = entry;
-    return false;
+    return Result::Ok;
   }
-  bool SeeIfNonQuotedSpaceRequired() {
-    if (!nonQuotedSpaceRequiredFlag_) return false;
+  Result SeeIfNonQuotedSpaceRequired() {
+    if (!nonQuotedSpaceRequiredFlag_) return Result::Ok;
     nonQuotedSpaceRequiredFlag_ = false;
     return BumpPostSysDictBufferPutPtr({' ', eCharFlag_LineBreakOK});
   }
-  bool SendOutMacroIdentifier(unsigned char thePhraseCode) {
+  Result SendOutMacroIdentifier(unsigned char thePhraseCode) {
     const MacroNameEntries& name = kMacroNameEntries[thePhraseCode - kFirstSystemPhraseCode];
     phrasePositions_.push_back(size_ * 256 + thePhraseCode);
     if (buffer_.size() - size_ >= name.entries.size()) {
@@ -140,11 +140,11 @@ class PostDictWriter final : public PhraseSink {
       // Short of room: one entry at a time, so that running out of room
       // stops where it did.
       for (std::size_t i = 0; i < name.length; ++i) {
-        if (BumpPostSysDictBufferPutPtr(name.entries[i])) return true;
+        RETURN_IF_FAILED(BumpPostSysDictBufferPutPtr(name.entries[i]));
       }
     }
     nonQuotedSpaceRequiredFlag_ = true;
-    return false;
+    return Result::Ok;
   }
 
   Run& run_;
@@ -173,12 +173,12 @@ void StartNullTerminatedItem(TextItemContext& context, const CharEntry& theFirst
   }
 }
 
-bool WriteNullTerminatedItemTermination(TextItemContext& context) {
+Result WriteNullTerminatedItemTermination(TextItemContext& context) {
   Fputs(";\n\n", context.run.PageFile());
   if (context.page.parsingJavaScript) {
     // Another record refers to the script text; it takes no list entry.
     ++context.page.currentItemNumber;
-    return false;
+    return Result::Ok;
   }
   return FinishItem(context.run, context.page, context.tag, true, true);
 }
@@ -208,15 +208,14 @@ class LineBuilder {
     if (lineStorage_.size() < 256) lineStorage_.resize(256);
   }
 
-  [[nodiscard]] bool WriteAllLines() {
-    bool error = false;
-    while (!error && postSysDictCurrentIndex < post_.size()) error = BuildAndWriteLine();
-    return error;
+  Result WriteAllLines() {
+    while (postSysDictCurrentIndex < post_.size()) RETURN_IF_FAILED(BuildAndWriteLine());
+    return Result::Ok;
   }
 
  private:
-  [[nodiscard]] bool BuildAndWriteLine();
-  [[nodiscard]] bool WriteLine();
+  Result BuildAndWriteLine();
+  Result WriteLine();
   // A system macro name found through the matcher's positions is also
   // given back, for writing it in one piece.
   int PhraseLengthAt(std::size_t theIndex, const PaddedMacroName*& theSystemName);
@@ -292,7 +291,7 @@ int LineBuilder::PhraseLengthAt(std::size_t theIndex, const PaddedMacroName*& th
 // The state of the line is kept in local variables while the line is built,
 // so that storing a character does not make the compiler read the builder's
 // state again.
-bool LineBuilder::BuildAndWriteLine() {
+Result LineBuilder::BuildAndWriteLine() {
   if (valueModeFlag_) {
     FirstLine() = true;
   } else if (!page_.inItemFlag) {
@@ -472,7 +471,7 @@ bool LineBuilder::BuildAndWriteLine() {
   return WriteLine();
 }
 
-bool LineBuilder::WriteLine() {
+Result LineBuilder::WriteLine() {
   const bool cutFlag = lineBufferBreakIndex > 0;
   const std::size_t length = cutFlag ? lineBufferBreakIndex : lineLength_;
   const int bytes = cutFlag ? bytesInLineForItemAtBreak : bytesInLineForItem;
@@ -485,7 +484,7 @@ bool LineBuilder::WriteLine() {
     if (valueModeFlag_) {
       PrintLineErr(run_, 1,
                    "value of \"<OPTION >\" tag too long -- try increasing the size of an item (\"MaxBytesInItem\")\n");
-      return true;
+      return Result::Failed;
     }
     const TagValues& tag = context_.tag;
     if ((!tag.nameToken.empty() && !page_.pageStructuredAccessFlag) ||
@@ -493,12 +492,12 @@ bool LineBuilder::WriteLine() {
       PrintLineErr(run_, 1,
                    "item too long -- try increasing the maximum size of an item (\"MaxBytesInItem\") or break the "
                    "item into pieces (possibly in a group)\n");
-      return true;
+      return Result::Failed;
     }
     // An item without a line stays: ending it would leave an empty
     // initializer, and the line would not fit into the next item either.
     if (!FirstLine()) {
-      if (WriteNullTerminatedItemTermination(context_)) return true;
+      RETURN_IF_FAILED(WriteNullTerminatedItemTermination(context_));
       StartNullTerminatedItem(context_, post_[postSysDictCurrentIndex > 0 ? postSysDictCurrentIndex - 1 : 0]);
       itemBreakFlags &= static_cast<unsigned char>(~ItemBreakFlags_BreakBeforeLine);
     }
@@ -541,7 +540,7 @@ bool LineBuilder::WriteLine() {
     itemBreakFlags = static_cast<unsigned char>((itemBreakFlags & ~ItemBreakFlags_BreakAfterLine) |
                                                 ItemBreakFlags_BreakBeforeLine);
   }
-  return false;
+  return Result::Ok;
 }
 
 }  // namespace
@@ -587,17 +586,19 @@ void MakeRoomInRun(TextItemBuilder& builder, std::size_t theCount, std::size_t t
   pre.resize(std::min(theCapacity, std::max({needed, 2 * pre.size(), std::size_t{4096}})));
 }
 
-bool ReportPreDictBufferFull(Run& run) {
+Result ReportPreDictBufferFull(Run& run) {
   PrintErr(run, "no more room in a buffer -- try increasing the buffer size multiplier (\"BufferSizeMultiplier\")\n");
-  return true;
+  return Result::Failed;
 }
 
 }  // namespace
 
-bool AddCharacterToRun(TextItemContext& context, unsigned char theCharacter, bool theLineBreakFlag) {
+Result AddCharacterToRun(TextItemContext& context, unsigned char theCharacter,
+                         bool theLineBreakFlag) {
   TextItemBuilder& builder = context.builder;
   OpenRunIfNone(builder);
-  if (IsDictWhiteSpace(theCharacter) && builder.wvTrimLeadingFlag && !builder.leadingTrimmedFlag) return false;
+  if (IsDictWhiteSpace(theCharacter) && builder.wvTrimLeadingFlag && !builder.leadingTrimmedFlag)
+    return Result::Ok;
   builder.leadingTrimmedFlag = true;
 
   const std::size_t capacity = kPreDictEntriesPerUnit * Multiplier(context.run);
@@ -607,13 +608,13 @@ bool AddCharacterToRun(TextItemContext& context, unsigned char theCharacter, boo
   builder.preDictBufferPtr[index] = {theCharacter, static_cast<unsigned char>(kCollectedFlags |
                                                                             (theLineBreakFlag ? eCharFlag_LineBreakOK : 0))};
   if (theCharacter > 127) MarkExtendedCharacter(context, index);
-  return false;
+  return Result::Ok;
 }
 
-bool AddStringToRun(TextItemContext& context, std::string_view theText) {
+Result AddStringToRun(TextItemContext& context, std::string_view theText) {
   context.page.ignoreHtmlWhiteSpaceSinceEolFlag = false;
   context.page.ignoreHtmlWhiteSpaceThroughEolFlag = false;
-  if (theText.empty()) return false;
+  if (theText.empty()) return Result::Ok;
   // What adding the characters one by one does, in one step: leading white
   // space may be dropped, the rest is stored as far as it fits, and the last
   // character allows a line cut.
@@ -622,7 +623,7 @@ bool AddStringToRun(TextItemContext& context, std::string_view theText) {
   std::size_t first = 0;
   if (builder.wvTrimLeadingFlag && !builder.leadingTrimmedFlag) {
     while (first < theText.size() && IsDictWhiteSpace(static_cast<unsigned char>(theText[first]))) ++first;
-    if (first == theText.size()) return false;
+    if (first == theText.size()) return Result::Ok;
   }
   builder.leadingTrimmedFlag = true;
 
@@ -648,10 +649,10 @@ bool AddStringToRun(TextItemContext& context, std::string_view theText) {
   }
   if (stored < count) return ReportPreDictBufferFull(context.run);
   out[stored - 1].fFlags |= eCharFlag_LineBreakOK;
-  return false;
+  return Result::Ok;
 }
 
-bool FinishNullTerminatedItem(TextItemContext& context, bool theValueModeFlag) {
+Result FinishNullTerminatedItem(TextItemContext& context, bool theValueModeFlag) {
   Run& run = context.run;
   Page& page = context.page;
   TextItemBuilder& builder = context.builder;
@@ -661,7 +662,7 @@ bool FinishNullTerminatedItem(TextItemContext& context, bool theValueModeFlag) {
     page.ignoreHtmlWhiteSpaceSinceEolFlag = false;
     page.ignoreHtmlWhiteSpaceThroughEolFlag = false;
   }
-  if (!builder.runOpenFlag) return false;
+  if (!builder.runOpenFlag) return Result::Ok;
 
   const std::size_t capacity = kPostDictEntriesPerUnit * Multiplier(run);
   const std::size_t collected = builder.preDictBufferPutIndex;
@@ -670,8 +671,9 @@ bool FinishNullTerminatedItem(TextItemContext& context, bool theValueModeFlag) {
   bool error = false;
   if (page.wvParseLevel >= 1) {
     PostDictWriter writer(run, post, capacity, builder.phrasePositions);
-    error = MatchSystemPhrasesWith(std::span<const CharEntry>(builder.preDictBufferPtr.data(), collected),
-                                   {page.caseSensitiveConversionFlag, run.settings.minimizeWhiteSpaceFlag}, writer);
+    error = Failed(MatchSystemPhrasesWith(
+        std::span<const CharEntry>(builder.preDictBufferPtr.data(), collected),
+        {page.caseSensitiveConversionFlag, run.settings.minimizeWhiteSpaceFlag}, writer));
     writer.Finish();
   } else if (collected > capacity) {
     PrintErr(run, "no more room in a buffer -- try increasing the buffer size multiplier (\"BufferSizeMultiplier\")\n");
@@ -681,9 +683,10 @@ bool FinishNullTerminatedItem(TextItemContext& context, bool theValueModeFlag) {
                 builder.preDictBufferPtr.begin() + static_cast<std::ptrdiff_t>(collected));
   }
   PurgeNullTerminatedItem(builder);
-  if (error) return true;
+  if (error) return Result::Failed;
 
-  if (page.wvParseLevel >= 1 && MatchUserDictEntries(run, context.userDict, post, capacity)) return true;
+  if (page.wvParseLevel >= 1)
+    RETURN_IF_FAILED(MatchUserDictEntries(run, context.userDict, post, capacity));
   if (builder.wvTrimTrailingFlag) {
     while (!post.empty() && IsDictWhiteSpace(post.back().fCharacter)) post.pop_back();
   }
@@ -692,9 +695,9 @@ bool FinishNullTerminatedItem(TextItemContext& context, bool theValueModeFlag) {
   const bool positionsFlag = page.wvParseLevel >= 1 && context.userDict.entries.empty();
   LineBuilder lines(context, post, builder.lineBuffer, positionsFlag ? &builder.phrasePositions : nullptr,
                     theValueModeFlag);
-  if (lines.WriteAllLines()) return true;
+  RETURN_IF_FAILED(lines.WriteAllLines());
   if (!theValueModeFlag && !post.empty()) return WriteNullTerminatedItemTermination(context);
-  return false;
+  return Result::Ok;
 }
 
 void PurgeNullTerminatedItem(TextItemBuilder& builder) {

@@ -78,18 +78,18 @@ struct TextItemContext {
 
 // Adds one character to the open run (opening one when none is open). The
 // line-break flag allows a generated line to be cut after the character.
-// True on failure (the run is full; reported).
-[[nodiscard]] inline bool ProcessNullTerminatedItemCharacter(TextItemContext& context, unsigned char theCharacter,
-                                                             bool theLineBreakFlag);
+// Fails when the run is full (reported).
+inline Result ProcessNullTerminatedItemCharacter(TextItemContext& context,
+                                                 unsigned char theCharacter, bool theLineBreakFlag);
 
 // Adds a text, a line cut allowed after its last character; text ends the
 // page converter's dropping of HTML white space.
-[[nodiscard]] inline bool ProcessNullTerminatedItemString(TextItemContext& context, std::string_view theText);
+inline Result ProcessNullTerminatedItemString(TextItemContext& context, std::string_view theText);
 
 // Compresses and writes the open run: as page items, or with the value-mode
 // flag into builder.tempToken. Nothing happens when no run is open. The run
-// is closed also after a failure. True on failure (reported).
-[[nodiscard]] bool FinishNullTerminatedItem(TextItemContext& context, bool theValueModeFlag);
+// is closed also after a failure.
+Result FinishNullTerminatedItem(TextItemContext& context, bool theValueModeFlag);
 
 // Discards the open run without writing anything.
 void PurgeNullTerminatedItem(TextItemBuilder& builder);
@@ -97,11 +97,13 @@ void PurgeNullTerminatedItem(TextItemBuilder& builder);
 // The two above for every case; the inline versions take the common one
 // (an open run past its leading white space, room at hand, no character
 // above 127) themselves, since pages hand over text a word at a time.
-[[nodiscard]] bool AddCharacterToRun(TextItemContext& context, unsigned char theCharacter, bool theLineBreakFlag);
-[[nodiscard]] bool AddStringToRun(TextItemContext& context, std::string_view theText);
+Result AddCharacterToRun(TextItemContext& context, unsigned char theCharacter,
+                         bool theLineBreakFlag);
+Result AddStringToRun(TextItemContext& context, std::string_view theText);
 
-inline bool ProcessNullTerminatedItemCharacter(TextItemContext& context, unsigned char theCharacter,
-                                               bool theLineBreakFlag) {
+inline Result ProcessNullTerminatedItemCharacter(TextItemContext& context,
+                                                 unsigned char theCharacter,
+                                                 bool theLineBreakFlag) {
   TextItemBuilder& builder = context.builder;
   // The room at hand never exceeds what the run may hold.
   if (builder.runOpenFlag && builder.leadingTrimmedFlag && theCharacter <= 127 &&
@@ -109,12 +111,12 @@ inline bool ProcessNullTerminatedItemCharacter(TextItemContext& context, unsigne
     builder.preDictBufferPtr[builder.preDictBufferPutIndex++] = {
         theCharacter, static_cast<unsigned char>(eCharFlag_QuotedText | eCharFlag_CountAsData |
                                                  (theLineBreakFlag ? eCharFlag_LineBreakOK : 0))};
-    return false;
+    return Result::Ok;
   }
   return AddCharacterToRun(context, theCharacter, theLineBreakFlag);
 }
 
-inline bool ProcessNullTerminatedItemString(TextItemContext& context, std::string_view theText) {
+inline Result ProcessNullTerminatedItemString(TextItemContext& context, std::string_view theText) {
   TextItemBuilder& builder = context.builder;
   const std::size_t start = builder.preDictBufferPutIndex;
   if (builder.runOpenFlag && builder.leadingTrimmedFlag && !theText.empty() &&
@@ -131,7 +133,7 @@ inline bool ProcessNullTerminatedItemString(TextItemContext& context, std::strin
     if (!(extended & 0x80)) {
       out[theText.size() - 1].fFlags |= eCharFlag_LineBreakOK;
       builder.preDictBufferPutIndex = start + theText.size();
-      return false;
+      return Result::Ok;
     }
   }
   return AddStringToRun(context, theText);

@@ -18,8 +18,8 @@ namespace {
 // A line of the dictionary file holds at most 253 characters and its line end.
 constexpr std::size_t kUserDictLineSize = 255;
 
-using LineFunction = std::function<bool(const std::string& theMacroNamePtr, const CharEntries& thePhrasePtr,
-                                        int thePhraseNumber)>;
+using LineFunction = std::function<Result(const std::string& theMacroNamePtr,
+                                          const CharEntries& thePhrasePtr, int thePhraseNumber)>;
 
 bool IsUnquotedWhiteSpace(const CharEntry& e) {
   return !(e.fFlags & eCharFlag_QuotedText) && IsDictWhiteSpace(e.fCharacter);
@@ -59,7 +59,8 @@ void WriteTabs(OutputFile* file, int count) {
 }
 
 // Calls the line function for every keyword line of the dictionary file.
-bool ProcessUserDictionary(Run& run, const std::string& theSourceFilePathPtr, const LineFunction& lineFunction) {
+Result ProcessUserDictionary(Run& run, const std::string& theSourceFilePathPtr,
+                             const LineFunction& lineFunction) {
   std::unique_ptr<ByteSource> source = run.platform.OpenRead(kUserDictionaryFileName);
   if (!source) {
     std::size_t slash = theSourceFilePathPtr.rfind('/');
@@ -68,7 +69,7 @@ bool ProcessUserDictionary(Run& run, const std::string& theSourceFilePathPtr, co
   }
   if (!source) {
     ConsolePrintf(run, "Cannot open the User Dictionary file \"%s\" for reading\n", kUserDictionaryFileName);
-    return true;
+    return Result::Failed;
   }
   InputFile file(std::move(source), true);
   int phraseNumber = 0;
@@ -77,37 +78,37 @@ bool ProcessUserDictionary(Run& run, const std::string& theSourceFilePathPtr, co
   CharEntries value;
   for (;;) {
     ReadResult result = ReadLine(file, line, kUserDictLineSize);
-    if (result == ReadResult_EndOfFile) return false;
+    if (result == ReadResult_EndOfFile) return Result::Ok;
     if (result == ReadResult_NoEndOfLine) {
       ConsolePrintf(run,
                     "A line is too long or there is a missing end of line character in the user dictionary "
                     "file:\n%s\n",
                     line.c_str());
-      return true;
+      return Result::Failed;
     }
     if (result == ReadResult_IOError) {
       ConsolePrintf(run, "An error occurred when reading the user dictionary file\n");
-      return true;
+      return Result::Failed;
     }
     switch (ParseLine(line, keyword, value)) {
       case ParseLineResult_Comment:
         break;
       case ParseLineResult_OK: {
-        bool error = lineFunction(keyword, value, phraseNumber);
+        const Result result = lineFunction(keyword, value, phraseNumber);
         ++phraseNumber;
-        if (error) return true;
+        RETURN_IF_FAILED(result);
         break;
       }
       case ParseLineResult_MissingOrIllegalKeyword:
         ConsolePrintf(run, "A missing or malformed keyword was detected in the user dictionary file:\n%s\n",
                       line.c_str());
-        return true;
+        return Result::Failed;
       case ParseLineResult_MissingOrIllegalValue:
         ConsolePrintf(run,
                       "A malformed value string (missing quote or a newline following a backslash) was detected "
                       "in the user dictionary file:\n%s\n",
                       line.c_str());
-        return true;
+        return Result::Failed;
     }
   }
 }
@@ -117,15 +118,16 @@ struct DictionaryFiles {
   std::unique_ptr<OutputFile> outputFilePtr;   // WvUsrDct.c
 };
 
-bool BuildUserDictEntry(Run& run, UserDictionary& userDict, DictionaryFiles& files,
-                        const std::string& theMacroNamePtr, const CharEntries& thePhrasePtr, int thePhraseNumber) {
+Result BuildUserDictEntry(Run& run, UserDictionary& userDict, DictionaryFiles& files,
+                          const std::string& theMacroNamePtr, const CharEntries& thePhrasePtr,
+                          int thePhraseNumber) {
   for (const UserDictEntry& e : userDict.entries) {
     if (e.fMacroNamePtr == theMacroNamePtr) {
       // A second definition would redefine the macro in the defines file and
       // leave one of the two phrases without a usable name.
       ConsolePrintf(run, "A macro name was defined twice in the user dictionary file: \"%s\"\n",
                     theMacroNamePtr.c_str());
-      return true;
+      return Result::Failed;
     }
   }
   UserDictEntry entry;
@@ -150,7 +152,7 @@ bool BuildUserDictEntry(Run& run, UserDictionary& userDict, DictionaryFiles& fil
   Fputs("*/ ", output);
   Fputs(phrase, output);
   Fputs(",\n", output);
-  return false;
+  return Result::Ok;
 }
 
 // The phrase's expanded length, when every name in it is known by now.
@@ -211,13 +213,14 @@ void AppendReplacement(CharEntries& theBuffer, const UserDictEntry& theEntry, bo
   if (theSpaceAfter) theBuffer.push_back({' ', eCharFlag_LineBreakOK});
 }
 
-bool ReportNoRoom(Run& run) {
+Result ReportNoRoom(Run& run) {
   ConsolePrintf(run, "no more room in a buffer -- try increasing the the buffer size multiplier\n");
-  return true;
+  return Result::Failed;
 }
 
-bool UseUserDictEntry(Run& run, CharEntries& theBuffer, std::size_t thePosition, std::size_t phraseLength,
-                      const UserDictEntry& theEntry, std::size_t theCapacity) {
+Result UseUserDictEntry(Run& run, CharEntries& theBuffer, std::size_t thePosition,
+                        std::size_t phraseLength, const UserDictEntry& theEntry,
+                        std::size_t theCapacity) {
   std::size_t after = thePosition + phraseLength;
   bool spaceBefore = thePosition > 0 && !IsUnquotedWhiteSpace(theBuffer[thePosition - 1]);
   bool spaceAfter = !(after < theBuffer.size() && IsUnquotedWhiteSpace(theBuffer[after]));
@@ -232,18 +235,19 @@ bool UseUserDictEntry(Run& run, CharEntries& theBuffer, std::size_t thePosition,
   theBuffer.erase(at, at + static_cast<std::ptrdiff_t>(phraseLength));
   theBuffer.insert(theBuffer.begin() + static_cast<std::ptrdiff_t>(thePosition), replacement.begin(),
                    replacement.end());
-  return false;
+  return Result::Ok;
 }
 
 // One entry's occurrences replaced one at a time in place; the search goes on
 // from the occurrence's position plus the name's length.
-bool ReplaceInPlace(Run& run, const UserDictEntry& entry, CharEntries& theBuffer, std::size_t theCapacity) {
+Result ReplaceInPlace(Run& run, const UserDictEntry& entry, CharEntries& theBuffer,
+                      std::size_t theCapacity) {
   std::size_t position = 0;
   for (;;) {
     std::size_t matchedLength = 0;
     position = FindPhrase(theBuffer, position, entry.fPhrasePtr, &matchedLength);
-    if (position >= theBuffer.size()) return false;
-    if (UseUserDictEntry(run, theBuffer, position, matchedLength, entry, theCapacity)) return true;
+    if (position >= theBuffer.size()) return Result::Ok;
+    RETURN_IF_FAILED(UseUserDictEntry(run, theBuffer, position, matchedLength, entry, theCapacity));
     position += entry.fMacroNamePtr.size();
   }
 }
@@ -254,11 +258,11 @@ bool ReplaceInPlace(Run& run, const UserDictEntry& entry, CharEntries& theBuffer
 // character (when a space went before it) and the separator, and neither
 // can begin an occurrence unless the name has one character, whose first
 // character is then its last (see ReplaceInPlace).
-bool ReplaceInOneSweep(Run& run, const UserDictEntry& entry, CharEntries& theBuffer, std::size_t theCapacity,
-                       CharEntries& theRebuilt) {
+Result ReplaceInOneSweep(Run& run, const UserDictEntry& entry, CharEntries& theBuffer,
+                         std::size_t theCapacity, CharEntries& theRebuilt) {
   std::size_t matchedLength = 0;
   std::size_t position = FindPhrase(theBuffer, 0, entry.fPhrasePtr, &matchedLength);
-  if (position >= theBuffer.size()) return false;
+  if (position >= theBuffer.size()) return Result::Ok;
   theRebuilt.clear();
   std::size_t copied = 0;
   bool failed = false;
@@ -274,7 +278,7 @@ bool ReplaceInOneSweep(Run& run, const UserDictEntry& entry, CharEntries& theBuf
         entry.fMacroNamePtr.size() + (spaceBefore ? 1 : 0) + (spaceAfter ? 1 : 0);
     const std::size_t size = theRebuilt.size() + (theBuffer.size() - copied);
     if (replacementLength > matchedLength && size + (replacementLength - matchedLength) > theCapacity) {
-      failed = ReportNoRoom(run);
+      failed = Failed(ReportNoRoom(run));
       break;
     }
     AppendReplacement(theRebuilt, entry, spaceBefore, spaceAfter);
@@ -283,13 +287,14 @@ bool ReplaceInOneSweep(Run& run, const UserDictEntry& entry, CharEntries& theBuf
   }
   theRebuilt.insert(theRebuilt.end(), theBuffer.begin() + static_cast<std::ptrdiff_t>(copied), theBuffer.end());
   theBuffer.swap(theRebuilt);
-  return failed;
+  return FailedIf(failed);
 }
 
 }  // namespace
 
-bool ReadUserDictionary(Run& run, UserDictionary& userDict, const std::string& theSourceFilePathPtr) {
-  if (!userDict.entries.empty()) return false;
+Result ReadUserDictionary(Run& run, UserDictionary& userDict,
+                          const std::string& theSourceFilePathPtr) {
+  if (!userDict.entries.empty()) return Result::Ok;
   bool error = false;
   DictionaryFiles files;
   if (!run.settings.justGenerateObjectListFlag) {
@@ -300,10 +305,11 @@ bool ReadUserDictionary(Run& run, UserDictionary& userDict, const std::string& t
   if (!error) {
     Fprintf(files.outputFilePtr.get(), "%schar *gUserPhrasesEnglish[] = {\n",
             run.settings.leadInObjectStringPtr.c_str());
-    error = ProcessUserDictionary(run, theSourceFilePathPtr,
-                                  [&](const std::string& name, const CharEntries& phrase, int phraseNumber) {
-                                    return BuildUserDictEntry(run, userDict, files, name, phrase, phraseNumber);
-                                  });
+    error = Failed(ProcessUserDictionary(
+        run, theSourceFilePathPtr,
+        [&](const std::string& name, const CharEntries& phrase, int phraseNumber) {
+          return BuildUserDictEntry(run, userDict, files, name, phrase, phraseNumber);
+        }));
   }
   if (files.definesFilePtr) {
     Fputs("\n", files.definesFilePtr.get());
@@ -316,14 +322,14 @@ bool ReadUserDictionary(Run& run, UserDictionary& userDict, const std::string& t
   if (error) {
     // A later page starts again from the file rather than from half a list.
     userDict.entries.clear();
-    return true;
+    return Result::Failed;
   }
   ResolvePhraseLengths(userDict);
   // Loading starts only while the list is empty, and the index of an empty
   // list (the system phrases alone) is the one it has then; an empty file,
   // read again for every page, leaves it as it is.
   if (!userDict.entries.empty()) userDict.IndexPhraseLengths();
-  return false;
+  return Result::Ok;
 }
 
 bool GetUserPhraseLength(const UserDictionary& userDict, std::string_view theMacroNamePtr, int& theLength) {
@@ -436,15 +442,16 @@ std::size_t FindPhrase(const CharEntries& theBuffer, std::size_t theStart, const
   return theBuffer.size();
 }
 
-bool MatchUserDictEntries(Run& run, const UserDictionary& userDict, CharEntries& theBuffer, std::size_t theCapacity) {
+Result MatchUserDictEntries(Run& run, const UserDictionary& userDict, CharEntries& theBuffer,
+                            std::size_t theCapacity) {
   CharEntries rebuilt;
   for (const UserDictEntry& entry : userDict.entries) {
     const bool failed = entry.fMacroNamePtr.size() > 1
-                            ? ReplaceInOneSweep(run, entry, theBuffer, theCapacity, rebuilt)
-                            : ReplaceInPlace(run, entry, theBuffer, theCapacity);
-    if (failed) return true;
+                            ? Failed(ReplaceInOneSweep(run, entry, theBuffer, theCapacity, rebuilt))
+                            : Failed(ReplaceInPlace(run, entry, theBuffer, theCapacity));
+    if (failed) return Result::Failed;
   }
-  return false;
+  return Result::Ok;
 }
 
 void WritePhrase(OutputFile* theStreamPtr, const CharEntries& thePhrase) { Fputs(PhraseText(thePhrase), theStreamPtr); }

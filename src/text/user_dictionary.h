@@ -106,8 +106,9 @@ class UserDictionary {
 // and "WvUsrDct.c" in the current directory (not when only the object list
 // is generated) and resolves the phrase lengths. The file is looked for in
 // the current directory, then beside the source. Every problem is reported on
-// standard output. True on failure.
-[[nodiscard]] bool ReadUserDictionary(Run& run, UserDictionary& userDict, const std::string& theSourceFilePathPtr);
+// standard output.
+Result ReadUserDictionary(Run& run, UserDictionary& userDict,
+                          const std::string& theSourceFilePathPtr);
 
 // Length of the first entry with exactly this name, when it is resolved.
 [[nodiscard]] bool GetUserPhraseLength(const UserDictionary& userDict, std::string_view theMacroNamePtr,
@@ -119,9 +120,9 @@ class UserDictionary {
 // Replaces, entry by entry in file order, every occurrence of a phrase in the
 // compressed text of a run by the entry's macro name, with the spaces it
 // needs to stand apart. The text may not grow beyond `theCapacity` entries;
-// running out of room is reported on standard output. True on failure.
-[[nodiscard]] bool MatchUserDictEntries(Run& run, const UserDictionary& userDict, CharEntries& theBuffer,
-                                        std::size_t theCapacity);
+// running out of room is reported on standard output.
+Result MatchUserDictEntries(Run& run, const UserDictionary& userDict, CharEntries& theBuffer,
+                            std::size_t theCapacity);
 
 // Position of the first occurrence of the phrase at or after `theStart`,
 // comparing characters exactly and the quoted mark; theBuffer.size() when

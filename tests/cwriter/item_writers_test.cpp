@@ -386,12 +386,14 @@ TEST(AddResetItem, FullListIsRefusedByMultiplier) {
     f.settings.bufferSizeMultiplier = multiplier;
     f.Open();
     for (int i = 0; i < 10 * multiplier; ++i) {
-      ASSERT_FALSE(
-          AddResetItem(*f.run, f.page, eResetType_DynamicCheckbox, "Reset_" + std::to_string(i)));
+      ASSERT_EQ(
+          AddResetItem(*f.run, f.page, eResetType_DynamicCheckbox, "Reset_" + std::to_string(i)),
+          Result::Ok);
     }
     EXPECT_EQ(f.page.resetInfoPtr[1].fIdentifierPtr, "Reset_1");
     EXPECT_EQ(f.page.resetInfoPtr[1].fResetType, eResetType_DynamicCheckbox);
-    EXPECT_TRUE(AddResetItem(*f.run, f.page, eResetType_VariableSelect, "OneTooMany"));
+    EXPECT_EQ(AddResetItem(*f.run, f.page, eResetType_VariableSelect, "OneTooMany"),
+              Result::Failed);
     EXPECT_EQ(f.page.currentResetItemNumber, 10 * multiplier);
     EXPECT_EQ(f.Console(),
               "Error on line 1:  too many reset items on the page -- try increasing the buffer "

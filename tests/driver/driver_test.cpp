@@ -38,9 +38,9 @@ TEST(Settings, ValuesFromFileAndSwitches) {
   Settings settings;
   OutputFile console(p.OpenWrite("console"), "console");
   SettingsReader reader(p, settings, console);
-  ASSERT_FALSE(reader.ReadReplacementFile());
+  ASSERT_EQ(reader.ReadReplacementFile(), Result::Ok);
   std::size_t used = 0;
-  ASSERT_FALSE(reader.ProcessSwitch({"-tablength", "2", "x"}, 0, used));
+  ASSERT_EQ(reader.ProcessSwitch({"-tablength", "2", "x"}, 0, used), Result::Ok);
   EXPECT_EQ(used, 2u);
   console.Flush();
   EXPECT_EQ(settings.leadInObjectStringPtr, "const");  // unquoted trailing blank dropped

@@ -215,7 +215,7 @@ TEST(FormTables, DefaultUrlAndNextPage) {
   form.fItemsInForm = 2;
   form.fRefreshTimeToken = "0";
   form.fWvDataType = eWvDataTypeForm;
-  ASSERT_FALSE(WriteFormTables(*f.run, f.page, 0));
+  ASSERT_EQ(WriteFormTables(*f.run, f.page, 0), Result::Ok);
   EXPECT_EQ(f.PageText(),
             "\n\nstatic wvItem PgIndex_Form_1_Items[] = { \n"
             "\t{ eWvItemType_FormAsciiText, &PgIndex_Item_2 }, \n"
@@ -260,7 +260,7 @@ TEST(FormTables, GivenValuesWithLeadInAndScripts) {
   form.fAccess = 0x04;
   form.fWvDataType = eWvDataTypeFormMultipart;
   form.fActionToken = "/cgi/set";
-  ASSERT_FALSE(WriteFormTables(*f.run, f.page, 1));
+  ASSERT_EQ(WriteFormTables(*f.run, f.page, 1), Result::Ok);
   EXPECT_EQ(f.PageText(),
             "\n\nstatic const wvItem PgIndex_Form_2_Items[] = { \n"
             "\t{ eWvItemType_FormCheckbox, &MyBox }, \n"
@@ -289,7 +289,7 @@ TEST(FormTables, GivenValuesWithLeadInAndScripts) {
   // A script read from the form tag itself is a text item of this page.
   f.ClearPageText();
   form.fJavaScriptPtrProvidedFlag = true;
-  ASSERT_FALSE(WriteFormTables(*f.run, f.page, 1));
+  ASSERT_EQ(WriteFormTables(*f.run, f.page, 1), Result::Ok);
   EXPECT_EQ(f.PageText().find("extern char"), std::string::npos);
 }
 
@@ -298,7 +298,7 @@ TEST(FormTables, FullObjectListFailsTheForm) {
   f.Open();
   f.run->objectNames.assign(kMaxObjectNames, "PgOther");
   f.page.formsInfo[0].fWvDataType = eWvDataTypeForm;
-  EXPECT_TRUE(WriteFormTables(*f.run, f.page, 0));
+  EXPECT_EQ(WriteFormTables(*f.run, f.page, 0), Result::Failed);
   EXPECT_EQ(f.PageText(), "\n\nstatic wvItem PgIndex_Form_1_Items[] = { \n");
   EXPECT_EQ(f.Console(), "Error on line 1:  too many objects in batch job\n");
 }

@@ -79,7 +79,7 @@ TEST(FinishItem, CountsItemsAndClosesTheItem) {
   f.Open();
   f.page.inItemFlag = true;
   f.tag.nameToken = "user";
-  ASSERT_FALSE(FinishItem(*f.run, f.page, f.tag, true, true));
+  ASSERT_EQ(FinishItem(*f.run, f.page, f.tag, true, true), Result::Ok);
   EXPECT_EQ(f.page.currentItemNumber, 1);
   EXPECT_EQ(f.page.currentListItemNumber, 1);
   EXPECT_FALSE(f.page.inItemFlag);
@@ -87,20 +87,20 @@ TEST(FinishItem, CountsItemsAndClosesTheItem) {
 
   // An independent item takes a page-wide number but no place in the list.
   f.tag.wvIndependentFlag = true;
-  ASSERT_FALSE(FinishItem(*f.run, f.page, f.tag, true, true));
+  ASSERT_EQ(FinishItem(*f.run, f.page, f.tag, true, true), Result::Ok);
   EXPECT_EQ(f.page.currentItemNumber, 2);
   EXPECT_EQ(f.page.currentListItemNumber, 1);
   f.tag.wvIndependentFlag = false;
 
   // Counted earlier, or to be counted by its text: nothing changes but the item closes.
   f.page.inItemFlag = true;
-  ASSERT_FALSE(FinishItem(*f.run, f.page, f.tag, false, true));
-  ASSERT_FALSE(FinishItem(*f.run, f.page, f.tag, true, false));
+  ASSERT_EQ(FinishItem(*f.run, f.page, f.tag, false, true), Result::Ok);
+  ASSERT_EQ(FinishItem(*f.run, f.page, f.tag, true, false), Result::Ok);
   EXPECT_EQ(f.page.currentItemNumber, 2);
   EXPECT_EQ(f.page.currentListItemNumber, 1);
   EXPECT_FALSE(f.page.allowMultipleNtcLinesFlag);
   EXPECT_FALSE(f.page.inItemFlag);
-  ASSERT_FALSE(FinishItem(*f.run, f.page, f.tag, false, true));
+  ASSERT_EQ(FinishItem(*f.run, f.page, f.tag, false, true), Result::Ok);
   EXPECT_TRUE(f.page.allowMultipleNtcLinesFlag);
   EXPECT_EQ(f.Console(), "");
 }
@@ -113,10 +113,10 @@ TEST(FinishItem, FullListIsRefusedByMultiplier) {
     const int capacity = 100 * multiplier;
     for (int i = 1; i < capacity; ++i) {
       f.page.CurrentEntry().fItemNumber = f.page.currentItemNumber;  // the last place must exist
-      ASSERT_FALSE(FinishItem(*f.run, f.page, f.tag, true, true)) << "item " << i;
+      ASSERT_EQ(FinishItem(*f.run, f.page, f.tag, true, true), Result::Ok) << "item " << i;
     }
     f.page.CurrentEntry().fItemNumber = f.page.currentItemNumber;
-    EXPECT_TRUE(FinishItem(*f.run, f.page, f.tag, true, true));
+    EXPECT_EQ(FinishItem(*f.run, f.page, f.tag, true, true), Result::Failed);
     EXPECT_EQ(f.Console(),
               "Error on line 1:  too many items on the page or in a group -- try increasing the "
               "buffer size "
@@ -149,7 +149,7 @@ TEST(CreateVariableName, MakesIdentifiers) {
     PageFixture f;
     f.Open();
     std::string variable = "old";
-    EXPECT_FALSE(CreateVariableName(*f.run, c.name, variable)) << c.name;
+    EXPECT_EQ(CreateVariableName(*f.run, c.name, variable), Result::Ok) << c.name;
     EXPECT_EQ(variable, c.expected) << c.name;
   }
 }
@@ -159,7 +159,7 @@ TEST(CreateVariableName, EmptyNameFails) {
   f.Open();
   f.run->source.sourceLineNumber = 7;
   std::string variable;
-  EXPECT_TRUE(CreateVariableName(*f.run, "", variable));
+  EXPECT_EQ(CreateVariableName(*f.run, "", variable), Result::Failed);
   EXPECT_EQ(f.Console(), "Error on line 7:  cannot create a name from \"\"\n");
 }
 

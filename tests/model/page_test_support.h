@@ -33,7 +33,7 @@ struct PageFixture {
     if (varFileFlag)
       run->dest.destVarFilePtr =
           std::make_unique<OutputFile>(platform.OpenWrite("Index_v.c"), "Index_v.c");
-    ASSERT_FALSE(AllocatePageLists(*run, page));
+    ASSERT_EQ(AllocatePageLists(*run, page), Result::Ok);
   }
 
   // What has been written so far to a file, or to the console.

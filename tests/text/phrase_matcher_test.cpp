@@ -16,19 +16,19 @@ class RecordingSink : public PhraseSink {
   std::string text;
   int writesBeforeFailure = -1;  // fail on this write when >= 0
 
-  bool WriteWhiteSpace(const CharEntry& entry) override {
+  Result WriteWhiteSpace(const CharEntry& entry) override {
     if (!IsDictWhiteSpace(entry.fCharacter)) ADD_FAILURE() << "white space expected";
     text.push_back(static_cast<char>(entry.fCharacter));
-    return Fail();
+    return FailedIf(Fail());
   }
-  bool WriteLiteral(const CharEntry& entry) override {
+  Result WriteLiteral(const CharEntry& entry) override {
     if (IsDictWhiteSpace(entry.fCharacter)) ADD_FAILURE() << "white space written as a literal";
     text.push_back(static_cast<char>(entry.fCharacter));
-    return Fail();
+    return FailedIf(Fail());
   }
-  bool WritePhrase(unsigned char code) override {
+  Result WritePhrase(unsigned char code) override {
     text += "{" + std::string(SystemPhraseForCode(code).fMacroIdentifierPtr) + "}";
-    return Fail();
+    return FailedIf(Fail());
   }
 
  private:
@@ -44,7 +44,7 @@ CharEntries Entries(const std::string& text, unsigned char flags = eCharFlag_Quo
 std::string Match(const std::string& input, bool caseSensitive = false, bool minimize = false) {
   RecordingSink sink;
   CharEntries run = Entries(input);
-  EXPECT_FALSE(MatchSystemPhrases(run, {caseSensitive, minimize}, sink));
+  EXPECT_EQ(MatchSystemPhrases(run, {caseSensitive, minimize}, sink), Result::Ok);
   return sink.text;
 }
 
@@ -245,14 +245,14 @@ TEST(PhraseMatcher, ExtendedStringCharactersNeverJoinAPhrase) {
   CharEntries tail = Entries("<td>");
   run.insert(run.end(), tail.begin(), tail.end());
   RecordingSink sink;
-  EXPECT_FALSE(MatchSystemPhrases(run, {}, sink));
+  EXPECT_EQ(MatchSystemPhrases(run, {}, sink), Result::Ok);
   EXPECT_EQ(sink.text, "<td>{C_oTD}");
 
   // A phrase attempt stops where an extended run begins.
   CharEntries broken = Entries("</td");
   broken.push_back({'>', eCharFlag_ExtendedString});
   sink.text.clear();
-  EXPECT_FALSE(MatchSystemPhrases(broken, {}, sink));
+  EXPECT_EQ(MatchSystemPhrases(broken, {}, sink), Result::Ok);
   EXPECT_EQ(sink.text, "</td>");
 }
 
@@ -262,7 +262,7 @@ TEST(PhraseMatcher, SinkFailureStopsMatching) {
     RecordingSink sink;
     sink.writesBeforeFailure = failAt;
     CharEntries run = Entries("a <td>b c");
-    EXPECT_TRUE(MatchSystemPhrases(run, {}, sink)) << failAt;
+    EXPECT_EQ(MatchSystemPhrases(run, {}, sink), Result::Failed) << failAt;
     EXPECT_EQ(sink.text, written[failAt]);
   }
 }

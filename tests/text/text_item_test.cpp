@@ -20,13 +20,15 @@ struct TextFixture : PageFixture {
   bool Add(std::string_view text) {
     TextItemContext context = Context();
     for (char c : text) {
-      if (ProcessNullTerminatedItemCharacter(context, static_cast<unsigned char>(c), IsDictWhiteSpace(c))) return true;
+      if (Failed(ProcessNullTerminatedItemCharacter(context, static_cast<unsigned char>(c),
+                                                    IsDictWhiteSpace(c))))
+        return true;
     }
     return false;
   }
   bool Finish(bool valueMode = false) {
     TextItemContext context = Context();
-    return FinishNullTerminatedItem(context, valueMode);
+    return Failed(FinishNullTerminatedItem(context, valueMode));
   }
   std::string Convert(std::string_view text) {
     EXPECT_FALSE(Add(text));
@@ -35,7 +37,7 @@ struct TextFixture : PageFixture {
   }
   void LoadUserDictionary(const std::string& text) {
     platform.files["WvUsrDct.txt"] = text;
-    ASSERT_FALSE(ReadUserDictionary(*run, userDict, "index.htm"));
+    ASSERT_EQ(ReadUserDictionary(*run, userDict, "index.htm"), Result::Ok);
   }
 };
 
@@ -203,10 +205,10 @@ TEST(TextItem, StringsMayBeCutAfterTheirLastCharacter) {
   f.page.ignoreHtmlWhiteSpaceSinceEolFlag = true;
   f.page.ignoreHtmlWhiteSpaceThroughEolFlag = true;
   TextItemContext context = f.Context();
-  EXPECT_FALSE(ProcessNullTerminatedItemString(context, "abcdefghij"));
+  EXPECT_EQ(ProcessNullTerminatedItemString(context, "abcdefghij"), Result::Ok);
   EXPECT_FALSE(f.page.ignoreHtmlWhiteSpaceSinceEolFlag);
   EXPECT_FALSE(f.page.ignoreHtmlWhiteSpaceThroughEolFlag);
-  EXPECT_FALSE(ProcessNullTerminatedItemString(context, "klmnop"));
+  EXPECT_EQ(ProcessNullTerminatedItemString(context, "klmnop"), Result::Ok);
   EXPECT_FALSE(f.Finish());
   EXPECT_EQ(Items(f.PageText()).at(0).lines, (std::vector<std::string>{"\"abcdefghij\"", "\"klmnop\""}));
 }
@@ -250,22 +252,22 @@ TEST(TextItem, LinesKeepTheMatchedPhrases) {
   }
   struct Expected : PhraseSink {
     std::string text;
-    bool WriteWhiteSpace(const CharEntry& e) override {
+    Result WriteWhiteSpace(const CharEntry& e) override {
       text += static_cast<char>(e.fCharacter);
-      return false;
+      return Result::Ok;
     }
-    bool WriteLiteral(const CharEntry& e) override {
+    Result WriteLiteral(const CharEntry& e) override {
       text += static_cast<char>(e.fCharacter);
-      return false;
+      return Result::Ok;
     }
-    bool WritePhrase(unsigned char code) override {
+    Result WritePhrase(unsigned char code) override {
       text += std::string("{") + SystemPhraseForCode(code).fMacroIdentifierPtr + "}";
-      return false;
+      return Result::Ok;
     }
   } expected;
   CharEntries run;
   for (char c : text) run.push_back({static_cast<unsigned char>(c), 0});
-  ASSERT_FALSE(MatchSystemPhrases(run, {}, expected));
+  ASSERT_EQ(MatchSystemPhrases(run, {}, expected), Result::Ok);
 
   TextFixture f;
   f.settings.maxBytesInItem = 100000;

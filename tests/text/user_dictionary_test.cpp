@@ -24,7 +24,7 @@ struct DictFixture {
   // Loads with a fresh Run; returns the failure flag.
   bool Load(const std::string& sourcePath = "index.htm") {
     Run run(platform, settings);
-    bool failed = ReadUserDictionary(run, dict, sourcePath);
+    bool failed = Failed(ReadUserDictionary(run, dict, sourcePath));
     run.console.Flush();
     return failed;
   }
@@ -325,7 +325,7 @@ TEST(UserDictionary, ReplacesPhrasesInCompressedText) {
     MemoryPlatform p;
     tagsmith::Run run(p, f.settings);
     CharEntries buffer = Buffer(c.before);
-    EXPECT_FALSE(MatchUserDictEntries(run, f.dict, buffer, 10000)) << c.what;
+    EXPECT_EQ(MatchUserDictEntries(run, f.dict, buffer, 10000), Result::Ok) << c.what;
     EXPECT_EQ(Notation(buffer), c.after) << c.what;
   }
 }
@@ -338,7 +338,7 @@ TEST(UserDictionary, ReplacementThatDoesNotFitFails) {
   tagsmith::Run run(p, f.settings);
   CharEntries buffer = Buffer("\"aa\"");
   // One "a" becomes the name and a separator (+8): room for the first only.
-  EXPECT_TRUE(MatchUserDictEntries(run, f.dict, buffer, 2 + 8 + 4));
+  EXPECT_EQ(MatchUserDictEntries(run, f.dict, buffer, 2 + 8 + 4), Result::Failed);
   run.console.Flush();
   EXPECT_EQ(p.stdoutText, "no more room in a buffer -- try increasing the the buffer size multiplier\n");
   EXPECT_EQ(Notation(buffer), "$LONGNAME|\"a\"");
