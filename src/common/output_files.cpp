@@ -46,11 +46,11 @@ void CloseDestinationFile(Run& run, std::unique_ptr<OutputFile>& theFilePtr, boo
 namespace tagsmith {
 
 Result StoreObjectName(Run& run, const std::string& name) {
-  if (run.objectNames.size() >= kMaxObjectNames) {
+  if (!run.collected.HasRoomForObjectNames(1)) {
     PrintLineErr(run, 1, "too many objects in batch job\n");
     return Result::Failed;
   }
-  run.objectNames.push_back(name);
+  run.collected.objectNames.push_back(name);
   return Result::Ok;
 }
 

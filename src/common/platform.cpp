@@ -97,8 +97,11 @@ std::unique_ptr<ByteSource> PosixPlatform::OpenRead(const std::string& path) {
   return std::make_unique<FdSource>(fd);
 }
 
-// An existing regular file is overwritten in place and cut to its new length
-// when it is closed, which leaves the same bytes as truncating it first. Some
+// note [rewriting in place]: an existing regular file is overwritten in place
+// and cut to its new length when it is closed, which leaves the same bytes as
+// truncating it first: what a file holds after its close is what was written
+// to it, whatever was there before. The in-memory platform keeps to the same
+// rule. Some
 // file systems (ext4 among them) flush a file to disk when it is closed after
 // being truncated to nothing, so truncating each page file of a rerun made
 // the whole run wait for the disk.
@@ -187,11 +190,11 @@ class StringSource final : public ByteSource {
   std::size_t pos_ = 0;
 };
 
+// Standard output: text is kept as it is written.
 class StringSink final : public ByteSink {
  public:
-  explicit StringSink(std::string* target, bool failing = false) : target_(target), failing_(failing) {}
+  explicit StringSink(std::string* target) : target_(target) {}
   bool Write(const void* data, std::size_t size) override {
-    if (failing_) return false;
     target_->append(static_cast<const char*>(data), size);
     return true;
   }
@@ -199,8 +202,42 @@ class StringSink final : public ByteSink {
 
  private:
   std::string* target_;
+};
+
+}  // namespace
+
+// A file open for writing, rewritten in place as on disk (see note
+// [rewriting in place]): writes go over the old text from its start, and the
+// close cuts what is left of it.
+class MemoryPlatform::FileSink final : public ByteSink {
+ public:
+  FileSink(MemoryPlatform& platform, std::string path, bool failing)
+      : platform_(platform), path_(std::move(path)), failing_(failing) {}
+  bool Write(const void* data, std::size_t size) override {
+    if (failing_) return false;
+    std::lock_guard<std::mutex> lock(platform_.mutex_);
+    std::string& text = platform_.files[path_];
+    // A test may take the text written so far away; writing goes on at its end.
+    position_ = std::min(position_, text.size());
+    text.replace(position_, size, static_cast<const char*>(data), size);
+    position_ += size;
+    return true;
+  }
+  bool Close() override {
+    std::lock_guard<std::mutex> lock(platform_.mutex_);
+    std::string& text = platform_.files[path_];
+    if (text.size() > position_) text.resize(position_);
+    return true;
+  }
+
+ private:
+  MemoryPlatform& platform_;
+  std::string path_;
+  std::size_t position_ = 0;  // where the next write goes
   bool failing_;
 };
+
+namespace {
 
 std::string Normalize(const std::string& path) {
   std::string p = path;
@@ -217,15 +254,16 @@ std::unique_ptr<ByteSource> MemoryPlatform::OpenRead(const std::string& path) {
   std::lock_guard<std::mutex> lock(mutex_);
   auto it = files.find(Normalize(path));
   if (it == files.end()) return nullptr;
+  ++readOpenings[it->first];
   return std::make_unique<StringSource>(it->second);
 }
 
 std::unique_ptr<ByteSink> MemoryPlatform::OpenWrite(const std::string& path) {
   std::lock_guard<std::mutex> lock(mutex_);
   if (unwritable.count(Normalize(path)) != 0) return nullptr;
-  std::string& target = files[Normalize(path)];
-  target.clear();
-  return std::make_unique<StringSink>(&target, failingWrites.count(Normalize(path)) != 0);
+  const std::string name = Normalize(path);
+  files.try_emplace(name);  // the file exists from its opening on
+  return std::make_unique<FileSink>(*this, name, failingWrites.count(name) != 0);
 }
 
 bool MemoryPlatform::Remove(const std::string& path) {

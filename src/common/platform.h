@@ -85,6 +85,7 @@ class MemoryPlatform final : public Platform {
   std::string stdinText;
   std::string stdoutText;
   std::string timeText = "Thu Jan  1 00:00:00 1970";
+  std::map<std::string, int> readOpenings;  // how often each path was opened for reading
 
   std::unique_ptr<ByteSource> OpenRead(const std::string& path) override;
   std::unique_ptr<ByteSink> OpenWrite(const std::string& path) override;
@@ -95,6 +96,7 @@ class MemoryPlatform final : public Platform {
   int ReadStdinChar() override;
 
  private:
+  class FileSink;
   std::mutex mutex_;  // guards files
   std::size_t stdinPos_ = 0;
   std::unique_ptr<ByteSink> stdout_;

@@ -3,6 +3,7 @@
 // conversion in-process.
 #pragma once
 
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,6 +54,28 @@ struct ReusableStorage {
   std::vector<std::unique_ptr<char[]>> outputBuffers;
 };
 
+// What converting source files adds to the run as a whole. A file converted
+// ahead of its turn collects its own, and the driver merges it into the
+// run's when the file's turn comes (driver/convert_ahead.h).
+struct RunCollection {
+  std::vector<std::string> objectNames;  // object descriptions written, in order
+  std::size_t softPageItemCount = 0;     // named items of soft pages
+
+  // Whether so many more object names fit the master object list.
+  bool HasRoomForObjectNames(std::size_t more) const {
+    return objectNames.size() + more <= kMaxObjectNames;
+  }
+  bool Fits(const RunCollection& more) const {
+    return HasRoomForObjectNames(more.objectNames.size());
+  }
+  void Merge(RunCollection&& more) {
+    objectNames.insert(objectNames.end(), std::make_move_iterator(more.objectNames.begin()),
+                       std::make_move_iterator(more.objectNames.end()));
+    softPageItemCount += more.softPageItemCount;
+    more = RunCollection{};
+  }
+};
+
 class Run {
  public:
   Run(Platform& platform, const Settings& settings);
@@ -64,10 +87,7 @@ class Run {
   const Settings& settings;
   OutputFile console;  // standard output
 
-  // What one source file adds to these two, a conversion ahead of its turn
-  // (driver/convert_ahead.h) hands back to the run.
-  std::vector<std::string> objectNames;  // object descriptions written, in order
-  std::size_t softPageItemCount = 0;  // named items of soft pages collected so far
+  RunCollection collected;
 
   bool batchFileEncounteredFlag = false;
   bool writeFailedFlag = false;  // a generated file could not be written completely

@@ -19,10 +19,11 @@ ConvertAhead::~ConvertAhead() {
   for (std::thread& thread : threads_) thread.join();
 }
 
-std::shared_ptr<AheadJob> ConvertAhead::Submit(const std::string& name,
+std::shared_ptr<AheadJob> ConvertAhead::Submit(const std::string& name, bool pageFlag,
                                                std::shared_ptr<const UserDictionary> dictionary) {
   auto job = std::make_shared<AheadJob>();
   job->name = name;
+  job->pageFlag = pageFlag;
   job->dictionary = std::move(dictionary);
   // The workers start with the first job: a run of one file needs none.
   if (threads_.empty()) {
@@ -86,8 +87,7 @@ void ConvertAhead::Work() {
 
     AheadResult& result = job->result;
     platform.SetRecording(&result.recording);
-    run.objectNames.clear();
-    run.softPageItemCount = 0;
+    run.collected = RunCollection{};
     run.dest.destVarFileNameBuffer.clear();
     UserDictionary& dictionary = driver.Dictionary();
     if (job->dictionary == nullptr) {
@@ -101,8 +101,7 @@ void ConvertAhead::Work() {
     result.failed = Failed(driver.ProcessFileName(job->name));
     run.console.Flush();
 
-    result.objectNames = std::move(run.objectNames);
-    result.softPageItemCount = run.softPageItemCount;
+    result.collected = std::move(run.collected);
     result.sourceFileNameBuffer = run.source.sourceFileNameBuffer;
     result.pageNameBuffer = run.source.pageNameBuffer;
     result.pageUrlBuffer = run.source.pageUrlBuffer;

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "common/platform.h"
+#include "common/run.h"
 #include "common/settings.h"
 #include "driver/recording_platform.h"
 #include "text/user_dictionary.h"
@@ -33,8 +34,7 @@ namespace tagsmith {
 struct AheadResult {
   bool failed = false;
   Recording recording;
-  std::vector<std::string> objectNames;  // the names the file added
-  std::size_t softPageItemCount = 0;     // the soft page items it added
+  RunCollection collected;  // what the file adds to the run
   // The run's per-file names as the conversion left them.
   std::string sourceFileNameBuffer, pageNameBuffer, pageUrlBuffer;
   int sourceLineNumber = 1;
@@ -49,6 +49,7 @@ struct AheadJob {
   std::string name;
   // The run's dictionary when the job was queued; none while it had none.
   std::shared_ptr<const UserDictionary> dictionary;
+  bool pageFlag = false;  // a page, which reads the dictionary; not a raw file
   State state = State::Queued;
   AheadResult result;
 };
@@ -64,7 +65,8 @@ class ConvertAhead {
   std::size_t Lookahead() const { return 3 * threadCount_; }
 
   // Queues a name that is a single source file (not a batch, not a scan).
-  std::shared_ptr<AheadJob> Submit(const std::string& name, std::shared_ptr<const UserDictionary> dictionary);
+  std::shared_ptr<AheadJob> Submit(const std::string& name, bool pageFlag,
+                                   std::shared_ptr<const UserDictionary> dictionary);
 
   // The job's result once it is done; none when no worker had begun it, in
   // which case none ever will and the caller converts the name itself.

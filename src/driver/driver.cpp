@@ -163,16 +163,21 @@ Result Driver::ProcessFileName(std::string thePathNamePtr) {
 
 namespace {
 
-// A name that stands for one source file, which is all that can be
+// Whether a name stands for one source file, which is all that can be
 // converted ahead: it has a raw or page extension, so it is neither a batch
 // file nor a scan, nor a name whose extension is still to be found.
-bool NamesOneSourceFile(const std::string& name) {
-  if (name.empty() || name.size() > kPathNameLimit || EndsWith(name, "*.*")) return false;
+enum class SourceKind { None, Raw, Page };
+SourceKind NamedSourceKind(const std::string& name) {
+  if (name.empty() || name.size() > kPathNameLimit || EndsWith(name, "*.*"))
+    return SourceKind::None;
   const std::size_t slash = name.rfind('/');
   const std::size_t dot = name.rfind('.');
-  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return false;
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
+    return SourceKind::None;
   const std::string extension = LowerCased(name.substr(dot));
-  return FindType(gRawFileTypes, extension) != nullptr || FindType(gHtmlFileTypes, extension) != nullptr;
+  if (FindType(gRawFileTypes, extension) != nullptr) return SourceKind::Raw;
+  if (FindType(gHtmlFileTypes, extension) != nullptr) return SourceKind::Page;
+  return SourceKind::None;
 }
 
 }  // namespace
@@ -185,15 +190,20 @@ Result Driver::ProcessListed(ListedNames& list, std::size_t index) {
     const std::size_t end = std::min(list.names.size(), index + 1 + ahead_->Lookahead());
     for (; list.queued < end; ++list.queued) {
       const std::string& name = list.names[list.queued];
-      if (list.queued <= index || !NamesOneSourceFile(name)) continue;
+      if (list.queued <= index) continue;
+      const SourceKind kind = NamedSourceKind(name);
+      if (kind == SourceKind::None) continue;
+      // Names are queued in list order, so a page waits, and all after it.
+      if (kind == SourceKind::Page && !dictionaryLookedForFlag_) break;
       if (!userDictionary_.entries.empty() && !dictionaryForAhead_) {
         dictionaryForAhead_ = std::make_shared<const UserDictionary>(userDictionary_);
       }
-      list.jobs[list.queued] = ahead_->Submit(name, userDictionary_.entries.empty() ? nullptr : dictionaryForAhead_);
+      list.jobs[list.queued] =
+          ahead_->Submit(name, kind == SourceKind::Page,
+                         userDictionary_.entries.empty() ? nullptr : dictionaryForAhead_);
     }
     if (std::shared_ptr<AheadJob> job = std::move(list.jobs[index])) {
-      if (AheadResult* result = ahead_->Take(*job);
-          result != nullptr && Failed(CommitAhead(*job))) {
+      if (AheadResult* result = ahead_->Take(*job); result != nullptr && ReplayAhead(*job)) {
         ahead_->Recycle(*job);
         return FailedIf(result->failed || run_.writeFailedFlag);
       }
@@ -202,17 +212,15 @@ Result Driver::ProcessListed(ListedNames& list, std::size_t index) {
   return ProcessFileName(list.names[index]);
 }
 
-Result Driver::CommitAhead(AheadJob& job) {
+bool Driver::ReplayAhead(AheadJob& job) {
   AheadResult& result = job.result;
-  // The conversion found the dictionary loaded or not as it was when it
-  // was queued (once loaded, it stays as it is), and counted its object
-  // names from none.
-  if (userDictionary_.entries.empty() != (job.dictionary == nullptr)) return Result::Ok;
-  if (run_.objectNames.size() + result.objectNames.size() > kMaxObjectNames) return Result::Ok;
-  if (Replay(run_, result.recording) == ReplayResult::NotReplayable) return Result::Ok;
+  // A page found the dictionary loaded or not as it was when it was queued
+  // (once loaded, it stays as it is); every file collected from nothing.
+  if (job.pageFlag && userDictionary_.entries.empty() != (job.dictionary == nullptr)) return false;
+  if (!run_.collected.Fits(result.collected)) return false;
+  if (Replay(run_, result.recording) == ReplayResult::NotReplayable) return false;
 
-  for (std::string& name : result.objectNames) run_.objectNames.push_back(std::move(name));
-  run_.softPageItemCount += result.softPageItemCount;
+  run_.collected.Merge(std::move(result.collected));
   SourceFile& source = run_.source;
   source.sourceFileNameBuffer = std::move(result.sourceFileNameBuffer);
   source.pageNameBuffer = std::move(result.pageNameBuffer);
@@ -221,7 +229,7 @@ Result Driver::CommitAhead(AheadJob& job) {
   if (!result.destVarFileNameBuffer.empty()) run_.dest.destVarFileNameBuffer = std::move(result.destVarFileNameBuffer);
   run_.dest.errFileNameBuffer = std::move(result.errFileNameBuffer);
   if (result.loadedDictionary) userDictionary_ = std::move(*result.loadedDictionary);
-  return Result::Failed;
+  return true;
 }
 
 Result Driver::FindFile(std::string& name, std::unique_ptr<InputFile>& theBatchFilePtr) {
@@ -331,6 +339,7 @@ Result Driver::ConvertOpenedSource(const FileType& type, bool raw, const std::st
     } else {
       failed = Failed(CompressSoftPageFile(run_, userDictionary_, name));
     }
+    if (!raw) dictionaryLookedForFlag_ = true;
   }
   run_.source.sourceFilePtr.reset();
   CloseDestinationFiles(run_, false);

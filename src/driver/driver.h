@@ -58,8 +58,9 @@ class Driver {
     std::size_t queued = 0;  // names considered for queueing so far
   };
   Result ProcessListed(ListedNames& list, std::size_t index);
-  // Replays a conversion done ahead, unless it no longer fits the run.
-  Result CommitAhead(AheadJob& job);
+  // Replays a conversion done ahead, unless it no longer fits the run; true
+  // when it did.
+  bool ReplayAhead(AheadJob& job);
 
   Run& run_;
   ConvertAhead* ahead_ = nullptr;
@@ -68,6 +69,10 @@ class Driver {
   UserDictionary userDictionary_;
   // A copy of it for conversions ahead, made once it is loaded.
   std::shared_ptr<const UserDictionary> dictionaryForAhead_;
+  // A page has been converted in turn, so the dictionary has been read if
+  // there is one to keep: until then pages are not converted ahead, since
+  // each would read the dictionary for itself and then not fit the run.
+  bool dictionaryLookedForFlag_ = false;
   // Directory part, base name and extension of the name being resolved.
   std::string directoryPart_, baseName_, extensionAsWritten_;
 };

@@ -90,13 +90,13 @@ Result WriteMasterObjectList(Run& run) {
   if (!file) return Result::Failed;
   OutputFile* f = file.get();
   const char* leadIn = run.settings.leadInObjectStringPtr.c_str();
-  for (const std::string& name : run.objectNames) {
+  for (const std::string& name : run.collected.objectNames) {
     if (!name.empty()) Fprintf(f, "extern wvObjectDescription %s;\n", name.c_str());
   }
   Fprintf(f, "\n%swvObjectDescriptionPtr gWvObjectList[] = {\n", leadIn);
-  for (const std::string& name : run.objectNames) Fprintf(f, "\t&%s,\n", name.c_str());
+  for (const std::string& name : run.collected.objectNames) Fprintf(f, "\t&%s,\n", name.c_str());
   Fputs("\t(wvObjectDescriptionPtr) 0\n};\n\n", f);
-  bool softPages = run.softPageItemCount > 0;
+  bool softPages = run.collected.softPageItemCount > 0;
   if (softPages) Fputs("wvObjectDescriptionPtr gWvSoftPageObjectList[];\n\n", f);
   Fprintf(f, "%swvObjectDescPtrPtr gWvMasterObjectList[] = {\n\t(wvObjectDescriptionPtr *) gWvObjectList,\n",
           leadIn);

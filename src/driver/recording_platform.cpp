@@ -1,5 +1,8 @@
 #include "driver/recording_platform.h"
 
+#include <set>
+#include <string_view>
+
 #include "common/run.h"
 
 namespace tagsmith {
@@ -66,10 +69,22 @@ ByteSink& RecordingPlatform::Stdout() {
 }
 
 ReplayResult Replay(Run& run, const Recording& recording) {
+  // Every path is opened before anything is written, so that a file that
+  // cannot be created leaves nothing half replayed. A path the recording
+  // opens again is opened again in its turn, after its earlier opening was
+  // closed, as converting in turn does; two openings of one file at once
+  // would write over each other (see note [rewriting in place]).
   std::vector<std::unique_ptr<ByteSink>> sinks(recording.files.size());
+  std::set<std::string_view> opened;
+  std::vector<bool> openInTurn(recording.files.size(), false);
   for (const Recording::Op& op : recording.ops) {
     if (op.kind != Recording::OpKind::Open) continue;
-    sinks[op.file] = run.platform.OpenWrite(recording.files[op.file].path);
+    const std::string& path = recording.files[op.file].path;
+    if (!opened.insert(path).second) {
+      openInTurn[op.file] = true;
+      continue;
+    }
+    sinks[op.file] = run.platform.OpenWrite(path);
     if (!sinks[op.file]) return ReplayResult::NotReplayable;
   }
   for (const Recording::Op& op : recording.ops) {
@@ -78,12 +93,14 @@ ReplayResult Replay(Run& run, const Recording& recording) {
         run.console.Write(op.text);
         break;
       case Recording::OpKind::Open:
+        if (openInTurn[op.file])
+          sinks[op.file] = run.platform.OpenWrite(recording.files[op.file].path);
         break;
       case Recording::OpKind::Close: {
         const Recording::File& file = recording.files[op.file];
-        ByteSink& sink = *sinks[op.file];
-        const bool written = sink.Write(file.data.data(), file.data.size());
-        if (!sink.Close() || !written) {
+        ByteSink* sink = sinks[op.file].get();
+        const bool written = sink != nullptr && sink->Write(file.data.data(), file.data.size());
+        if (sink == nullptr || !sink->Close() || !written) {
           ConsolePrintf(run, "Can't write %s completely.\n", file.path.c_str());
           run.writeFailedFlag = true;
         }

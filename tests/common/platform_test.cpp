@@ -1,12 +1,12 @@
 #include "common/platform.h"
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -50,6 +50,35 @@ TEST(PosixPlatform, RewrittenFileHoldsOnlyTheNewText) {
     EXPECT_EQ(ReadWhole(path), c.after) << "before: " << (c.before ? c.before : "(none)");
   }
   std::remove(path.c_str());
+  ::rmdir(dir);
+}
+
+// A path opened for writing again after it was closed holds only the new
+// text, in memory as on disk.
+TEST(Platforms, ReopenedFileHoldsOnlyTheNewText) {
+  char dir[] = "/tmp/tagsmith-platform-XXXXXX";
+  ASSERT_NE(::mkdtemp(dir), nullptr);
+  const std::string diskPath = std::string(dir) + "/again.c";
+  PosixPlatform disk;
+  MemoryPlatform memory;
+  struct Target {
+    Platform& platform;
+    std::string path;
+    std::function<std::string()> read;
+  } targets[] = {
+      {disk, diskPath, [&] { return ReadWhole(diskPath); }},
+      {memory, "again.c", [&] { return memory.files["again.c"]; }},
+  };
+  for (Target& t : targets) {
+    for (const std::string text : {"a longer first text", "second"}) {
+      auto sink = t.platform.OpenWrite(t.path);
+      ASSERT_NE(sink, nullptr);
+      ASSERT_TRUE(sink->Write(text.data(), text.size()));
+      ASSERT_TRUE(sink->Close());
+      EXPECT_EQ(t.read(), text) << t.path;
+    }
+  }
+  std::remove(diskPath.c_str());
   ::rmdir(dir);
 }
 

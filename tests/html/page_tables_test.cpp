@@ -236,7 +236,7 @@ TEST(FormTables, DefaultUrlAndNextPage) {
             "\tkWvPageAccess_Unprotected,\n"
             "\teWvDataTypeForm,\n"
             "\teWvObjectTypeDynamic\n};\n");
-  EXPECT_EQ(f.run->objectNames, std::vector<std::string>{"PgIndex_Form_1"});
+  EXPECT_EQ(f.run->collected.objectNames, std::vector<std::string>{"PgIndex_Form_1"});
   EXPECT_EQ(form.fActionToken, "/Forms/Index_1");
   EXPECT_EQ(form.fNextPageToken, "PgIndex");
 }
@@ -296,7 +296,7 @@ TEST(FormTables, GivenValuesWithLeadInAndScripts) {
 TEST(FormTables, FullObjectListFailsTheForm) {
   PageFixture f;
   f.Open();
-  f.run->objectNames.assign(kMaxObjectNames, "PgOther");
+  f.run->collected.objectNames.assign(kMaxObjectNames, "PgOther");
   f.page.formsInfo[0].fWvDataType = eWvDataTypeForm;
   EXPECT_EQ(WriteFormTables(*f.run, f.page, 0), Result::Failed);
   EXPECT_EQ(f.PageText(), "\n\nstatic wvItem PgIndex_Form_1_Items[] = { \n");
