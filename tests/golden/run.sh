@@ -4,6 +4,8 @@
 #   args       the command-line arguments, one per line (optional)
 #   stdin      what standard input holds (optional; empty otherwise)
 #   expected/  stdout, status, and files/ with every file the run created or changed
+#   compile-only  why the case's generated C cannot link on its own (optional;
+#              read by link.sh)
 # The run uses SOURCE_DATE_EPOCH=0, so header times are fixed. Each case runs
 # converting in turn (TAGSMITH_JOBS=1). A case whose input is a list runs once
 # more with four threads converting ahead (TAGSMITH_JOBS=4); both runs must
