@@ -4,9 +4,16 @@
 #   args       the command-line arguments, one per line (optional)
 #   stdin      what standard input holds (optional; empty otherwise)
 #   expected/  stdout, status, and files/ with every file the run created or changed
+#   compile-only  why the case's generated C cannot link on its own (optional;
+#              read by link.sh)
 # The run uses SOURCE_DATE_EPOCH=0, so header times are fixed. Each case runs
-# twice, converting in turn (TAGSMITH_JOBS=1) and with four threads converting
-# ahead (TAGSMITH_JOBS=4); both must give the expected results.
+# converting in turn (TAGSMITH_JOBS=1). A case whose input is a list runs once
+# more with four threads converting ahead (TAGSMITH_JOBS=4); both runs must
+# give the expected results. A case counts as a list when its input files hold
+# a batch file (.bat, .tsb, .kbf in any case, also a default TSmith.* one), or
+# when an argument or the stdin text ends in a batch extension or holds a "*"
+# (a directory wildcard). A single file converts the same way on any number of
+# threads, so its second run would test nothing.
 #
 #   run.sh --tool path/to/tagsmith [--update] [case...]
 # --update rewrites expected/ from the actual results; read every refreshed
@@ -32,9 +39,16 @@ passed=0
 failed=0
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-jobs_list="1 4"
-[ $update -eq 1 ] && jobs_list=1
+is_list() {
+  local case_dir=$1
+  [ -d "$case_dir/input" ] && find "$case_dir/input" -type f | grep -qiE '\.(bat|tsb|kbf)$' && return 0
+  cat "$case_dir/args" "$case_dir/stdin" 2> /dev/null | grep -qiE '\*|\.(bat|tsb|kbf)[[:space:]]*$'
+}
+
 for name in "${cases[@]}"; do
+  [ -d "$here/$name" ] || { echo "FAILED $name (no such case)"; failed=$((failed + 1)); continue; }
+  jobs_list=1
+  [ $update -eq 0 ] && is_list "$here/$name" && jobs_list="1 4"
   for jobs in $jobs_list; do
     case_dir="$here/$name"
     run="$work/$name/run$jobs"

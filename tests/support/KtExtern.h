@@ -1,7 +1,8 @@
 /*
  * Stand-in for the web server's declarations, written for the test suite
  * only: it declares just what the generated C files name, so that they can be
- * compiled with -std=c99 -Wall -Werror -fsyntax-only. The layouts follow the
+ * compiled with -std=c99 -Wall -Wextra -Werror and linked with the stand-in
+ * server in server.c (tests/golden/link.sh). The layouts follow the
  * field order of the generated initializers; the real server's may differ.
  */
 #ifndef KTEXTERN_STANDIN_H
