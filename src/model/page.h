@@ -132,6 +132,7 @@ struct Page {
   bool ignoreHtmlWhiteSpaceSinceEolFlag = false;
   bool ignoreHtmlWhiteSpaceThroughEolFlag = false;
   bool parsingJavaScript = false;  // the text being read belongs to another record's script field
+  bool wvCommentFlag = false;      // the tag being handled was written as a comment
   bool javaScriptPtrProvidedFlag = false;  // the script object is defined outside the page
 
   // Page header values.
