@@ -163,10 +163,10 @@ class PageConverter {
     }
     // Page state starts at the defaults of a fresh Page; these depend on the
     // file and the settings.
-    page.pageSoftPageFlag = page.variableAccessStructuresFlag;
+    page.header.pageSoftPageFlag = page.variableAccessStructuresFlag;
     page.writeStubsFlag = run.VarFile() != nullptr;
     page.ignoreHtmlWhiteSpaceSinceEolFlag = run.settings.ignoreWhiteSpaceAfterEolFlag;
-    page.pageObjectType = pdf ? eWvObjectTypeStatic : eWvObjectTypeDynamic;
+    page.header.pageObjectType = pdf ? eWvObjectTypeStatic : eWvObjectTypeDynamic;
     run.source.sourceLineNumber = 1;
     RETURN_IF_FAILED(AllocatePageLists(run, page));
 

@@ -25,7 +25,7 @@ Result ProcessHtmlFormTagNotHandled(PageContext& cx) {
 Result CreateNamedIndirect(PageContext& cx, eWvItemType /*theItemType*/, const std::string& /*theIdentifier*/,
                            bool /*theCountFlag*/, bool theLevelFlag) {
   const Page& page = cx.page;
-  if (page.pageStructuredAccessFlag) return Result::Ok;
+  if (page.header.pageStructuredAccessFlag) return Result::Ok;
   // Only named items, and in a variable access file the items of its own
   // list, are found by name.
   const bool ownListFlag = page.currentItemListIndex == (theLevelFlag ? 1 : 0);
@@ -58,7 +58,7 @@ Result AddItemToFormList(PageContext& cx, eWvItemType theItemType) {
   if (theItemType == eWvItemType_FormImageMap) return Result::Ok;
   // The soft page item list: only named items of soft pages, and every item
   // of a variable access file, which then needs a name.
-  if (!page.variableAccessStructuresFlag && !(page.pageSoftPageFlag && !cx.tag.nameToken.empty())) {
+  if (!page.variableAccessStructuresFlag && !(page.header.pageSoftPageFlag && !cx.tag.nameToken.empty())) {
     return Result::Ok;
   }
   if (cx.tag.nameToken.empty()) {

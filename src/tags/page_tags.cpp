@@ -85,7 +85,7 @@ Result ProcessWvPageHeader(PageContext& cx) {
   Run& run = cx.run;
   Page& page = cx.page;
   const TagValues& tag = cx.tag;
-  if (page.pageHeaderDetectedFlag) {
+  if (page.header.pageHeaderDetectedFlag) {
     PrintLineErr(run, 1, "more than one \"<!-- WvPageHeader -->\" tag was detected\n");
     return Result::Failed;
   }
@@ -102,29 +102,29 @@ Result ProcessWvPageHeader(PageContext& cx) {
     return Result::Failed;
   }
 
-  page.pageHeaderDetectedFlag = true;
-  page.pageNextPagePtrToken = tag.wvNextPagePtrToken;
-  page.pageRefreshPageToken = tag.wvRefreshPageToken;
-  page.pageFunctionPtrToken = tag.wvFunctionPtrToken;
-  page.pageIdentifierToken = tag.wvIdentifierToken;
-  if (!tag.wvUrlToken.empty()) page.pageFullUrlToken = tag.wvUrlToken;
-  page.pageAccess = tag.wvAccess;
-  page.pageAggregateFlag = tag.wvAggregateFlag;
-  page.pageDebugFlowFlag = tag.wvDebugFlowFlag;
-  page.pageDispositionFlag = tag.wvDispositionFlag;
-  page.pageObjectType = static_cast<eWvObjectType>(tag.wvObjectType);
-  page.pageRedirectPageFlag = tag.wvRedirectPageFlag;
-  page.pageServerPushFlag = tag.wvServerPushFlag;
-  page.pageSoftPageFlag = tag.wvSoftPageFlag;
-  page.pageStructuredAccessFlag = tag.wvStructuredAccessFlag;
+  page.header.pageHeaderDetectedFlag = true;
+  page.header.pageNextPagePtrToken = tag.wvNextPagePtrToken;
+  page.header.pageRefreshPageToken = tag.wvRefreshPageToken;
+  page.header.pageFunctionPtrToken = tag.wvFunctionPtrToken;
+  page.header.pageIdentifierToken = tag.wvIdentifierToken;
+  if (!tag.wvUrlToken.empty()) page.header.pageFullUrlToken = tag.wvUrlToken;
+  page.header.pageAccess = tag.wvAccess;
+  page.header.pageAggregateFlag = tag.wvAggregateFlag;
+  page.header.pageDebugFlowFlag = tag.wvDebugFlowFlag;
+  page.header.pageDispositionFlag = tag.wvDispositionFlag;
+  page.header.pageObjectType = static_cast<eWvObjectType>(tag.wvObjectType);
+  page.header.pageRedirectPageFlag = tag.wvRedirectPageFlag;
+  page.header.pageServerPushFlag = tag.wvServerPushFlag;
+  page.header.pageSoftPageFlag = tag.wvSoftPageFlag;
+  page.header.pageStructuredAccessFlag = tag.wvStructuredAccessFlag;
   if (!tag.wvIncludeToken.empty()) WriteIncludeLines(run, tag.wvIncludeToken);
-  if (page.pageStructuredAccessFlag) {
+  if (page.header.pageStructuredAccessFlag) {
     // The page's variables live in a structure, opened here, instead of
     // behind access functions.
     page.writeStubsFlag = false;
     Fputs("typedef struct {\n", run.VarFile());
   }
-  page.pageRefreshTimeToken = tag.wvRefreshTimeToken;
+  page.header.pageRefreshTimeToken = tag.wvRefreshTimeToken;
   return Result::Ok;
 }
 

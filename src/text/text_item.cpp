@@ -487,7 +487,7 @@ Result LineBuilder::WriteLine() {
       return Result::Failed;
     }
     const TagValues& tag = context_.tag;
-    if ((!tag.nameToken.empty() && !page_.pageStructuredAccessFlag) ||
+    if ((!tag.nameToken.empty() && !page_.header.pageStructuredAccessFlag) ||
         (!page_.allowMultipleNtcLinesFlag && !tag.wvIdentifierToken.empty() && !page_.forceStaticFlag)) {
       PrintLineErr(run_, 1,
                    "item too long -- try increasing the maximum size of an item (\"MaxBytesInItem\") or break the "

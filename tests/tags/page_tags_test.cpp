@@ -50,7 +50,7 @@ TEST(PageHeader, RedirectionAndRefreshRules) {
     const std::string opening = c.opening;
     EXPECT_EQ(o.failed, !opening.empty()) << c.keywords;
     EXPECT_EQ(o.console, opening.empty() ? "" : "Error on line 1:  " + opening + completion) << c.keywords;
-    EXPECT_EQ(f.cx->page.pageHeaderDetectedFlag, opening.empty()) << c.keywords;
+    EXPECT_EQ(f.cx->page.header.pageHeaderDetectedFlag, opening.empty()) << c.keywords;
   }
 }
 
@@ -61,21 +61,21 @@ TEST(PageHeader, CopiesItsValuesIntoThePage) {
                              " RefreshPage=PgR RefreshTime=7 FunctionPtr=Fn SoftPage Disposition -->");
   ASSERT_FALSE(o.failed) << o.console;
   const Page& page = f.cx->page;
-  EXPECT_EQ(page.pageIdentifierToken, "PgMain");
-  EXPECT_EQ(page.pageFullUrlToken, "/m.htm");
-  EXPECT_EQ(page.pageAccess, 2 | 128);
-  EXPECT_EQ(page.pageObjectType, eWvObjectTypeStatic);
-  EXPECT_EQ(page.pageRefreshPageToken, "PgR");
-  EXPECT_EQ(page.pageRefreshTimeToken, "7");
-  EXPECT_EQ(page.pageFunctionPtrToken, "Fn");
-  EXPECT_TRUE(page.pageSoftPageFlag);
-  EXPECT_TRUE(page.pageDispositionFlag);
-  EXPECT_FALSE(page.pageServerPushFlag);
+  EXPECT_EQ(page.header.pageIdentifierToken, "PgMain");
+  EXPECT_EQ(page.header.pageFullUrlToken, "/m.htm");
+  EXPECT_EQ(page.header.pageAccess, 2 | 128);
+  EXPECT_EQ(page.header.pageObjectType, eWvObjectTypeStatic);
+  EXPECT_EQ(page.header.pageRefreshPageToken, "PgR");
+  EXPECT_EQ(page.header.pageRefreshTimeToken, "7");
+  EXPECT_EQ(page.header.pageFunctionPtrToken, "Fn");
+  EXPECT_TRUE(page.header.pageSoftPageFlag);
+  EXPECT_TRUE(page.header.pageDispositionFlag);
+  EXPECT_FALSE(page.header.pageServerPushFlag);
   // A header without URL keeps the URL made from the file name.
   TagFixture g;
   ASSERT_FALSE(RunTagOn(g, " WvPageHeader -->").failed);
-  EXPECT_EQ(g.cx->page.pageFullUrlToken, "");
-  EXPECT_EQ(g.cx->page.pageRefreshTimeToken, "0");
+  EXPECT_EQ(g.cx->page.header.pageFullUrlToken, "");
+  EXPECT_EQ(g.cx->page.header.pageRefreshTimeToken, "0");
 }
 
 TEST(PageHeader, IncludeLines) {
@@ -100,7 +100,7 @@ TEST(PageHeader, StructuredAccessOpensTheStructureAndStopsStubs) {
   const Outcome o = RunTagOn(f, " WvPageHeader StructuredAccess -->", true);
   ASSERT_FALSE(o.failed) << o.console;
   EXPECT_EQ(o.varText, "typedef struct {\n");
-  EXPECT_TRUE(f.cx->page.pageStructuredAccessFlag);
+  EXPECT_TRUE(f.cx->page.header.pageStructuredAccessFlag);
   EXPECT_FALSE(f.cx->page.writeStubsFlag);
 
   TagFixture g;

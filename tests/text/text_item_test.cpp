@@ -364,7 +364,7 @@ TEST(TextItem, NamedItemsAreNotSplit) {
     f.tag.wvIdentifierToken = c.identifier;
     f.page.allowMultipleNtcLinesFlag = c.allowMultiple;
     f.page.forceStaticFlag = c.forceStatic;
-    f.page.pageStructuredAccessFlag = c.structured;
+    f.page.header.pageStructuredAccessFlag = c.structured;
     EXPECT_FALSE(f.Add(std::string(100, 'a') + " " + std::string(50, 'b')));
     EXPECT_EQ(f.Finish(), c.fails) << c.what;
     if (c.fails) {
