@@ -69,18 +69,18 @@ inline constexpr int kWvMaxPoints = 64;
 
 struct TagValues {
   // Attributes of the HTML form tags.
-  std::string actionToken;                 // ACTION
-  std::string colsToken = "40";            // COLS
+  std::string actionToken;                  // ACTION
+  std::string colsToken = "40";             // COLS
   unsigned char enctype = eWvDataTypeForm;  // ENCTYPE
-  std::string maxLengthToken;              // MAXLENGTH
-  unsigned char method = eWvMethod_Post;   // METHOD
-  bool multipleFlag = false;               // MULTIPLE
-  std::string nameToken;                   // NAME
-  std::string rowsToken = "1";             // ROWS
-  std::string sizeToken = "20";            // SIZE outside the select tags
-  std::string size_ListLengthToken = "1";  // SIZE of the select tags
-  unsigned char type = 8;                  // TYPE: an item type, eWvItemType_FormAsciiText
-  std::string valueToken;                  // VALUE
+  std::string maxLengthToken;               // MAXLENGTH
+  unsigned char method = eWvMethod_Post;    // METHOD
+  bool multipleFlag = false;                // MULTIPLE
+  std::string nameToken;                    // NAME
+  std::string rowsToken = "1";              // ROWS
+  std::string sizeToken = "20";             // SIZE outside the select tags
+  std::string size_ListLengthToken = "1";   // SIZE of the select tags
+  unsigned char type = 8;                   // TYPE: an item type, eWvItemType_FormAsciiText
+  std::string valueToken;                   // VALUE
   // CHECKED and SELECTED are accepted and have no effect.
   bool checkedFlag = false;
   bool selectedFlag = false;
@@ -121,7 +121,7 @@ struct TagValues {
   std::string wvObjectPtrToken;
   unsigned char wvObjectType = 1;  // OBJECTTYPE: DYNAMIC
   std::string wvOidToken;
-  std::string wvParseLevelToken = "1";  // PARSE
+  std::string wvParseLevelToken = "1";           // PARSE
   std::array<WvPoint, kWvMaxPoints> wvPoints{};  // POINTS
   std::string wvPortToken = "0";
   std::string wvRadiusToken;

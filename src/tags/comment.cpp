@@ -88,8 +88,7 @@ const TagParseInfo* CurrentTagParseInfos(const Page& page) {
     case eParseMode_Raw: return gRawEndTagParseInfos;
     case eParseMode_HtmlComment:
     case eParseMode_NormalHtml:
-    case eParseMode_TextArea:
-      break;
+    case eParseMode_TextArea: break;
   }
   return page.variableAccessStructuresFlag ? gVariableAccessTagParseInfos : gNormalTagParseInfos;
 }
@@ -109,7 +108,8 @@ Result ParseTag(PageContext& cx, const TagParseInfo& theTagInfo) {
   Result result = Result::Ok;
   do {
     result = GetKeywordToken(cx, kind, theTagInfo);
-  } while (!Failed(result) && kind != eKeywordType_EndOfTag && kind != eKeywordType_EndOfCommentTag);
+  } while (!Failed(result) && kind != eKeywordType_EndOfTag &&
+           kind != eKeywordType_EndOfCommentTag);
   if (!Failed(result) && tag.wvIndependentFlag && tag.wvIdentifierToken.empty()) {
     PrintLineErr(run, 1, "\"WvIndependent\" keyword, but no \"WvIdentifier\" or \"WvId\" keyword");
     result = Result::Failed;
@@ -153,9 +153,11 @@ Result ParseTag(PageContext& cx, const TagParseInfo& theTagInfo) {
   page.parsingJavaScript = false;
   RETURN_IF_FAILED(result);
 
-  if ((flags & eTagFlags_FormList) != 0) RETURN_IF_FAILED(AddItemToFormList(cx, page.CurrentEntry().fItemType));
+  if ((flags & eTagFlags_FormList) != 0)
+    RETURN_IF_FAILED(AddItemToFormList(cx, page.CurrentEntry().fItemType));
   RETURN_IF_FAILED(FinishItem(run, page, tag, (flags & eTagFlags_BothLists) != 0, countFlag));
-  if (!page.variableAccessStructuresFlag && (flags & eTagFlags_Sample) != 0 && !tag.wvNoSampleFlag) {
+  if (!page.variableAccessStructuresFlag && (flags & eTagFlags_Sample) != 0 &&
+      !tag.wvNoSampleFlag) {
     page.ignoreHtmlFlag = true;
     page.ignoredFirstHtmlItemFlag = false;
   }
@@ -178,7 +180,8 @@ Result ProcessComment(PageContext& cx, eTokenCode& theTokenCode, char& theTokenV
     if (const TagParseInfo* info = FindTagParseInfo(CurrentTagParseInfos(page), name)) {
       // Any recognised tag ends a sample region.
       page.ignoreHtmlFlag = false;
-      if (page.currentParseMode == eParseMode_SingleSelect || page.currentParseMode == eParseMode_MultiSelect) {
+      if (page.currentParseMode == eParseMode_SingleSelect ||
+          page.currentParseMode == eParseMode_MultiSelect) {
         PurgeNullTerminatedItem(cx.builder);
       }
       RETURN_IF_FAILED(FinishNullTerminatedItem(cx.text, false));

@@ -99,8 +99,8 @@ Result ProcessWvImageMapRectangle(PageContext& cx);
 // A named indirect item for the item just described: a record that gives the
 // item the tag's NAME, so that soft pages and variable access files find it
 // by name. Written only where a name is wanted.
-Result CreateNamedIndirect(PageContext& cx, eWvItemType theItemType, const std::string& theIdentifier,
-                           bool theCountFlag, bool theLevelFlag);
+Result CreateNamedIndirect(PageContext& cx, eWvItemType theItemType,
+                           const std::string& theIdentifier, bool theCountFlag, bool theLevelFlag);
 // CreateNamedIndirect for the current item list entry, counted.
 Result CreateNamedIndirectAndId(PageContext& cx, eWvItemType theItemType);
 // Enters the current item in the current form's item list.

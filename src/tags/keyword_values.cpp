@@ -29,8 +29,9 @@ Result ReadKeywordString(PageContext& cx, const char* theKeywordName, std::strin
 }
 
 // A string value; a keyword written without "=" keeps its reset value.
-Result GetKeywordStringValue(PageContext& cx, const char* theKeywordName, std::string& theDestination,
-                             eKeywordType& theKeywordType, int theCharacter) {
+Result GetKeywordStringValue(PageContext& cx, const char* theKeywordName,
+                             std::string& theDestination, eKeywordType& theKeywordType,
+                             int theCharacter) {
   if (theCharacter != '=') {
     Source(cx).Ungetc(theCharacter);
     theKeywordType = eKeywordType_Unknown;
@@ -39,8 +40,8 @@ Result GetKeywordStringValue(PageContext& cx, const char* theKeywordName, std::s
   return ReadKeywordString(cx, theKeywordName, theDestination);
 }
 
-Result GetKeywordNumberValue(PageContext& cx, const KeywordInfo& theKeywordInfo, eKeywordType& theKeywordType,
-                             int theCharacter) {
+Result GetKeywordNumberValue(PageContext& cx, const KeywordInfo& theKeywordInfo,
+                             eKeywordType& theKeywordType, int theCharacter) {
   std::string& value = cx.tag.*theKeywordInfo.fTokenPtr;
   // A macro name for a number is taken as it stands.
   if (cx.run.settings.allowMacroNameForNumbersFlag) {
@@ -53,8 +54,8 @@ Result GetKeywordNumberValue(PageContext& cx, const KeywordInfo& theKeywordInfo,
   RETURN_IF_FAILED(ReadKeywordString(cx, NameOf(theKeywordInfo), value));
   int number = 0;
   if (!ConvertsToInteger(value, number)) {
-    PrintLineErr(cx.run, 1, "cannot convert value string to number \"%s=%s\" ", NameOf(theKeywordInfo),
-                 value.c_str());
+    PrintLineErr(cx.run, 1, "cannot convert value string to number \"%s=%s\" ",
+                 NameOf(theKeywordInfo), value.c_str());
     return Result::Failed;
   }
   return Result::Ok;
@@ -73,7 +74,8 @@ Result GetKeywordFlagValue(PageContext& cx, const KeywordInfo& theKeywordInfo, i
     } else if (value == "FALSE") {
       flag = false;
     } else {
-      PrintLineErr(cx.run, 1, "expected \"=true\", \"=false\", or nothing to follow keyword \"%s=%s\" ",
+      PrintLineErr(cx.run, 1,
+                   "expected \"=true\", \"=false\", or nothing to follow keyword \"%s=%s\" ",
                    NameOf(theKeywordInfo), value.c_str());
       return Result::Failed;
     }
@@ -82,8 +84,8 @@ Result GetKeywordFlagValue(PageContext& cx, const KeywordInfo& theKeywordInfo, i
   return Result::Ok;
 }
 
-Result GetKeywordEnumValue(PageContext& cx, const KeywordInfo& theKeywordInfo, eKeywordType& theKeywordType,
-                           int theCharacter) {
+Result GetKeywordEnumValue(PageContext& cx, const KeywordInfo& theKeywordInfo,
+                           eKeywordType& theKeywordType, int theCharacter) {
   if (theCharacter != '=') {
     Source(cx).Ungetc(theCharacter);
     theKeywordType = eKeywordType_Unknown;
@@ -93,7 +95,8 @@ Result GetKeywordEnumValue(PageContext& cx, const KeywordInfo& theKeywordInfo, e
   RETURN_IF_FAILED(ReadKeywordString(cx, NameOf(theKeywordInfo), value));
   MakeUpperCase(value);
   const EnumItem& item = *theKeywordInfo.fEnumItemPtr;
-  for (const EnumInfoItem* entry = item.fEnumInfoItemPtr; entry->fEnumStringPtr != nullptr; ++entry) {
+  for (const EnumInfoItem* entry = item.fEnumInfoItemPtr; entry->fEnumStringPtr != nullptr;
+       ++entry) {
     if (value != entry->fEnumStringPtr) continue;
     const auto code = static_cast<unsigned char>(entry->fEnumData);
     switch (item.fEnumType) {
@@ -104,13 +107,12 @@ Result GetKeywordEnumValue(PageContext& cx, const KeywordInfo& theKeywordInfo, e
       case eEnumType_WvDataType:
         std::fprintf(stderr, "%s:%d: no keyword reads a data type\n", __FILE__, __LINE__);
         std::abort();
-      default:
-        item.fStorePtr(cx.tag, code);
-        break;
+      default: item.fStorePtr(cx.tag, code); break;
     }
     return Result::Ok;
   }
-  PrintLineErr(cx.run, 1, "illegal value (\"%s\") for keyword \"%s\"", value.c_str(), NameOf(theKeywordInfo));
+  PrintLineErr(cx.run, 1, "illegal value (\"%s\") for keyword \"%s\"", value.c_str(),
+               NameOf(theKeywordInfo));
   return Result::Failed;
 }
 
@@ -126,9 +128,11 @@ Result GetCoordinateValues(PageContext& cx, const KeywordInfo& theKeywordInfo) {
 bool ConvertsToInteger(std::string_view theText, int& theValue) {
   // As "%d%n" reads it: leading white space, a sign, digits, and nothing after.
   std::size_t i = 0;
-  while (i < theText.size() && (theText[i] == ' ' || (theText[i] >= '\t' && theText[i] <= '\r'))) ++i;
+  while (i < theText.size() && (theText[i] == ' ' || (theText[i] >= '\t' && theText[i] <= '\r')))
+    ++i;
   bool negative = false;
-  if (i < theText.size() && (theText[i] == '+' || theText[i] == '-')) negative = theText[i++] == '-';
+  if (i < theText.size() && (theText[i] == '+' || theText[i] == '-'))
+    negative = theText[i++] == '-';
   const std::size_t digitsStart = i;
   long long value = 0;
   for (; i < theText.size() && theText[i] >= '0' && theText[i] <= '9'; ++i) {
@@ -178,7 +182,8 @@ Result ReadString(PageContext& cx, std::string& theDestination) {
     for (;;) {
       const int c = source.Getc();
       if (c == InputFile::kEOF) {
-        PrintErr(cx.run, "detected end of file -- expected a character after quote (%c) following ", quote);
+        PrintErr(cx.run, "detected end of file -- expected a character after quote (%c) following ",
+                 quote);
         return Result::Failed;
       }
       if (c == quote) return Result::Ok;
@@ -205,46 +210,49 @@ Result ReadString(PageContext& cx, std::string& theDestination) {
   int count = kKeywordRoom;
   const int end = GetStringOfChars(source, theDestination, kUnquotedValueEnds, false, count);
   if (count == kKeywordRoom) {
-    PrintLineErr(cx.run, 1, "string starting with \"%s\" is too long after ", theDestination.c_str());
+    PrintLineErr(cx.run, 1, "string starting with \"%s\" is too long after ",
+                 theDestination.c_str());
     return Result::Failed;
   }
   if (end == InputFile::kEOF || count == 0) {
-    PrintLineErr(cx.run, 1, "expected a string terminated by white space, got \"%s\", ", theDestination.c_str());
+    PrintLineErr(cx.run, 1, "expected a string terminated by white space, got \"%s\", ",
+                 theDestination.c_str());
     return Result::Failed;
   }
   source.Ungetc(end);  // a ">" still ends the tag
   return Result::Ok;
 }
 
-Result GetKeywordValue(PageContext& cx, const KeywordInfo& theKeywordInfo, eKeywordType& theKeywordType) {
+Result GetKeywordValue(PageContext& cx, const KeywordInfo& theKeywordInfo,
+                       eKeywordType& theKeywordType) {
   char c = 0;
   if (cx.tokenizer.ReadNonWhiteSpaceCharacter(c)) {
-    PrintErr(cx.run, "detected end of file -- expected a character after keyword \"%s\" ", NameOf(theKeywordInfo));
+    PrintErr(cx.run, "detected end of file -- expected a character after keyword \"%s\" ",
+             NameOf(theKeywordInfo));
     return Result::Failed;
   }
   const int character = static_cast<unsigned char>(c);
   switch (theKeywordInfo.fKeywordType) {
     case eKeywordType_String:
-      return GetKeywordStringValue(cx, NameOf(theKeywordInfo), cx.tag.*theKeywordInfo.fTokenPtr, theKeywordType,
-                                   character);
+      return GetKeywordStringValue(cx, NameOf(theKeywordInfo), cx.tag.*theKeywordInfo.fTokenPtr,
+                                   theKeywordType, character);
     case eKeywordType_Number:
       return GetKeywordNumberValue(cx, theKeywordInfo, theKeywordType, character);
-    case eKeywordType_Flag:
-      return GetKeywordFlagValue(cx, theKeywordInfo, character);
+    case eKeywordType_Flag: return GetKeywordFlagValue(cx, theKeywordInfo, character);
     case eKeywordType_Enum:
       return GetKeywordEnumValue(cx, theKeywordInfo, theKeywordType, character);
     case eKeywordType_Coord1:
     case eKeywordType_Coord2:
-    case eKeywordType_CoordN:
-      return GetCoordinateValues(cx, theKeywordInfo);
-    default:
-      break;
+    case eKeywordType_CoordN: return GetCoordinateValues(cx, theKeywordInfo);
+    default: break;
   }
-  std::fprintf(stderr, "%s:%d: keyword kind %d has no reader\n", __FILE__, __LINE__, theKeywordInfo.fKeywordType);
+  std::fprintf(stderr, "%s:%d: keyword kind %d has no reader\n", __FILE__, __LINE__,
+               theKeywordInfo.fKeywordType);
   std::abort();
 }
 
-Result GetKeywordToken(PageContext& cx, eKeywordType& theKeywordType, const TagParseInfo& theTagInfo) {
+Result GetKeywordToken(PageContext& cx, eKeywordType& theKeywordType,
+                       const TagParseInfo& theTagInfo) {
   InputFile& source = Source(cx);
   char first = 0;
   if (cx.tokenizer.ReadNonWhiteSpaceCharacter(first)) {
@@ -285,8 +293,8 @@ Result GetKeywordToken(PageContext& cx, eKeywordType& theKeywordType, const TagP
   const std::string name = UpperCased(written);
   const KeywordInfo* keyword = FindKeywordInfo(theTagInfo.fKeywordInfoPtr, name);
   if (keyword == nullptr) {
-    const KeywordInfo* universal[] = {&gNoSampleKeywordInfo, &gWvNoSampleKeywordInfo, &gIndependentKeywordInfo,
-                                      &gWvIndependentKeywordInfo};
+    const KeywordInfo* universal[] = {&gNoSampleKeywordInfo, &gWvNoSampleKeywordInfo,
+                                      &gIndependentKeywordInfo, &gWvIndependentKeywordInfo};
     const int universalCount = (theTagInfo.fTagFlags & eTagFlags_BothLists) != 0 ? 4 : 2;
     for (int i = 0; i < universalCount && keyword == nullptr; ++i) {
       if (name == universal[i]->fKeywordNamePtr) {
@@ -314,7 +322,8 @@ Result GetKeywordToken(PageContext& cx, eKeywordType& theKeywordType, const TagP
   }
   char next = 0;
   if (cx.tokenizer.ReadNonWhiteSpaceCharacter(next)) {
-    PrintErr(cx.run, "detected end of file -- expected a character after keyword \"%s\" ", written.c_str());
+    PrintErr(cx.run, "detected end of file -- expected a character after keyword \"%s\" ",
+             written.c_str());
     return Result::Failed;
   }
   source.Ungetc(static_cast<unsigned char>(next));
@@ -330,7 +339,8 @@ Result GetKeywordToken(PageContext& cx, eKeywordType& theKeywordType, const TagP
   std::string value;
   char c = 0;
   if (cx.tokenizer.ReadNonWhiteSpaceCharacter(c)) {  // the "=" just seen
-    PrintErr(cx.run, "detected end of file -- expected a character after keyword \"%s\" ", written.c_str());
+    PrintErr(cx.run, "detected end of file -- expected a character after keyword \"%s\" ",
+             written.c_str());
     return Result::Failed;
   }
   RETURN_IF_FAILED(GetKeywordStringValue(cx, written.c_str(), value, theKeywordType, '='));

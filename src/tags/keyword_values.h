@@ -35,10 +35,12 @@ Result ReadString(PageContext& cx, std::string& theDestination);
 // The next keyword of a tag with its value, or the end of the tag:
 // theKeywordType tells which (eKeywordType_EndOfTag for ">",
 // eKeywordType_EndOfCommentTag for "-->").
-Result GetKeywordToken(PageContext& cx, eKeywordType& theKeywordType, const TagParseInfo& theTagInfo);
+Result GetKeywordToken(PageContext& cx, eKeywordType& theKeywordType,
+                       const TagParseInfo& theTagInfo);
 
 // The value after a keyword's name, stored into the keyword's value.
-Result GetKeywordValue(PageContext& cx, const KeywordInfo& theKeywordInfo, eKeywordType& theKeywordType);
+Result GetKeywordValue(PageContext& cx, const KeywordInfo& theKeywordInfo,
+                       eKeywordType& theKeywordType);
 
 // The letter to write after a backslash for a character in a C string, the
 // character itself when a backslash alone escapes it, or 0.

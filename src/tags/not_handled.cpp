@@ -5,8 +5,8 @@
 #include <string>
 
 #include "common/diagnostics.h"
-#include "tags/page_context.h"
 #include "tags/handlers.h"
+#include "tags/page_context.h"
 
 namespace tagsmith {
 
@@ -22,14 +22,16 @@ Result ProcessHtmlFormTagNotHandled(PageContext& cx) {
   return Result::Failed;
 }
 
-Result CreateNamedIndirect(PageContext& cx, eWvItemType /*theItemType*/, const std::string& /*theIdentifier*/,
-                           bool /*theCountFlag*/, bool theLevelFlag) {
+Result CreateNamedIndirect(PageContext& cx, eWvItemType /*theItemType*/,
+                           const std::string& /*theIdentifier*/, bool /*theCountFlag*/,
+                           bool theLevelFlag) {
   const Page& page = cx.page;
   if (page.header.pageStructuredAccessFlag) return Result::Ok;
   // Only named items, and in a variable access file the items of its own
   // list, are found by name.
   const bool ownListFlag = page.currentItemListIndex == (theLevelFlag ? 1 : 0);
-  if (cx.tag.nameToken.empty() && !(page.variableAccessStructuresFlag && ownListFlag)) return Result::Ok;
+  if (cx.tag.nameToken.empty() && !(page.variableAccessStructuresFlag && ownListFlag))
+    return Result::Ok;
   PrintLineErr(cx.run, 1, "items found by name (\"%s\") are not handled by this version\n",
                cx.tag.nameToken.c_str());
   return Result::Failed;
@@ -45,8 +47,8 @@ Result CreateNamedIndirectAndId(PageContext& cx, eWvItemType theItemType) {
 
 Result AddItemToFormList(PageContext& cx, eWvItemType theItemType) {
   const Page& page = cx.page;
-  const bool formListFlag = !cx.tag.wvIndependentFlag &&
-                            !(page.variableAccessStructuresFlag && theItemType != eWvItemType_FormImageMap);
+  const bool formListFlag = !cx.tag.wvIndependentFlag && !(page.variableAccessStructuresFlag &&
+                                                           theItemType != eWvItemType_FormImageMap);
   if (formListFlag && !page.inFormFlag) {
     PrintLineErr(cx.run, 1, "a form element was detected, but not within a Form\n");
     return Result::Failed;
@@ -58,7 +60,8 @@ Result AddItemToFormList(PageContext& cx, eWvItemType theItemType) {
   if (theItemType == eWvItemType_FormImageMap) return Result::Ok;
   // The soft page item list: only named items of soft pages, and every item
   // of a variable access file, which then needs a name.
-  if (!page.variableAccessStructuresFlag && !(page.header.pageSoftPageFlag && !cx.tag.nameToken.empty())) {
+  if (!page.variableAccessStructuresFlag &&
+      !(page.header.pageSoftPageFlag && !cx.tag.nameToken.empty())) {
     return Result::Ok;
   }
   if (cx.tag.nameToken.empty()) {

@@ -7,20 +7,31 @@
 #include "common/diagnostics.h"
 #include "common/text.h"
 #include "cwriter/item_writers.h"
-#include "tags/page_context.h"
 #include "tags/handlers.h"
+#include "tags/page_context.h"
 
 namespace tagsmith {
 
 namespace {
 
 constexpr eWvItemType kFormTypes[] = {
-    eWvItemType_FormAsciiText,         eWvItemType_FormCheckbox,          eWvItemType_FormCheckboxDyn,
-    eWvItemType_FormFile,              eWvItemType_FormFixedMultiSelect,  eWvItemType_FormFixedSingleSelect,
-    eWvItemType_FormHiddenText,        eWvItemType_FormImage,             eWvItemType_FormImageMap,
-    eWvItemType_FormPasswordText,      eWvItemType_FormRadioGroupDyn,     eWvItemType_FormRadioButton,
-    eWvItemType_FormReset,             eWvItemType_FormSubmit,            eWvItemType_FormTextArea,
-    eWvItemType_FormVariableMultiSelect, eWvItemType_FormVariableSingleSelect,
+    eWvItemType_FormAsciiText,
+    eWvItemType_FormCheckbox,
+    eWvItemType_FormCheckboxDyn,
+    eWvItemType_FormFile,
+    eWvItemType_FormFixedMultiSelect,
+    eWvItemType_FormFixedSingleSelect,
+    eWvItemType_FormHiddenText,
+    eWvItemType_FormImage,
+    eWvItemType_FormImageMap,
+    eWvItemType_FormPasswordText,
+    eWvItemType_FormRadioGroupDyn,
+    eWvItemType_FormRadioButton,
+    eWvItemType_FormReset,
+    eWvItemType_FormSubmit,
+    eWvItemType_FormTextArea,
+    eWvItemType_FormVariableMultiSelect,
+    eWvItemType_FormVariableSingleSelect,
 };
 
 // The page header's redirection keywords, checked in this order; the first
@@ -30,7 +41,8 @@ const char* BrokenRedirectionRule(const TagValues& tag) {
   const bool refreshTimeSetFlag = !tag.wvRefreshTimeToken.empty() && tag.wvRefreshTimeToken != "0";
   if (tag.wvRedirectPageFlag) {
     if (tag.wvNextPagePtrToken.empty()) return "an \"WvRedirectPage\" keyword, but no \"WvNextPage";
-    if (!tag.wvRefreshPageToken.empty()) return "an \"WvRedirectPage\" keyword, but an \"WvRefreshPage";
+    if (!tag.wvRefreshPageToken.empty())
+      return "an \"WvRedirectPage\" keyword, but an \"WvRefreshPage";
     if (refreshTimeSetFlag) return "an \"WvRedirectPage\" keyword, but an \"WvRefreshTime";
     if (tag.wvServerPushFlag) return "an \"WvRedirectPage\" keyword, but an \"WvServerPush";
     return nullptr;
@@ -47,7 +59,8 @@ void WriteIncludeLines(Run& run, std::string_view theIncludeToken) {
   OutputFile* out = run.PageFile();
   constexpr std::string_view kSeparators = " \t,";
   std::size_t start = 0;
-  while ((start = theIncludeToken.find_first_not_of(kSeparators, start)) != std::string_view::npos) {
+  while ((start = theIncludeToken.find_first_not_of(kSeparators, start)) !=
+         std::string_view::npos) {
     std::size_t end = theIncludeToken.find_first_of(kSeparators, start);
     if (end == std::string_view::npos) end = theIncludeToken.size();
     const std::string_view name = theIncludeToken.substr(start, end - start);
@@ -58,7 +71,8 @@ void WriteIncludeLines(Run& run, std::string_view theIncludeToken) {
 }
 
 bool HasExternDeclaration(eWvItemType theItemType) {
-  for (const OneOfEntry* entry = kWvItemTypeExternWriteOneList; entry->fStringPtr != nullptr; ++entry) {
+  for (const OneOfEntry* entry = kWvItemTypeExternWriteOneList; entry->fStringPtr != nullptr;
+       ++entry) {
     if (entry->fCode == theItemType) return true;
   }
   return false;
@@ -67,7 +81,8 @@ bool HasExternDeclaration(eWvItemType theItemType) {
 // The ITEMTYPE value that names an item type, as a page writes it.
 std::string ItemTypeValueName(eWvItemType theItemType) {
   for (const OneOfEntry* entry = kWvItemTypeWriteOneList; entry->fStringPtr != nullptr; ++entry) {
-    if (entry->fCode == theItemType) return UpperCased(entry->fStringPtr + std::strlen("eWvItemType_"));
+    if (entry->fCode == theItemType)
+      return UpperCased(entry->fStringPtr + std::strlen("eWvItemType_"));
   }
   return std::to_string(theItemType);
 }
@@ -97,7 +112,8 @@ Result ProcessWvPageHeader(PageContext& cx) {
   // A structured access page gets a generated process function.
   if (tag.wvStructuredAccessFlag && !tag.wvFunctionPtrToken.empty()) {
     PrintLineErr(run, 1,
-                 "both \"WvFunctionPtr\" and \"WvStructuredAccess\" keywords detected in a \"<!-- WvPageHeader "
+                 "both \"WvFunctionPtr\" and \"WvStructuredAccess\" keywords detected in a \"<!-- "
+                 "WvPageHeader "
                  "-->\" tag\n");
     return Result::Failed;
   }
@@ -169,8 +185,10 @@ Result ProcessWvUseIdentifier(PageContext& cx) {
   // An SNMP display and a host name have no record type of their own to
   // declare the item with.
   if (!HasExternDeclaration(itemType)) {
-    PrintLineErr(run, 1, "an item of type \"%s\" cannot be used by identifier in \"<!-- WvUseIdentifier -->\" tag\n",
-                 ItemTypeValueName(itemType).c_str());
+    PrintLineErr(
+        run, 1,
+        "an item of type \"%s\" cannot be used by identifier in \"<!-- WvUseIdentifier -->\" tag\n",
+        ItemTypeValueName(itemType).c_str());
     return Result::Failed;
   }
   WriteWvItemTypeExtern(run, tag, itemType, true);

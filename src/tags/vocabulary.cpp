@@ -47,18 +47,24 @@ constexpr EnumInfoItem kWvTextTypeValues[] = {
 };
 
 constexpr EnumInfoItem kGetTypeValues[] = {
-    {"COMPLEX", eVarWvType_Complex}, {"DIRECT", eVarWvType_Direct}, {"FUNCTION", eVarWvType_Function},
-    {"SNMP", eVarWvType_Snmp},       {"CUSTOM", eVarWvType_Custom}, {"STATIC", eVarWvType_Static},
+    {"COMPLEX", eVarWvType_Complex},
+    {"DIRECT", eVarWvType_Direct},
+    {"FUNCTION", eVarWvType_Function},
+    {"SNMP", eVarWvType_Snmp},
+    {"CUSTOM", eVarWvType_Custom},
+    {"STATIC", eVarWvType_Static},
     {nullptr, 0},
 };
 constexpr EnumInfoItem kGetNullTypeValues[] = {
-    {"COMPLEX", eVarWvType_Complex}, {"DIRECT", eVarWvType_Direct}, {"FUNCTION", eVarWvType_Function},
-    {"SNMP", eVarWvType_Snmp},       {"CUSTOM", eVarWvType_Custom}, {"STATIC", eVarWvType_Static},
-    {"NULL", eVarWvType_Null},       {nullptr, 0},
+    {"COMPLEX", eVarWvType_Complex},   {"DIRECT", eVarWvType_Direct},
+    {"FUNCTION", eVarWvType_Function}, {"SNMP", eVarWvType_Snmp},
+    {"CUSTOM", eVarWvType_Custom},     {"STATIC", eVarWvType_Static},
+    {"NULL", eVarWvType_Null},         {nullptr, 0},
 };
 constexpr EnumInfoItem kSetTypeValues[] = {
-    {"COMPLEX", eVarWvType_Complex}, {"DIRECT", eVarWvType_Direct}, {"FUNCTION", eVarWvType_Function},
-    {"SNMP", eVarWvType_Snmp},       {"CUSTOM", eVarWvType_Custom}, {nullptr, 0},
+    {"COMPLEX", eVarWvType_Complex},   {"DIRECT", eVarWvType_Direct},
+    {"FUNCTION", eVarWvType_Function}, {"SNMP", eVarWvType_Snmp},
+    {"CUSTOM", eVarWvType_Custom},     {nullptr, 0},
 };
 
 constexpr EnumInfoItem kWvObjectTypeValues[] = {
@@ -79,11 +85,16 @@ constexpr EnumInfoItem kWvUrlSchemeValues[] = {
 };
 
 constexpr EnumInfoItem kTypeValues[] = {
-    {"CHECKBOX", eWvItemType_FormCheckbox},   {"FILE", eWvItemType_FormFile},
-    {"HIDDEN", eWvItemType_FormHiddenText},   {"IMAGE", eWvItemType_FormImage},
-    {"PASSWORD", eWvItemType_FormPasswordText}, {"RADIO", eWvItemType_FormRadioButton},
-    {"RESET", eWvItemType_FormReset},         {"SUBMIT", eWvItemType_FormSubmit},
-    {"TEXT", eWvItemType_FormAsciiText},      {"BUTTON", eWvItemType_FormButton},
+    {"CHECKBOX", eWvItemType_FormCheckbox},
+    {"FILE", eWvItemType_FormFile},
+    {"HIDDEN", eWvItemType_FormHiddenText},
+    {"IMAGE", eWvItemType_FormImage},
+    {"PASSWORD", eWvItemType_FormPasswordText},
+    {"RADIO", eWvItemType_FormRadioButton},
+    {"RESET", eWvItemType_FormReset},
+    {"SUBMIT", eWvItemType_FormSubmit},
+    {"TEXT", eWvItemType_FormAsciiText},
+    {"BUTTON", eWvItemType_FormButton},
     {nullptr, 0},
 };
 
@@ -166,24 +177,32 @@ constexpr EnumInfoItem kWvItemTypeValues[] = {
 
 }  // namespace
 
-const EnumItem gWvTextEnumItem = MakeEnumItem<&TagValues::wvTextType>(eEnumType_WvTextType, kWvTextTypeValues);
-const EnumItem gGetTypeEnumItem = MakeEnumItem<&TagValues::getType>(eEnumType_WvVariableType, kGetTypeValues);
+const EnumItem gWvTextEnumItem =
+    MakeEnumItem<&TagValues::wvTextType>(eEnumType_WvTextType, kWvTextTypeValues);
+const EnumItem gGetTypeEnumItem =
+    MakeEnumItem<&TagValues::getType>(eEnumType_WvVariableType, kGetTypeValues);
 const EnumItem gGetNullTypeEnumItem =
     MakeEnumItem<&TagValues::getType>(eEnumType_WvVariableType, kGetNullTypeValues);
-const EnumItem gSetTypeEnumItem = MakeEnumItem<&TagValues::setType>(eEnumType_WvVariableType, kSetTypeValues);
+const EnumItem gSetTypeEnumItem =
+    MakeEnumItem<&TagValues::setType>(eEnumType_WvVariableType, kSetTypeValues);
 const EnumItem gWvObjectEnumItem =
     MakeEnumItem<&TagValues::wvObjectType>(eEnumType_WvObjectType, kWvObjectTypeValues);
-const EnumItem gWvAccessEnumItem = MakeEnumItem<&TagValues::wvAccess>(eEnumType_WvAccessType, kWvAccessValues);
+const EnumItem gWvAccessEnumItem =
+    MakeEnumItem<&TagValues::wvAccess>(eEnumType_WvAccessType, kWvAccessValues);
 const EnumItem gWvUrlSchemeEnumItem =
     MakeEnumItem<&TagValues::wvUrlScheme>(eEnumType_WvUrlScheme, kWvUrlSchemeValues);
 const EnumItem gTypeEnumItem = MakeEnumItem<&TagValues::type>(eEnumType_HtmlInputType, kTypeValues);
-const EnumItem gMethodEnumItem = MakeEnumItem<&TagValues::method>(eEnumType_WvMethod, kMethodValues);
-const EnumItem gEnctypeEnumItem = MakeEnumItem<&TagValues::enctype>(eEnumType_WvEnctype, kEnctypeValues);
+const EnumItem gMethodEnumItem =
+    MakeEnumItem<&TagValues::method>(eEnumType_WvMethod, kMethodValues);
+const EnumItem gEnctypeEnumItem =
+    MakeEnumItem<&TagValues::enctype>(eEnumType_WvEnctype, kEnctypeValues);
 const EnumItem gWvItemTypeEnumItem =
     MakeEnumItem<&TagValues::wvItemType>(eEnumType_WvItemType, kWvItemTypeValues);
 
-const KeywordInfo gNoSampleKeywordInfo = {"NOSAMPLE", eKeywordType_Flag, nullptr, &TagValues::wvNoSampleFlag};
-const KeywordInfo gWvNoSampleKeywordInfo = {"WVNOSAMPLE", eKeywordType_Flag, nullptr, &TagValues::wvNoSampleFlag};
+const KeywordInfo gNoSampleKeywordInfo = {"NOSAMPLE", eKeywordType_Flag, nullptr,
+                                          &TagValues::wvNoSampleFlag};
+const KeywordInfo gWvNoSampleKeywordInfo = {"WVNOSAMPLE", eKeywordType_Flag, nullptr,
+                                            &TagValues::wvNoSampleFlag};
 const KeywordInfo gIndependentKeywordInfo = {"INDEPENDENT", eKeywordType_Flag, nullptr,
                                              &TagValues::wvIndependentFlag};
 const KeywordInfo gWvIndependentKeywordInfo = {"WVINDEPENDENT", eKeywordType_Flag, nullptr,
@@ -988,8 +1007,10 @@ constexpr KeywordInfo gWvEndImageMapAreasKeywords[] = {
     {nullptr, eKeywordType_EndOfTag},
 };
 constexpr KeywordInfo gWvImageMapCircleKeywords[] = {
-    {"CENTER", eKeywordType_Coord1, nullptr, nullptr, nullptr, [](TagValues& t) { return std::span<WvPoint>(t.wvCenter); }},
-    {"WVCENTER", eKeywordType_Coord1, nullptr, nullptr, nullptr, [](TagValues& t) { return std::span<WvPoint>(t.wvCenter); }},
+    {"CENTER", eKeywordType_Coord1, nullptr, nullptr, nullptr,
+     [](TagValues& t) { return std::span<WvPoint>(t.wvCenter); }},
+    {"WVCENTER", eKeywordType_Coord1, nullptr, nullptr, nullptr,
+     [](TagValues& t) { return std::span<WvPoint>(t.wvCenter); }},
     {"ITEMNUMBER", eKeywordType_Number, &TagValues::wvItemNumberToken},
     {"WVITEMNUMBER", eKeywordType_Number, &TagValues::wvItemNumberToken},
     {"ITEMPAGE", eKeywordType_String, &TagValues::wvItemPageToken},
@@ -1003,13 +1024,17 @@ constexpr KeywordInfo gWvImageMapPolygonKeywords[] = {
     {"WVITEMNUMBER", eKeywordType_Number, &TagValues::wvItemNumberToken},
     {"ITEMPAGE", eKeywordType_String, &TagValues::wvItemPageToken},
     {"WVITEMPAGE", eKeywordType_String, &TagValues::wvItemPageToken},
-    {"POINTS", eKeywordType_CoordN, nullptr, nullptr, nullptr, [](TagValues& t) { return std::span<WvPoint>(t.wvPoints); }},
-    {"WVPOINTS", eKeywordType_CoordN, nullptr, nullptr, nullptr, [](TagValues& t) { return std::span<WvPoint>(t.wvPoints); }},
+    {"POINTS", eKeywordType_CoordN, nullptr, nullptr, nullptr,
+     [](TagValues& t) { return std::span<WvPoint>(t.wvPoints); }},
+    {"WVPOINTS", eKeywordType_CoordN, nullptr, nullptr, nullptr,
+     [](TagValues& t) { return std::span<WvPoint>(t.wvPoints); }},
     {nullptr, eKeywordType_EndOfTag},
 };
 constexpr KeywordInfo gWvImageMapRectangleKeywords[] = {
-    {"CORNERS", eKeywordType_Coord2, nullptr, nullptr, nullptr, [](TagValues& t) { return std::span<WvPoint>(t.wvCorners); }},
-    {"WVCORNERS", eKeywordType_Coord2, nullptr, nullptr, nullptr, [](TagValues& t) { return std::span<WvPoint>(t.wvCorners); }},
+    {"CORNERS", eKeywordType_Coord2, nullptr, nullptr, nullptr,
+     [](TagValues& t) { return std::span<WvPoint>(t.wvCorners); }},
+    {"WVCORNERS", eKeywordType_Coord2, nullptr, nullptr, nullptr,
+     [](TagValues& t) { return std::span<WvPoint>(t.wvCorners); }},
     {"ITEMNUMBER", eKeywordType_Number, &TagValues::wvItemNumberToken},
     {"WVITEMNUMBER", eKeywordType_Number, &TagValues::wvItemNumberToken},
     {"ITEMPAGE", eKeywordType_String, &TagValues::wvItemPageToken},
@@ -1053,154 +1078,224 @@ constexpr KeywordInfo gHtmlSelectOptionKeywords[] = {
 
 }  // namespace
 
-const TagParseInfo gHtmlFormStartTagParseInfo = {"", ProcessHtmlFormTagNotHandled, gHtmlFormStartKeywords,
-                                                 eWvItemType_FormHeader, 33};
-const TagParseInfo gHtmlFormInputTagParseInfo = {"", ProcessHtmlFormTagNotHandled, gHtmlFormInputKeywords,
-                                                 eWvItemType_LastItemInList, 35};
-const TagParseInfo gHtmlFormSelectTagParseInfo = {"", ProcessHtmlFormTagNotHandled, gHtmlFormSelectKeywords,
-                                                  eWvItemType_LastItemInList, 35};
-const TagParseInfo gHtmlFormTextAreaTagParseInfo = {"", ProcessHtmlFormTagNotHandled, gHtmlFormTextAreaKeywords,
-                                                    eWvItemType_FormTextArea, 35};
-const TagParseInfo gHtmlSelectOptionTagParseInfo = {"", ProcessHtmlFormTagNotHandled, gHtmlSelectOptionKeywords,
-                                                    eWvItemType_LastItemInList, 0};
+const TagParseInfo gHtmlFormStartTagParseInfo = {
+    "", ProcessHtmlFormTagNotHandled, gHtmlFormStartKeywords, eWvItemType_FormHeader, 33};
+const TagParseInfo gHtmlFormInputTagParseInfo = {
+    "", ProcessHtmlFormTagNotHandled, gHtmlFormInputKeywords, eWvItemType_LastItemInList, 35};
+const TagParseInfo gHtmlFormSelectTagParseInfo = {
+    "", ProcessHtmlFormTagNotHandled, gHtmlFormSelectKeywords, eWvItemType_LastItemInList, 35};
+const TagParseInfo gHtmlFormTextAreaTagParseInfo = {
+    "", ProcessHtmlFormTagNotHandled, gHtmlFormTextAreaKeywords, eWvItemType_FormTextArea, 35};
+const TagParseInfo gHtmlSelectOptionTagParseInfo = {
+    "", ProcessHtmlFormTagNotHandled, gHtmlSelectOptionKeywords, eWvItemType_LastItemInList, 0};
 
 // The parse-mode tables. A name stands at most once in a table.
 extern const TagParseInfo gNormalTagParseInfos[] = {
-    {"WVBUFFERDISPLAY", ProcessTagNotHandled, gWvBufferDisplayKeywords, eWvItemType_BufferDisplay, 13},
+    {"WVBUFFERDISPLAY", ProcessTagNotHandled, gWvBufferDisplayKeywords, eWvItemType_BufferDisplay,
+     13},
     {"WVDATAZEROTERMINATED", nullptr, gStaticTextKeywords, eWvItemType_DataZeroTerminated, 20},
     {"WVDZT", nullptr, gStaticTextKeywords, eWvItemType_DataZeroTerminated, 20},
     {"WVDISPLAYTEXT", ProcessTagNotHandled, gWvDisplayTextKeywords, eWvItemType_DisplayText, 13},
-    {"WVDYNAMICDISPLAY", ProcessTagNotHandled, gWvDynamicDisplayKeywords, eWvItemType_DynamicDisplay, 5},
+    {"WVDYNAMICDISPLAY", ProcessTagNotHandled, gWvDynamicDisplayKeywords,
+     eWvItemType_DynamicDisplay, 5},
     {"WVEND", ProcessWvEnd, gWvEndKeywords, eWvItemType_LastItemInList, 4},
     {"WVENDFORM", ProcessTagNotHandled, gWvEndFormKeywords, eWvItemType_LastItemInList, 12},
     {"WVFILE", ProcessWvFile, gWvFileKeywords, eWvItemType_File, 13},
-    {"WVFORMCHECKBOXDYN", ProcessTagNotHandled, gWvFormCheckboxDynKeywords, eWvItemType_FormCheckboxDyn, 47},
+    {"WVFORMCHECKBOXDYN", ProcessTagNotHandled, gWvFormCheckboxDynKeywords,
+     eWvItemType_FormCheckboxDyn, 47},
     {"WVFORMHEADER", ProcessTagNotHandled, gWvFormHeaderKeywords, eWvItemType_FormHeader, 45},
     {"WVFORMIMAGEMAP", ProcessTagNotHandled, gWvFormImageMapKeywords, eWvItemType_FormImageMap, 12},
     {"WVFORMINPUT", ProcessTagNotHandled, gWvFormInputKeywords, eWvItemType_LastItemInList, 47},
     {"WVFORMITEM", ProcessTagNotHandled, gWvFormItemKeywords, eWvItemType_LastItemInList, 4},
-    {"WVFORMMULTISELECT", ProcessTagNotHandled, gWvFormMultiSelectKeywords, eWvItemType_LastItemInList, 47},
-    {"WVFORMMULTISELECTDYN", ProcessTagNotHandled, gWvFormMultiSelectDynKeywords, eWvItemType_LastItemInList, 47},
-    {"WVFORMNAMEDSUBMIT", ProcessTagNotHandled, gWvFormNamedSubmitKeywords, eWvItemType_FormNamedSubmit, 47},
-    {"WVFORMRADIOBUTTONDYN", ProcessTagNotHandled, gWvFormRadioButtonDynKeywords, eWvItemType_FormRadioButtonDyn, 47},
-    {"WVFORMRADIOGROUPDYN", ProcessTagNotHandled, gWvFormRadioGroupDynKeywords, eWvItemType_FormRadioGroupDyn, 15},
-    {"WVFORMSINGLESELECT", ProcessTagNotHandled, gWvFormSingleSelectKeywords, eWvItemType_LastItemInList, 47},
-    {"WVFORMSINGLESELECTDYN", ProcessTagNotHandled, gWvFormSingleSelectDynKeywords, eWvItemType_LastItemInList, 47},
+    {"WVFORMMULTISELECT", ProcessTagNotHandled, gWvFormMultiSelectKeywords,
+     eWvItemType_LastItemInList, 47},
+    {"WVFORMMULTISELECTDYN", ProcessTagNotHandled, gWvFormMultiSelectDynKeywords,
+     eWvItemType_LastItemInList, 47},
+    {"WVFORMNAMEDSUBMIT", ProcessTagNotHandled, gWvFormNamedSubmitKeywords,
+     eWvItemType_FormNamedSubmit, 47},
+    {"WVFORMRADIOBUTTONDYN", ProcessTagNotHandled, gWvFormRadioButtonDynKeywords,
+     eWvItemType_FormRadioButtonDyn, 47},
+    {"WVFORMRADIOGROUPDYN", ProcessTagNotHandled, gWvFormRadioGroupDynKeywords,
+     eWvItemType_FormRadioGroupDyn, 15},
+    {"WVFORMSINGLESELECT", ProcessTagNotHandled, gWvFormSingleSelectKeywords,
+     eWvItemType_LastItemInList, 47},
+    {"WVFORMSINGLESELECTDYN", ProcessTagNotHandled, gWvFormSingleSelectDynKeywords,
+     eWvItemType_LastItemInList, 47},
     {"WVFORMTEXTAREA", ProcessTagNotHandled, gWvFormTextAreaKeywords, eWvItemType_FormTextArea, 47},
-    {"WVFORMTEXTAREABUF", ProcessTagNotHandled, gWvFormTextAreaBufKeywords, eWvItemType_FormTextAreaBuf, 47},
+    {"WVFORMTEXTAREABUF", ProcessTagNotHandled, gWvFormTextAreaBufKeywords,
+     eWvItemType_FormTextAreaBuf, 47},
     {"WVFORMTEXTDYN", ProcessTagNotHandled, gWvFormTextDynKeywords, eWvItemType_FormTextDyn, 47},
-    {"WVFORMVARIABLESELECT", ProcessTagNotHandled, gWvFormVariableSelectKeywords, eWvItemType_LastItemInList, 47},
-    {"WVFORMVARIABLESELECTDYN", ProcessTagNotHandled, gWvFormVariableSelectDynKeywords, eWvItemType_LastItemInList, 47},
-    {"WVFORMVARVALUESELECT", ProcessTagNotHandled, gWvFormVarValueSelectKeywords, eWvItemType_LastItemInList, 47},
-    {"WVFORMVARVALUESELECTDYN", ProcessTagNotHandled, gWvFormVarValueSelectDynKeywords, eWvItemType_LastItemInList, 47},
+    {"WVFORMVARIABLESELECT", ProcessTagNotHandled, gWvFormVariableSelectKeywords,
+     eWvItemType_LastItemInList, 47},
+    {"WVFORMVARIABLESELECTDYN", ProcessTagNotHandled, gWvFormVariableSelectDynKeywords,
+     eWvItemType_LastItemInList, 47},
+    {"WVFORMVARVALUESELECT", ProcessTagNotHandled, gWvFormVarValueSelectKeywords,
+     eWvItemType_LastItemInList, 47},
+    {"WVFORMVARVALUESELECTDYN", ProcessTagNotHandled, gWvFormVarValueSelectDynKeywords,
+     eWvItemType_LastItemInList, 47},
     {"WVFULLURL", ProcessTagNotHandled, gWvFullUrlKeywords, eWvItemType_FullUrl, 13},
     {"WVHDZT", ProcessTagNotHandled, gWvHdztKeywords, eWvItemType_LastItemInList, 4},
-    {"WVHIDDENDATAZEROTERMINATED", ProcessTagNotHandled, gWvHiddenDataZeroTerminatedKeywords, eWvItemType_LastItemInList, 4},
+    {"WVHIDDENDATAZEROTERMINATED", ProcessTagNotHandled, gWvHiddenDataZeroTerminatedKeywords,
+     eWvItemType_LastItemInList, 4},
     {"WVHOSTNAME", ProcessTagNotHandled, gWvHostNameKeywords, eWvItemType_LastItemInList, 12},
     {"WVHTMLREFERER", ProcessTagNotHandled, gWvHtmlRefererKeywords, eWvItemType_LastItemInList, 12},
     {"WVIMAGESOURCE", ProcessTagNotHandled, gWvImageSourceKeywords, eWvItemType_ImageSource, 13},
-    {"WVINDEXDISPLAY_0", ProcessTagNotHandled, gWvIndexDisplay_0Keywords, eWvItemType_LastItemInList, 12},
-    {"WVINDEXDISPLAY_1", ProcessTagNotHandled, gWvIndexDisplay_1Keywords, eWvItemType_LastItemInList, 12},
-    {"WVINDEXDISPLAY_2", ProcessTagNotHandled, gWvIndexDisplay_2Keywords, eWvItemType_LastItemInList, 12},
-    {"WVINDEXDISPLAY_3", ProcessTagNotHandled, gWvIndexDisplay_3Keywords, eWvItemType_LastItemInList, 12},
-    {"WVINDEXDISPLAY_4", ProcessTagNotHandled, gWvIndexDisplay_4Keywords, eWvItemType_LastItemInList, 12},
-    {"WVINDEXDISPLAY_5", ProcessTagNotHandled, gWvIndexDisplay_5Keywords, eWvItemType_LastItemInList, 12},
+    {"WVINDEXDISPLAY_0", ProcessTagNotHandled, gWvIndexDisplay_0Keywords,
+     eWvItemType_LastItemInList, 12},
+    {"WVINDEXDISPLAY_1", ProcessTagNotHandled, gWvIndexDisplay_1Keywords,
+     eWvItemType_LastItemInList, 12},
+    {"WVINDEXDISPLAY_2", ProcessTagNotHandled, gWvIndexDisplay_2Keywords,
+     eWvItemType_LastItemInList, 12},
+    {"WVINDEXDISPLAY_3", ProcessTagNotHandled, gWvIndexDisplay_3Keywords,
+     eWvItemType_LastItemInList, 12},
+    {"WVINDEXDISPLAY_4", ProcessTagNotHandled, gWvIndexDisplay_4Keywords,
+     eWvItemType_LastItemInList, 12},
+    {"WVINDEXDISPLAY_5", ProcessTagNotHandled, gWvIndexDisplay_5Keywords,
+     eWvItemType_LastItemInList, 12},
     {"WVITEMGROUP", ProcessTagNotHandled, gWvItemGroupKeywords, eWvItemType_ItemGroup, 5},
-    {"WVLASTITEMINGROUP", ProcessTagNotHandled, gWvLastItemInGroupKeywords, eWvItemType_LastItemInList, 4},
-    {"WVNAMEDDISPLAYTEXT", ProcessTagNotHandled, gWvNamedDisplayTextKeywords, eWvItemType_NamedDisplayText, 13},
-    {"WVNAMEDINDIRECT", ProcessTagNotHandled, gWvNamedIndirectKeywords, eWvItemType_NamedIndirect, 13},
+    {"WVLASTITEMINGROUP", ProcessTagNotHandled, gWvLastItemInGroupKeywords,
+     eWvItemType_LastItemInList, 4},
+    {"WVNAMEDDISPLAYTEXT", ProcessTagNotHandled, gWvNamedDisplayTextKeywords,
+     eWvItemType_NamedDisplayText, 13},
+    {"WVNAMEDINDIRECT", ProcessTagNotHandled, gWvNamedIndirectKeywords, eWvItemType_NamedIndirect,
+     13},
     {"WVPAGEHEADER", ProcessWvPageHeader, gWvPageHeaderKeywords, eWvItemType_LastItemInList, 4},
-    {"WVRADIOBUTTONGROUP", ProcessTagNotHandled, gWvRadioButtonGroupKeywords, eWvItemType_LastItemInList, 4},
+    {"WVRADIOBUTTONGROUP", ProcessTagNotHandled, gWvRadioButtonGroupKeywords,
+     eWvItemType_LastItemInList, 4},
     {"WVREPEATGROUP", ProcessTagNotHandled, gWvRepeatGroupKeywords, eWvItemType_RepeatGroup, 5},
-    {"WVREPEATGROUPDYNAMIC", ProcessTagNotHandled, gWvRepeatGroupDynamicKeywords, eWvItemType_RepeatGroupDynamic, 5},
-    {"WVREPEATGROUPSTRUCTURED", ProcessTagNotHandled, gWvRepeatGroupStructuredKeywords, eWvItemType_RepeatGroupDynamic, 5},
-    {"WVREPEATGROUPWHILE", ProcessTagNotHandled, gWvRepeatGroupWhileKeywords, eWvItemType_RepeatGroupWhile, 5},
-    {"WVQUERYDISPLAY", ProcessTagNotHandled, gWvQueryDisplayKeywords, eWvItemType_LastItemInList, 12},
+    {"WVREPEATGROUPDYNAMIC", ProcessTagNotHandled, gWvRepeatGroupDynamicKeywords,
+     eWvItemType_RepeatGroupDynamic, 5},
+    {"WVREPEATGROUPSTRUCTURED", ProcessTagNotHandled, gWvRepeatGroupStructuredKeywords,
+     eWvItemType_RepeatGroupDynamic, 5},
+    {"WVREPEATGROUPWHILE", ProcessTagNotHandled, gWvRepeatGroupWhileKeywords,
+     eWvItemType_RepeatGroupWhile, 5},
+    {"WVQUERYDISPLAY", ProcessTagNotHandled, gWvQueryDisplayKeywords, eWvItemType_LastItemInList,
+     12},
     {"WVSAMPLE", ProcessWvSample, gWvSampleKeywords, eWvItemType_LastItemInList, 4},
-    {"WVSLAVEIDENTITY", ProcessTagNotHandled, gWvSlaveIdentityKeywords, eWvItemType_LastItemInList, 12},
+    {"WVSLAVEIDENTITY", ProcessTagNotHandled, gWvSlaveIdentityKeywords, eWvItemType_LastItemInList,
+     12},
     {"WVSNMPDISPLAY", ProcessTagNotHandled, gWvSnmpDisplayKeywords, eWvItemType_SnmpDisplay, 13},
     {"WVURLSTATE", ProcessTagNotHandled, gWvUrlStateKeywords, eWvItemType_LastItemInList, 12},
     {"WVUSEID", ProcessWvUseId, gWvUseIdKeywords, eWvItemType_LastItemInList, 13},
-    {"WVUSEIDENTIFIER", ProcessWvUseIdentifier, gWvUseIdentifierKeywords, eWvItemType_LastItemInList, 13},
+    {"WVUSEIDENTIFIER", ProcessWvUseIdentifier, gWvUseIdentifierKeywords,
+     eWvItemType_LastItemInList, 13},
     {nullptr, nullptr, nullptr, eWvItemType_LastItemInList, eTagFlags_None},
 };
 extern const TagParseInfo gVariableAccessTagParseInfos[] = {
-    {"WVBUFFERDISPLAY", ProcessTagNotHandled, gWvBufferDisplayKeywords, eWvItemType_BufferDisplay, 13},
+    {"WVBUFFERDISPLAY", ProcessTagNotHandled, gWvBufferDisplayKeywords, eWvItemType_BufferDisplay,
+     13},
     {"WVDATAZEROTERMINATED", nullptr, gStaticTextKeywords, eWvItemType_DataZeroTerminated, 20},
     {"WVDZT", nullptr, gStaticTextKeywords, eWvItemType_DataZeroTerminated, 20},
     {"WVDISPLAYTEXT", ProcessTagNotHandled, gWvDisplayTextKeywords, eWvItemType_DisplayText, 13},
-    {"WVDYNAMICDISPLAY", ProcessTagNotHandled, gWvDynamicDisplayKeywords, eWvItemType_DynamicDisplay, 5},
+    {"WVDYNAMICDISPLAY", ProcessTagNotHandled, gWvDynamicDisplayKeywords,
+     eWvItemType_DynamicDisplay, 5},
     {"WVEND", ProcessWvEnd, gWvEndKeywords, eWvItemType_LastItemInList, 4},
-    {"WVFORMCHECKBOXDYN", ProcessTagNotHandled, gWvFormCheckboxDynKeywords, eWvItemType_FormCheckboxDyn, 47},
+    {"WVFORMCHECKBOXDYN", ProcessTagNotHandled, gWvFormCheckboxDynKeywords,
+     eWvItemType_FormCheckboxDyn, 47},
     {"WVFORMIMAGEMAP", ProcessTagNotHandled, gWvFormImageMapKeywords, eWvItemType_FormImageMap, 12},
     {"WVFORMINPUT", ProcessTagNotHandled, gWvFormInputKeywords, eWvItemType_LastItemInList, 47},
-    {"WVFORMMULTISELECT", ProcessTagNotHandled, gWvFormMultiSelectKeywords, eWvItemType_LastItemInList, 47},
-    {"WVFORMMULTISELECTDYN", ProcessTagNotHandled, gWvFormMultiSelectDynKeywords, eWvItemType_LastItemInList, 47},
-    {"WVFORMNAMEDSUBMIT", ProcessTagNotHandled, gWvFormNamedSubmitKeywords, eWvItemType_FormNamedSubmit, 47},
-    {"WVFORMRADIOBUTTONDYN", ProcessTagNotHandled, gWvFormRadioButtonDynKeywords, eWvItemType_FormRadioButtonDyn, 47},
-    {"WVFORMRADIOGROUPDYN", ProcessTagNotHandled, gWvFormRadioGroupDynKeywords, eWvItemType_FormRadioGroupDyn, 15},
-    {"WVFORMSINGLESELECT", ProcessTagNotHandled, gWvFormSingleSelectKeywords, eWvItemType_LastItemInList, 47},
-    {"WVFORMSINGLESELECTDYN", ProcessTagNotHandled, gWvFormSingleSelectDynKeywords, eWvItemType_LastItemInList, 47},
+    {"WVFORMMULTISELECT", ProcessTagNotHandled, gWvFormMultiSelectKeywords,
+     eWvItemType_LastItemInList, 47},
+    {"WVFORMMULTISELECTDYN", ProcessTagNotHandled, gWvFormMultiSelectDynKeywords,
+     eWvItemType_LastItemInList, 47},
+    {"WVFORMNAMEDSUBMIT", ProcessTagNotHandled, gWvFormNamedSubmitKeywords,
+     eWvItemType_FormNamedSubmit, 47},
+    {"WVFORMRADIOBUTTONDYN", ProcessTagNotHandled, gWvFormRadioButtonDynKeywords,
+     eWvItemType_FormRadioButtonDyn, 47},
+    {"WVFORMRADIOGROUPDYN", ProcessTagNotHandled, gWvFormRadioGroupDynKeywords,
+     eWvItemType_FormRadioGroupDyn, 15},
+    {"WVFORMSINGLESELECT", ProcessTagNotHandled, gWvFormSingleSelectKeywords,
+     eWvItemType_LastItemInList, 47},
+    {"WVFORMSINGLESELECTDYN", ProcessTagNotHandled, gWvFormSingleSelectDynKeywords,
+     eWvItemType_LastItemInList, 47},
     {"WVFORMTEXTAREA", ProcessTagNotHandled, gWvFormTextAreaKeywords, eWvItemType_FormTextArea, 47},
-    {"WVFORMTEXTAREABUF", ProcessTagNotHandled, gWvFormTextAreaBufKeywords, eWvItemType_FormTextAreaBuf, 47},
+    {"WVFORMTEXTAREABUF", ProcessTagNotHandled, gWvFormTextAreaBufKeywords,
+     eWvItemType_FormTextAreaBuf, 47},
     {"WVFORMTEXTDYN", ProcessTagNotHandled, gWvFormTextDynKeywords, eWvItemType_FormTextDyn, 47},
-    {"WVFORMVARIABLESELECT", ProcessTagNotHandled, gWvFormVariableSelectKeywords, eWvItemType_LastItemInList, 47},
-    {"WVFORMVARIABLESELECTDYN", ProcessTagNotHandled, gWvFormVariableSelectDynKeywords, eWvItemType_LastItemInList, 47},
-    {"WVFORMVARVALUESELECT", ProcessTagNotHandled, gWvFormVarValueSelectKeywords, eWvItemType_LastItemInList, 47},
-    {"WVFORMVARVALUESELECTDYN", ProcessTagNotHandled, gWvFormVarValueSelectDynKeywords, eWvItemType_LastItemInList, 47},
+    {"WVFORMVARIABLESELECT", ProcessTagNotHandled, gWvFormVariableSelectKeywords,
+     eWvItemType_LastItemInList, 47},
+    {"WVFORMVARIABLESELECTDYN", ProcessTagNotHandled, gWvFormVariableSelectDynKeywords,
+     eWvItemType_LastItemInList, 47},
+    {"WVFORMVARVALUESELECT", ProcessTagNotHandled, gWvFormVarValueSelectKeywords,
+     eWvItemType_LastItemInList, 47},
+    {"WVFORMVARVALUESELECTDYN", ProcessTagNotHandled, gWvFormVarValueSelectDynKeywords,
+     eWvItemType_LastItemInList, 47},
     {"WVFULLURL", ProcessTagNotHandled, gWvFullUrlKeywords, eWvItemType_FullUrl, 13},
     {"WVHOSTNAME", ProcessTagNotHandled, gWvHostNameKeywords, eWvItemType_LastItemInList, 12},
     {"WVHTMLREFERER", ProcessTagNotHandled, gWvHtmlRefererKeywords, eWvItemType_LastItemInList, 12},
     {"WVIMAGESOURCE", ProcessTagNotHandled, gWvImageSourceKeywords, eWvItemType_ImageSource, 13},
-    {"WVINDEXDISPLAY_0", ProcessTagNotHandled, gWvIndexDisplay_0Keywords, eWvItemType_LastItemInList, 12},
-    {"WVINDEXDISPLAY_1", ProcessTagNotHandled, gWvIndexDisplay_1Keywords, eWvItemType_LastItemInList, 12},
-    {"WVINDEXDISPLAY_2", ProcessTagNotHandled, gWvIndexDisplay_2Keywords, eWvItemType_LastItemInList, 12},
-    {"WVINDEXDISPLAY_3", ProcessTagNotHandled, gWvIndexDisplay_3Keywords, eWvItemType_LastItemInList, 12},
-    {"WVINDEXDISPLAY_4", ProcessTagNotHandled, gWvIndexDisplay_4Keywords, eWvItemType_LastItemInList, 12},
-    {"WVINDEXDISPLAY_5", ProcessTagNotHandled, gWvIndexDisplay_5Keywords, eWvItemType_LastItemInList, 12},
+    {"WVINDEXDISPLAY_0", ProcessTagNotHandled, gWvIndexDisplay_0Keywords,
+     eWvItemType_LastItemInList, 12},
+    {"WVINDEXDISPLAY_1", ProcessTagNotHandled, gWvIndexDisplay_1Keywords,
+     eWvItemType_LastItemInList, 12},
+    {"WVINDEXDISPLAY_2", ProcessTagNotHandled, gWvIndexDisplay_2Keywords,
+     eWvItemType_LastItemInList, 12},
+    {"WVINDEXDISPLAY_3", ProcessTagNotHandled, gWvIndexDisplay_3Keywords,
+     eWvItemType_LastItemInList, 12},
+    {"WVINDEXDISPLAY_4", ProcessTagNotHandled, gWvIndexDisplay_4Keywords,
+     eWvItemType_LastItemInList, 12},
+    {"WVINDEXDISPLAY_5", ProcessTagNotHandled, gWvIndexDisplay_5Keywords,
+     eWvItemType_LastItemInList, 12},
     {"WVITEMGROUP", ProcessTagNotHandled, gWvItemGroupKeywords, eWvItemType_ItemGroup, 5},
-    {"WVLASTITEMINGROUP", ProcessTagNotHandled, gWvLastItemInGroupKeywords, eWvItemType_LastItemInList, 4},
-    {"WVNAMEDDISPLAYTEXT", ProcessTagNotHandled, gWvNamedDisplayTextKeywords, eWvItemType_NamedDisplayText, 13},
-    {"WVRADIOBUTTONGROUP", ProcessTagNotHandled, gWvRadioButtonGroupKeywords, eWvItemType_LastItemInList, 4},
+    {"WVLASTITEMINGROUP", ProcessTagNotHandled, gWvLastItemInGroupKeywords,
+     eWvItemType_LastItemInList, 4},
+    {"WVNAMEDDISPLAYTEXT", ProcessTagNotHandled, gWvNamedDisplayTextKeywords,
+     eWvItemType_NamedDisplayText, 13},
+    {"WVRADIOBUTTONGROUP", ProcessTagNotHandled, gWvRadioButtonGroupKeywords,
+     eWvItemType_LastItemInList, 4},
     {"WVREPEATGROUP", ProcessTagNotHandled, gWvRepeatGroupKeywords, eWvItemType_RepeatGroup, 5},
-    {"WVREPEATGROUPDYNAMIC", ProcessTagNotHandled, gWvRepeatGroupDynamicKeywords, eWvItemType_RepeatGroupDynamic, 5},
-    {"WVREPEATGROUPSTRUCTURED", ProcessTagNotHandled, gWvRepeatGroupStructuredKeywords, eWvItemType_RepeatGroupDynamic, 5},
-    {"WVREPEATGROUPWHILE", ProcessTagNotHandled, gWvRepeatGroupWhileKeywords, eWvItemType_RepeatGroupWhile, 5},
-    {"WVQUERYDISPLAY", ProcessTagNotHandled, gWvQueryDisplayKeywords, eWvItemType_LastItemInList, 12},
-    {"WVSLAVEIDENTITY", ProcessTagNotHandled, gWvSlaveIdentityKeywords, eWvItemType_LastItemInList, 12},
+    {"WVREPEATGROUPDYNAMIC", ProcessTagNotHandled, gWvRepeatGroupDynamicKeywords,
+     eWvItemType_RepeatGroupDynamic, 5},
+    {"WVREPEATGROUPSTRUCTURED", ProcessTagNotHandled, gWvRepeatGroupStructuredKeywords,
+     eWvItemType_RepeatGroupDynamic, 5},
+    {"WVREPEATGROUPWHILE", ProcessTagNotHandled, gWvRepeatGroupWhileKeywords,
+     eWvItemType_RepeatGroupWhile, 5},
+    {"WVQUERYDISPLAY", ProcessTagNotHandled, gWvQueryDisplayKeywords, eWvItemType_LastItemInList,
+     12},
+    {"WVSLAVEIDENTITY", ProcessTagNotHandled, gWvSlaveIdentityKeywords, eWvItemType_LastItemInList,
+     12},
     {"WVSNMPDISPLAY", ProcessTagNotHandled, gWvSnmpDisplayKeywords, eWvItemType_SnmpDisplay, 13},
     {"WVURLSTATE", ProcessTagNotHandled, gWvUrlStateKeywords, eWvItemType_LastItemInList, 12},
     {"WVUSEID", ProcessWvUseId, gWvUseIdKeywords, eWvItemType_LastItemInList, 13},
-    {"WVUSEIDENTIFIER", ProcessWvUseIdentifier, gWvUseIdentifierKeywords, eWvItemType_LastItemInList, 13},
+    {"WVUSEIDENTIFIER", ProcessWvUseIdentifier, gWvUseIdentifierKeywords,
+     eWvItemType_LastItemInList, 13},
     {nullptr, nullptr, nullptr, eWvItemType_LastItemInList, eTagFlags_None},
 };
 extern const TagParseInfo gSingleSelectTagParseInfos[] = {
     {"WVENDSELECT", ProcessTagNotHandled, gWvEndSelectKeywords, eWvItemType_LastItemInList, 12},
-    {"WVSINGLESELECTOPTION", ProcessTagNotHandled, gWvSingleSelectOptionKeywords, eWvItemType_LastItemInList, 12},
+    {"WVSINGLESELECTOPTION", ProcessTagNotHandled, gWvSingleSelectOptionKeywords,
+     eWvItemType_LastItemInList, 12},
     {nullptr, nullptr, nullptr, eWvItemType_LastItemInList, eTagFlags_None},
 };
 extern const TagParseInfo gSingleSelectSampleTagParseInfos[] = {
     {"WVEND", ProcessWvEnd, gWvEndKeywords, eWvItemType_LastItemInList, 4},
     {"WVENDSELECT", ProcessTagNotHandled, gWvEndSelectKeywords, eWvItemType_LastItemInList, 12},
-    {"WVSINGLESELECTOPTION", ProcessTagNotHandled, gWvSingleSelectOptionKeywords, eWvItemType_LastItemInList, 12},
+    {"WVSINGLESELECTOPTION", ProcessTagNotHandled, gWvSingleSelectOptionKeywords,
+     eWvItemType_LastItemInList, 12},
     {nullptr, nullptr, nullptr, eWvItemType_LastItemInList, eTagFlags_None},
 };
 extern const TagParseInfo gMultiSelectTagParseInfos[] = {
     {"WVENDSELECT", ProcessTagNotHandled, gWvEndSelectKeywords, eWvItemType_LastItemInList, 12},
-    {"WVMULTISELECTOPTION", ProcessTagNotHandled, gWvMultiSelectOptionKeywords, eWvItemType_LastItemInList, 12},
+    {"WVMULTISELECTOPTION", ProcessTagNotHandled, gWvMultiSelectOptionKeywords,
+     eWvItemType_LastItemInList, 12},
     {nullptr, nullptr, nullptr, eWvItemType_LastItemInList, eTagFlags_None},
 };
 extern const TagParseInfo gMultiSelectSampleTagParseInfos[] = {
     {"WVEND", ProcessWvEnd, gWvEndKeywords, eWvItemType_LastItemInList, 4},
     {"WVENDSELECT", ProcessTagNotHandled, gWvEndSelectKeywords, eWvItemType_LastItemInList, 12},
-    {"WVMULTISELECTOPTION", ProcessTagNotHandled, gWvMultiSelectOptionKeywords, eWvItemType_LastItemInList, 12},
+    {"WVMULTISELECTOPTION", ProcessTagNotHandled, gWvMultiSelectOptionKeywords,
+     eWvItemType_LastItemInList, 12},
     {nullptr, nullptr, nullptr, eWvItemType_LastItemInList, eTagFlags_None},
 };
 extern const TagParseInfo gFormImageMapTagParseInfos[] = {
-    {"WVENDIMAGEMAPAREAS", ProcessTagNotHandled, gWvEndImageMapAreasKeywords, eWvItemType_LastItemInList, 4},
-    {"WVIMAGEMAPCIRCLE", ProcessTagNotHandled, gWvImageMapCircleKeywords, eWvItemType_LastItemInList, 4},
-    {"WVIMAGEMAPPOLYGON", ProcessTagNotHandled, gWvImageMapPolygonKeywords, eWvItemType_LastItemInList, 4},
-    {"WVIMAGEMAPRECTANGLE", ProcessTagNotHandled, gWvImageMapRectangleKeywords, eWvItemType_LastItemInList, 4},
+    {"WVENDIMAGEMAPAREAS", ProcessTagNotHandled, gWvEndImageMapAreasKeywords,
+     eWvItemType_LastItemInList, 4},
+    {"WVIMAGEMAPCIRCLE", ProcessTagNotHandled, gWvImageMapCircleKeywords,
+     eWvItemType_LastItemInList, 4},
+    {"WVIMAGEMAPPOLYGON", ProcessTagNotHandled, gWvImageMapPolygonKeywords,
+     eWvItemType_LastItemInList, 4},
+    {"WVIMAGEMAPRECTANGLE", ProcessTagNotHandled, gWvImageMapRectangleKeywords,
+     eWvItemType_LastItemInList, 4},
     {nullptr, nullptr, nullptr, eWvItemType_LastItemInList, eTagFlags_None},
 };
 extern const TagParseInfo gRawEndTagParseInfos[] = {
@@ -1213,7 +1308,8 @@ const TagParseInfo* const gTagParseInfoPtrs[] = {
     gFormImageMapTagParseInfos, gRawEndTagParseInfos,       nullptr,
 };
 
-const TagParseInfo* FindTagParseInfo(const TagParseInfo* theTable, std::string_view theUpperCaseName) {
+const TagParseInfo* FindTagParseInfo(const TagParseInfo* theTable,
+                                     std::string_view theUpperCaseName) {
   for (; theTable->fCommentStringPtr != nullptr; ++theTable) {
     if (theUpperCaseName == theTable->fCommentStringPtr) return theTable;
   }

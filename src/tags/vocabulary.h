@@ -38,13 +38,13 @@ enum eKeywordType : unsigned char {
 
 enum eTagFlags : unsigned char {
   eTagFlags_None = 0,
-  eTagFlags_PageList = 1,       // the item takes a place in the current item list
-  eTagFlags_FormList = 2,       // ... and in the current form's item list
+  eTagFlags_PageList = 1,  // the item takes a place in the current item list
+  eTagFlags_FormList = 2,  // ... and in the current form's item list
   eTagFlags_BothLists = 3,
-  eTagFlags_WvComment = 4,      // written as a comment, ends with "-->"
-  eTagFlags_Sample = 8,         // the HTML after the tag is sample text
-  eTagFlags_StaticText = 16,    // opens a static text block; no handler
-  eTagFlags_ScriptAllowed = 32, // unknown attributes may be script
+  eTagFlags_WvComment = 4,       // written as a comment, ends with "-->"
+  eTagFlags_Sample = 8,          // the HTML after the tag is sample text
+  eTagFlags_StaticText = 16,     // opens a static text block; no handler
+  eTagFlags_ScriptAllowed = 32,  // unknown attributes may be script
   eTagFlags_WvCommentAndSample = 12,
   eTagFlags_WvStaticTextComment = 20,
   eTagFlags_WvCommentSampleScript = 44,
@@ -137,7 +137,8 @@ extern const EnumItem gEnctypeEnumItem;
 extern const EnumItem gWvItemTypeEnumItem;
 
 // The record of a tag name (upper case) in one table, or none.
-const TagParseInfo* FindTagParseInfo(const TagParseInfo* theTable, std::string_view theUpperCaseName);
+const TagParseInfo* FindTagParseInfo(const TagParseInfo* theTable,
+                                     std::string_view theUpperCaseName);
 // The record of a keyword name (upper case) in one list, or none.
 const KeywordInfo* FindKeywordInfo(const KeywordInfo* theList, std::string_view theUpperCaseName);
 

@@ -32,7 +32,8 @@ TEST(CurrentTagParseInfos, TableByModeSampleAndFileKind) {
     page.currentParseMode = c.mode;
     page.ignoreHtmlFlag = c.sample;
     page.variableAccessStructuresFlag = c.variableAccess;
-    EXPECT_EQ(CurrentTagParseInfos(page), c.expected) << c.mode << " " << c.sample << " " << c.variableAccess;
+    EXPECT_EQ(CurrentTagParseInfos(page), c.expected)
+        << c.mode << " " << c.sample << " " << c.variableAccess;
   }
 }
 

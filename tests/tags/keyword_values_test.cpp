@@ -36,7 +36,8 @@ TEST(ReadString, QuotedAndUnquotedValues) {
        "Error on line 1:  string starting with \"" + Repeat('x', 234) + "\" is too long after "},
       {"235 characters quoted", "\"" + Repeat('x', 235) + "\"", false,
        "Error on line 1:  value starting with \"" + Repeat('x', 234) + "\" is too long, "},
-      {"end of file before the value", "  ", false, "detected end of file -- expected a character after "},
+      {"end of file before the value", "  ", false,
+       "detected end of file -- expected a character after "},
       {"end of file inside quotes", "\"abc", false,
        "Error on line 1:  expected a string terminated by quote (\") after \"abc\"\n"},
       {"end of file after the quote", "\"", false,
@@ -61,7 +62,8 @@ TEST(GetStringOfChars, RoomAndTerminator) {
   f.Open("abcdef");
   std::string out;
   int room = 4;
-  EXPECT_EQ(GetStringOfChars(*f.run->source.sourceFilePtr, out, "abcdef", true, room), InputFile::kEOF);
+  EXPECT_EQ(GetStringOfChars(*f.run->source.sourceFilePtr, out, "abcdef", true, room),
+            InputFile::kEOF);
   EXPECT_EQ(room, 4);
   EXPECT_EQ(out, "abc");  // the fourth is read and dropped
   room = 10;
@@ -86,7 +88,8 @@ TEST(ConvertsToInteger, WholeDecimalIntegers) {
   EXPECT_TRUE(ConvertsToInteger("+7", value));
   EXPECT_TRUE(ConvertsToInteger("99999999999", value));
   EXPECT_EQ(value, INT_MAX);
-  for (const char* bad : {"", "12a", "a", "-", "1 ", "0x1"}) EXPECT_FALSE(ConvertsToInteger(bad, value)) << bad;
+  for (const char* bad : {"", "12a", "a", "-", "1 ", "0x1"})
+    EXPECT_FALSE(ConvertsToInteger(bad, value)) << bad;
 }
 
 // A comment tag read by ProcessComment from just after its "<!--".
@@ -137,27 +140,33 @@ TEST(GetKeywordToken, Failures) {
     std::string console;
   } cases[] = {
       {"number with letters", " WvPageHeader RefreshTime=5s -->", false,
-       "Error on line 1:  cannot convert value string to number \"REFRESHTIME=5s\"  in <!-- WvPageHeader --> tag\n"},
+       "Error on line 1:  cannot convert value string to number \"REFRESHTIME=5s\"  in <!-- "
+       "WvPageHeader --> tag\n"},
       {"number without =", " WvPageHeader RefreshTime -->", false,
-       "Error on line 1:  missing '=' after keyword \"REFRESHTIME\"  in <!-- WvPageHeader --> tag\n"},
+       "Error on line 1:  missing '=' after keyword \"REFRESHTIME\"  in <!-- WvPageHeader --> "
+       "tag\n"},
       {"bad flag value", " WvPageHeader SoftPage=yes -->", false,
-       "Error on line 1:  expected \"=true\", \"=false\", or nothing to follow keyword \"SOFTPAGE=YES\"  in <!-- "
+       "Error on line 1:  expected \"=true\", \"=false\", or nothing to follow keyword "
+       "\"SOFTPAGE=YES\"  in <!-- "
        "WvPageHeader --> tag\n"},
       {"bad enumerated value", " WvPageHeader Access=Realm9 -->", false,
-       "Error on line 1:  illegal value (\"REALM9\") for keyword \"ACCESS\" in <!-- WvPageHeader --> tag\n"},
+       "Error on line 1:  illegal value (\"REALM9\") for keyword \"ACCESS\" in <!-- WvPageHeader "
+       "--> tag\n"},
       {"keyword starting with a digit", " WvPageHeader 9x -->", false,
        "Error on line 1:  expected a complete keyword, got \"\"\n in <!-- WvPageHeader --> tag\n"},
       {"a hyphen alone", " WvPageHeader - ->", false,
        "Error on line 1:  detected '-', expected \"-->\" in <!-- WvPageHeader --> tag\n"},
       {"too long a keyword", " WvEnd " + Repeat('K', 240) + " -->", false,
-       "Error on line 1:  keyword starting with \"" + Repeat('K', 234) + "\" is too long\n in <!-- WvEnd --> tag\n"},
+       "Error on line 1:  keyword starting with \"" + Repeat('K', 234) +
+           "\" is too long\n in <!-- WvEnd --> tag\n"},
       {"end of file in the tag", " WvEnd\n", false,
        "detected end of file -- expected a keyword, \">\", or \"-->\" in <!-- WvEnd --> tag\n"},
       {"value too long", " WvPageHeader ID=" + Repeat('v', 300) + " -->", false,
        "Error on line 1:  string starting with \"" + Repeat('v', 234) +
            "\" is too long after keyword \"ID=\"  in <!-- WvPageHeader --> tag\n"},
       {"independent without identifier", " WvUseId INDEPENDENT ItemType=DisplayText -->", false,
-       "Error on line 1:  \"WvIndependent\" keyword, but no \"WvIdentifier\" or \"WvId\" keyword in <!-- WvUseId --> "
+       "Error on line 1:  \"WvIndependent\" keyword, but no \"WvIdentifier\" or \"WvId\" keyword "
+       "in <!-- WvUseId --> "
        "tag\n"},
       {"comment tag closed by >", " WvEnd >", false,
        "Error on line 1:  expected \"-->\" instead of \">\" for termination of \"WvEnd\" tag\n"},
@@ -181,7 +190,8 @@ TEST(GetKeywordToken, UnknownAttributesWarnAndKeepTheirValueOut) {
   TagRun r = RunTag(" WvSample Colour=\"red\" bold NoSample -->");
   EXPECT_FALSE(r.failed);
   EXPECT_EQ(r.console,
-            "Warning on line 1:  unexpected attribute \"Colour\"\nWarning on line 1:  unexpected attribute \"bold\"\n");
+            "Warning on line 1:  unexpected attribute \"Colour\"\nWarning on line 1:  unexpected "
+            "attribute \"bold\"\n");
   EXPECT_TRUE(r.tag.wvNoSampleFlag);
   EXPECT_EQ(r.pageText, "");
 }

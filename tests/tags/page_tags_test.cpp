@@ -35,10 +35,14 @@ TEST(PageHeader, RedirectionAndRefreshRules) {
       {"RedirectPage NextPage=PgHome", ""},
       {"RedirectPage NextPage=PgHome RefreshTime=0", ""},
       {"RedirectPage", "an \"WvRedirectPage\" keyword, but no \"WvNextPage"},
-      {"RedirectPage NextPage=PgHome RefreshPage=PgX", "an \"WvRedirectPage\" keyword, but an \"WvRefreshPage"},
-      {"RedirectPage NextPage=PgHome RefreshTime=5", "an \"WvRedirectPage\" keyword, but an \"WvRefreshTime"},
-      {"RedirectPage NextPage=PgHome RefreshTime=00", "an \"WvRedirectPage\" keyword, but an \"WvRefreshTime"},
-      {"RedirectPage NextPage=PgHome ServerPush", "an \"WvRedirectPage\" keyword, but an \"WvServerPush"},
+      {"RedirectPage NextPage=PgHome RefreshPage=PgX",
+       "an \"WvRedirectPage\" keyword, but an \"WvRefreshPage"},
+      {"RedirectPage NextPage=PgHome RefreshTime=5",
+       "an \"WvRedirectPage\" keyword, but an \"WvRefreshTime"},
+      {"RedirectPage NextPage=PgHome RefreshTime=00",
+       "an \"WvRedirectPage\" keyword, but an \"WvRefreshTime"},
+      {"RedirectPage NextPage=PgHome ServerPush",
+       "an \"WvRedirectPage\" keyword, but an \"WvServerPush"},
       {"RefreshPage=PgX", "an \"WvRefreshPage\" keyword, but no \"WvRefreshTime"},
       {"RefreshPage=PgX RefreshTime=0", "an \"WvRefreshPage\" keyword, but no \"WvRefreshTime"},
       {"RefreshPage=PgX RefreshTime=10", ""},
@@ -49,16 +53,18 @@ TEST(PageHeader, RedirectionAndRefreshRules) {
     const Outcome o = RunTagOn(f, std::string(" WvPageHeader ") + c.keywords + " -->");
     const std::string opening = c.opening;
     EXPECT_EQ(o.failed, !opening.empty()) << c.keywords;
-    EXPECT_EQ(o.console, opening.empty() ? "" : "Error on line 1:  " + opening + completion) << c.keywords;
+    EXPECT_EQ(o.console, opening.empty() ? "" : "Error on line 1:  " + opening + completion)
+        << c.keywords;
     EXPECT_EQ(f.cx->page.header.pageHeaderDetectedFlag, opening.empty()) << c.keywords;
   }
 }
 
 TEST(PageHeader, CopiesItsValuesIntoThePage) {
   TagFixture f;
-  const Outcome o = RunTagOn(f,
-                             " WvPageHeader ID=PgMain URL=/m.htm Access=Realm2 Access=Realm8 ObjectType=Static"
-                             " RefreshPage=PgR RefreshTime=7 FunctionPtr=Fn SoftPage Disposition -->");
+  const Outcome o =
+      RunTagOn(f,
+               " WvPageHeader ID=PgMain URL=/m.htm Access=Realm2 Access=Realm8 ObjectType=Static"
+               " RefreshPage=PgR RefreshTime=7 FunctionPtr=Fn SoftPage Disposition -->");
   ASSERT_FALSE(o.failed) << o.console;
   const Page& page = f.cx->page;
   EXPECT_EQ(page.header.pageIdentifierToken, "PgMain");
@@ -107,7 +113,8 @@ TEST(PageHeader, StructuredAccessOpensTheStructureAndStopsStubs) {
   const Outcome both = RunTagOn(g, " WvPageHeader StructuredAccess FunctionPtr=Fn -->", true);
   EXPECT_TRUE(both.failed);
   EXPECT_EQ(both.console,
-            "Error on line 1:  both \"WvFunctionPtr\" and \"WvStructuredAccess\" keywords detected in a \"<!-- "
+            "Error on line 1:  both \"WvFunctionPtr\" and \"WvStructuredAccess\" keywords detected "
+            "in a \"<!-- "
             "WvPageHeader -->\" tag\n");
   EXPECT_EQ(both.varText, "");
   EXPECT_TRUE(g.cx->page.writeStubsFlag);
@@ -121,14 +128,17 @@ TEST(UseIdentifier, MissingKeywordsAndItemTypes) {
   } cases[] = {
       {" WvUseIdentifier ItemType=DisplayText -->",
        "Error on line 1:  no \"WvIdentifier\" keyword for \"<!-- WvUseIdentifier -->\" tag\n", ""},
-      {" WvUseId Id=X -->", "Error on line 1:  no \"WvItemType\" keyword for \"<!-- WvUseIdentifier -->\" tag\n", ""},
+      {" WvUseId Id=X -->",
+       "Error on line 1:  no \"WvItemType\" keyword for \"<!-- WvUseIdentifier -->\" tag\n", ""},
       {" WvUseId Id=X ItemType=SnmpDisplay -->",
-       "Error on line 1:  an item of type \"SNMPDISPLAY\" cannot be used by identifier in \"<!-- WvUseIdentifier "
+       "Error on line 1:  an item of type \"SNMPDISPLAY\" cannot be used by identifier in \"<!-- "
+       "WvUseIdentifier "
        "-->\" tag\n",
        ""},
       {" WvUseId Id=X ItemType=DZT NoSample -->", "", "extern char X[];\n\n"},
       {" WvUseId Id=X ItemType=FormSubmit -->",
-       "Error on line 1:  a form element was detected, but not within a Form\n", "extern wvButtonFormItem X;\n\n"},
+       "Error on line 1:  a form element was detected, but not within a Form\n",
+       "extern wvButtonFormItem X;\n\n"},
       {" WvUseId Id=X ItemType=FormSubmit Independent -->", "", "extern wvButtonFormItem X;\n\n"},
   };
   for (const Case& c : cases) {
@@ -152,7 +162,8 @@ TEST(ParseTag, StaticGetTypeDefinesAPageVariable) {
   for (const Case& c : cases) {
     TagFixture f;
     // The display tag itself is refused after its keywords are read.
-    const Outcome o = RunTagOn(f, std::string(" WvDisplayText GetType=Static ") + c.keywords + " -->");
+    const Outcome o =
+        RunTagOn(f, std::string(" WvDisplayText GetType=Static ") + c.keywords + " -->");
     EXPECT_TRUE(o.failed);
     EXPECT_EQ(o.pageText, c.definition) << c.keywords;
     EXPECT_EQ(f.cx->tag.wvGetPtrToken, "PgIndex_StaticItem_1");

@@ -30,9 +30,11 @@ struct TagFixture {
     run->source.sourceFileNameBuffer = "Index.htm";
     run->dest.errFileNameBuffer = "Index.err";
     run->source.sourceFilePtr = std::make_unique<InputFile>(platform.OpenRead("Index.htm"), false);
-    run->dest.destPageFilePtr = std::make_unique<OutputFile>(platform.OpenWrite("Index.c"), "Index.c");
+    run->dest.destPageFilePtr =
+        std::make_unique<OutputFile>(platform.OpenWrite("Index.c"), "Index.c");
     if (varFileFlag)
-      run->dest.destVarFilePtr = std::make_unique<OutputFile>(platform.OpenWrite("Index_v.c"), "Index_v.c");
+      run->dest.destVarFilePtr =
+          std::make_unique<OutputFile>(platform.OpenWrite("Index_v.c"), "Index_v.c");
     cx = std::make_unique<PageContext>(*run, userDict);
     cx->page.writeStubsFlag = varFileFlag;
     ASSERT_EQ(AllocatePageLists(*run, cx->page), Result::Ok);

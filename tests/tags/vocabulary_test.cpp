@@ -31,8 +31,8 @@ void CheckKeywordList(const KeywordInfo* list, const std::string& where) {
     const std::string what = where + " " + name;
     EXPECT_TRUE(names.insert(name).second) << what << " twice";
     EXPECT_EQ(name, UpperCased(name)) << what;
-    const int bound = (list->fTokenPtr != nullptr) + (list->fFlagPtr != nullptr) + (list->fEnumItemPtr != nullptr) +
-                      (list->fPointsPtr != nullptr);
+    const int bound = (list->fTokenPtr != nullptr) + (list->fFlagPtr != nullptr) +
+                      (list->fEnumItemPtr != nullptr) + (list->fPointsPtr != nullptr);
     EXPECT_EQ(bound, 1) << what;
     switch (list->fKeywordType) {
       case eKeywordType_String:
@@ -84,8 +84,9 @@ TEST(Vocabulary, EveryTableNamesItsTagsOnceWithHandlersAndBoundKeywords) {
 
 TEST(Vocabulary, VariableAccessFilesKnowTheNormalTagsButThePageOnes) {
   std::set<std::string> expected = Names(gNormalTagParseInfos);
-  for (const char* name : {"WVENDFORM", "WVFILE", "WVFORMHEADER", "WVFORMITEM", "WVHDZT", "WVHIDDENDATAZEROTERMINATED",
-                           "WVNAMEDINDIRECT", "WVPAGEHEADER", "WVSAMPLE"}) {
+  for (const char* name :
+       {"WVENDFORM", "WVFILE", "WVFORMHEADER", "WVFORMITEM", "WVHDZT", "WVHIDDENDATAZEROTERMINATED",
+        "WVNAMEDINDIRECT", "WVPAGEHEADER", "WVSAMPLE"}) {
     EXPECT_EQ(expected.erase(name), 1u) << name;
   }
   EXPECT_EQ(Names(gVariableAccessTagParseInfos), expected);
@@ -101,34 +102,38 @@ TEST(Vocabulary, OutOfContextSearchCoversEveryTag) {
 }
 
 TEST(Vocabulary, HtmlFormTagsAndUniversalKeywords) {
-  for (const TagParseInfo* record : {&gHtmlFormStartTagParseInfo, &gHtmlFormInputTagParseInfo,
-                                     &gHtmlFormSelectTagParseInfo, &gHtmlFormTextAreaTagParseInfo,
-                                     &gHtmlSelectOptionTagParseInfo}) {
+  for (const TagParseInfo* record :
+       {&gHtmlFormStartTagParseInfo, &gHtmlFormInputTagParseInfo, &gHtmlFormSelectTagParseInfo,
+        &gHtmlFormTextAreaTagParseInfo, &gHtmlSelectOptionTagParseInfo}) {
     EXPECT_STREQ(record->fCommentStringPtr, "");
     EXPECT_NE(record->fProcessFunc, nullptr);
     EXPECT_EQ(record->fTagFlags & eTagFlags_WvComment, 0);
     CheckKeywordList(record->fKeywordInfoPtr, "HTML form tag");
   }
-  for (const KeywordInfo* universal :
-       {&gNoSampleKeywordInfo, &gWvNoSampleKeywordInfo, &gIndependentKeywordInfo, &gWvIndependentKeywordInfo}) {
+  for (const KeywordInfo* universal : {&gNoSampleKeywordInfo, &gWvNoSampleKeywordInfo,
+                                       &gIndependentKeywordInfo, &gWvIndependentKeywordInfo}) {
     EXPECT_EQ(universal->fKeywordType, eKeywordType_Flag);
     EXPECT_NE(universal->fFlagPtr, nullptr);
   }
 }
 
 TEST(Vocabulary, EnumeratedValuesAreUpperCaseAndUnique) {
-  for (const EnumItem* item : {&gWvTextEnumItem, &gGetTypeEnumItem, &gGetNullTypeEnumItem, &gSetTypeEnumItem,
-                               &gWvObjectEnumItem, &gWvAccessEnumItem, &gWvUrlSchemeEnumItem, &gTypeEnumItem,
-                               &gMethodEnumItem, &gEnctypeEnumItem, &gWvItemTypeEnumItem}) {
+  for (const EnumItem* item :
+       {&gWvTextEnumItem, &gGetTypeEnumItem, &gGetNullTypeEnumItem, &gSetTypeEnumItem,
+        &gWvObjectEnumItem, &gWvAccessEnumItem, &gWvUrlSchemeEnumItem, &gTypeEnumItem,
+        &gMethodEnumItem, &gEnctypeEnumItem, &gWvItemTypeEnumItem}) {
     std::set<std::string> names;
-    for (const EnumInfoItem* value = item->fEnumInfoItemPtr; value->fEnumStringPtr != nullptr; ++value) {
+    for (const EnumInfoItem* value = item->fEnumInfoItemPtr; value->fEnumStringPtr != nullptr;
+         ++value) {
       EXPECT_TRUE(names.insert(value->fEnumStringPtr).second) << value->fEnumStringPtr;
       EXPECT_EQ(std::string(value->fEnumStringPtr), UpperCased(value->fEnumStringPtr));
     }
     EXPECT_FALSE(names.empty());
   }
   std::size_t itemTypes = 0;
-  for (const EnumInfoItem* value = gWvItemTypeEnumItem.fEnumInfoItemPtr; value->fEnumStringPtr; ++value) ++itemTypes;
+  for (const EnumInfoItem* value = gWvItemTypeEnumItem.fEnumInfoItemPtr; value->fEnumStringPtr;
+       ++value)
+    ++itemTypes;
   EXPECT_EQ(itemTypes, 61u);  // every written item type, and DZT
 }
 
