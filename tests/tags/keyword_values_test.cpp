@@ -203,5 +203,17 @@ TEST(GetKeywordToken, NamesWithoutValueKeepTheirResetValue) {
             "Error on line 1:  no \"WvIdentifier\" keyword for \"<!-- WvUseIdentifier -->\" tag\n");
 }
 
+TEST(GetKeywordToken, ScriptAttributesBecomeTheirOwnTextItem) {
+  // WvFormInput allows script; its handler is not there yet, so the tag is
+  // refused after its script item has been written.
+  TagRun r = RunTag(" WvFormInput Name=n onClick=\"go(1)\" onBlur -->", false, true);
+  EXPECT_TRUE(r.failed);
+  EXPECT_EQ(r.console,
+            "Error on line 1:  tag <!-- WvFormInput --> is not handled by this version\n");
+  EXPECT_EQ(r.pageText, "static char PgIndex_Item_1[] =\n\t\" onClick=\\\"go(1)\\\" onBlur\";\n\n");
+  EXPECT_EQ(r.tag.wvJavaScriptPtrToken, "PgIndex_Item_1");
+  EXPECT_EQ(r.tag.nameToken, "n");
+}
+
 }  // namespace
 }  // namespace tagsmith
