@@ -21,6 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (options & 16) args.insert(args.end(), {"-MAXBYTESINITEM", "40"});
   if (options & 32) args.insert(args.end(), {"-ALLOWEDCHARACTERSPERLINE", "20"});
   if (options & 64) args.push_back("-DOSOFTPAGECOMPRESSION");
+  // Script attributes in tags and macro names for numbers.
+  if (options & 128) args.insert(args.end(), {"-USEJAVASCRIPT", "-ALLOWMACRONAMEFORNUMBERS"});
   std::string name = kNames[options & 3];
   platform.files[name] = page;
   args.push_back(name);

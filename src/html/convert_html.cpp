@@ -9,6 +9,7 @@
 #include "tags/page_context.h"
 #include "html/page_tables.h"
 #include "tags/comment.h"
+#include "tags/handlers.h"
 
 namespace tagsmith {
 
@@ -37,10 +38,16 @@ Result ProcessSpecialModes(PageContext& cx, eTokenCode theTokenCode) {
   return Result::Ok;
 }
 
-Result UnsupportedFormTag(PageContext& cx) {
-  PrintLineErr(cx.run, 1, "the HTML form tag %s is not handled by this version\n",
-               std::string(cx.tokenizer.StringBuffer()).c_str());
-  return Result::Failed;
+// The HTML form tags that start a form or a form element: their attributes
+// are read like the keywords of a comment tag.
+Result ProcessHtmlFormTag(PageContext& cx, const TagParseInfo& theTagInfo, bool theMinimizeFlag) {
+  RETURN_IF_FAILED(FinishNullTerminatedItem(cx.text, false));
+  RETURN_IF_FAILED(ParseTag(cx, theTagInfo));
+  // The rest of the tag's line is dropped with the tag.
+  if (theMinimizeFlag && cx.run.settings.minimizeWhiteSpaceFlag) {
+    cx.page.ignoreHtmlWhiteSpaceThroughEolFlag = true;
+  }
+  return Result::Ok;
 }
 
 // The three kinds of token that are page text.
@@ -103,14 +110,19 @@ Result ProcessToken(PageContext& cx, eTokenCode& theTokenCode, char& theTokenVal
     case eTokenCode_String:
       return ProcessStringToken(cx, cx.tokenizer.StringBuffer());
     case eTokenCode_FormStart:
+      return ProcessHtmlFormTag(cx, gHtmlFormStartTagParseInfo, true);
     case eTokenCode_InputStart:
+      return ProcessHtmlFormTag(cx, gHtmlFormInputTagParseInfo, true);
     case eTokenCode_SelectStart:
+      return ProcessHtmlFormTag(cx, gHtmlFormSelectTagParseInfo, false);
     case eTokenCode_TextareaStart:
-      RETURN_IF_FAILED(FinishNullTerminatedItem(cx.text, false));
-      return UnsupportedFormTag(cx);
+      return ProcessHtmlFormTag(cx, gHtmlFormTextAreaTagParseInfo, false);
     case eTokenCode_OptionStartKeywords:
+      return ParseTag(cx, gHtmlSelectOptionTagParseInfo);
     case eTokenCode_OptionStart:
-      return UnsupportedFormTag(cx);
+      ResetKeywordValues(cx.tag);
+      p.wvCommentFlag = false;
+      return ProcessHtmlFormTagNotHandled(cx);
     case eTokenCode_FormEnd:
       if (p.inFormFlag) {
         p.inFormFlag = false;
@@ -163,10 +175,10 @@ class PageConverter {
     }
     // Page state starts at the defaults of a fresh Page; these depend on the
     // file and the settings.
-    page.pageSoftPageFlag = page.variableAccessStructuresFlag;
+    page.header.pageSoftPageFlag = page.variableAccessStructuresFlag;
     page.writeStubsFlag = run.VarFile() != nullptr;
     page.ignoreHtmlWhiteSpaceSinceEolFlag = run.settings.ignoreWhiteSpaceAfterEolFlag;
-    page.pageObjectType = pdf ? eWvObjectTypeStatic : eWvObjectTypeDynamic;
+    page.header.pageObjectType = pdf ? eWvObjectTypeStatic : eWvObjectTypeDynamic;
     run.source.sourceLineNumber = 1;
     RETURN_IF_FAILED(AllocatePageLists(run, page));
 

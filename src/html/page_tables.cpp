@@ -24,11 +24,11 @@ const char* FunctionOrNull(const std::string& theFunctionPtrToken) {
 }
 
 bool PageHasExtension(const Page& page) {
-  return !page.pageFunctionPtrToken.empty() || !page.pageNextPagePtrToken.empty() ||
-         !page.pageRefreshPageToken.empty() ||
-         (!page.pageRefreshTimeToken.empty() && page.pageRefreshTimeToken != "0") ||
-         page.pageAggregateFlag || page.pageDebugFlowFlag || page.pageDispositionFlag ||
-         page.pageServerPushFlag;
+  return !page.header.pageFunctionPtrToken.empty() || !page.header.pageNextPagePtrToken.empty() ||
+         !page.header.pageRefreshPageToken.empty() ||
+         (!page.header.pageRefreshTimeToken.empty() && page.header.pageRefreshTimeToken != "0") ||
+         page.header.pageAggregateFlag || page.header.pageDebugFlowFlag || page.header.pageDispositionFlag ||
+         page.header.pageServerPushFlag;
 }
 
 std::string PageObjectFlags(const Page& page) {
@@ -38,10 +38,10 @@ std::string PageObjectFlags(const Page& page) {
     if (!flags.empty()) flags += " | ";
     flags += flag;
   };
-  add(page.pageServerPushFlag, "kWvObjFlag_ServerPush");
-  add(page.pageDispositionFlag, "kWvObjFlag_Disposition");
-  add(page.pageDebugFlowFlag, "kWvObjFlag_DebugFlow");
-  add(page.pageAggregateFlag, "kWvObjFlag_Aggregate");
+  add(page.header.pageServerPushFlag, "kWvObjFlag_ServerPush");
+  add(page.header.pageDispositionFlag, "kWvObjFlag_Disposition");
+  add(page.header.pageDebugFlowFlag, "kWvObjFlag_DebugFlow");
+  add(page.header.pageAggregateFlag, "kWvObjFlag_Aggregate");
   return flags.empty() ? "kWvObjFlags_None" : flags;
 }
 
@@ -104,7 +104,7 @@ void WritePageTables(Run& run, Page& page, const std::string& theWvDataTypePtr) 
 
   // A redirect page has no content of its own.
   std::string itemsReference = "(wvItemPtr) 0";
-  if (!page.pageRedirectPageFlag) {
+  if (!page.header.pageRedirectPageFlag) {
     itemsReference = "Pg" + pageName + "_Items";
     Fprintf(out, "\nstatic %swvItem %s[] = { \n", leadIn, itemsReference.c_str());
     // At the end of a page level 0 is the current level; its entry count is
@@ -115,35 +115,35 @@ void WritePageTables(Run& run, Page& page, const std::string& theWvDataTypePtr) 
     Fputs("\t{ eWvItemType_LastItemInList } \n};\n\n\n", out);
   }
 
-  if (page.pageFullUrlToken.empty()) page.pageFullUrlToken = run.source.pageUrlBuffer;
+  if (page.header.pageFullUrlToken.empty()) page.header.pageFullUrlToken = run.source.pageUrlBuffer;
 
   std::string extensionAddress;
   std::string extensionReference = "(wvObjectExtensionPtr) 0";
   if (PageHasExtension(page)) {
-    WriteProcessFunctionExtern(run, page, page.pageFunctionPtrToken);
-    WritePageExtern(run, page.pageRefreshPageToken);
-    WritePageExtern(run, page.pageNextPagePtrToken);
+    WriteProcessFunctionExtern(run, page, page.header.pageFunctionPtrToken);
+    WritePageExtern(run, page.header.pageRefreshPageToken);
+    WritePageExtern(run, page.header.pageNextPagePtrToken);
     extensionReference = "Pg" + pageName + "_ObjectExtension";
     extensionAddress = "&";
     Fprintf(out, "static %swvObjectExtension %s = {\n\t%s,\n", leadIn, extensionReference.c_str(),
-            FunctionOrNull(page.pageFunctionPtrToken));
-    WritePageField(run, page.pageNextPagePtrToken);
-    WritePageField(run, page.pageRefreshPageToken);
-    Fprintf(out, "\t%s,\n\t%s%s\n", page.pageRefreshTimeToken.c_str(),
+            FunctionOrNull(page.header.pageFunctionPtrToken));
+    WritePageField(run, page.header.pageNextPagePtrToken);
+    WritePageField(run, page.header.pageRefreshPageToken);
+    Fprintf(out, "\t%s,\n\t%s%s\n", page.header.pageRefreshTimeToken.c_str(),
             PageObjectFlags(page).c_str(), run.settings.useJavaScriptFlag ? "," : "");
     if (run.settings.useJavaScriptFlag) Fputs("\t(char *) 0\n", out);
     Fputs("};\n\n", out);
   }
 
-  if (page.pageIdentifierToken.empty()) page.pageIdentifierToken = "Pg" + pageName;
+  if (page.header.pageIdentifierToken.empty()) page.header.pageIdentifierToken = "Pg" + pageName;
   Fprintf(out, "%swvObjectDescription %s = {\n\t\"%s\",\n\t%s%s,\n\t%s%s%s,\n\t(Unsigned32) 0,\n",
-          leadIn, page.pageIdentifierToken.c_str(), page.pageFullUrlToken.c_str(), ItemCast(run),
+          leadIn, page.header.pageIdentifierToken.c_str(), page.header.pageFullUrlToken.c_str(), ItemCast(run),
           itemsReference.c_str(), ExtensionCast(run), extensionAddress.c_str(),
           extensionReference.c_str());
-  WriteAccess(run, page.pageAccess);
+  WriteAccess(run, page.header.pageAccess);
   Fprintf(out, "\t%s,\n\teWvObjectType%s\n};\n",
-          page.pageRedirectPageFlag ? "eWvDataTypePageRedirect" : theWvDataTypePtr.c_str(),
-          page.pageObjectType == eWvObjectTypeStatic ? "Static" : "Dynamic");
+          page.header.pageRedirectPageFlag ? "eWvDataTypePageRedirect" : theWvDataTypePtr.c_str(),
+          page.header.pageObjectType == eWvObjectTypeStatic ? "Static" : "Dynamic");
 }
 
 }  // namespace tagsmith

@@ -10,7 +10,7 @@ void StartItem(Run& run, Page& page, TagValues& tag, std::string_view theTypeNam
   // Items with a default name are referred to only by this file's tables and
   // stay file-local; named items, and the top-level items of a soft page, are
   // visible to the other generated files.
-  const bool externalFlag = (page.pageSoftPageFlag && page.currentItemListIndex == 0) ||
+  const bool externalFlag = (page.header.pageSoftPageFlag && page.currentItemListIndex == 0) ||
                             (!theIdentifierPtr.empty() && !page.forceStaticFlag);
   // Written piece by piece as printf would: each text up to a zero character.
   OutputFile* out = run.PageFile();

@@ -1,7 +1,7 @@
 // The state of the page being converted. A fresh Page holds the values every
 // page starts from; the page driver makes one per page, sets the values that
 // depend on the file and the settings (variableAccessStructuresFlag,
-// pageSoftPageFlag, caseSensitiveConversionFlag, pageObjectType,
+// header.pageSoftPageFlag, caseSensitiveConversionFlag, header.pageObjectType,
 // writeStubsFlag, ignoreHtmlWhiteSpaceSinceEolFlag), and calls
 // AllocatePageLists.
 //
@@ -120,21 +120,10 @@ struct RepeatGroupInfo {
   bool fRepeatGroupStructuredFlag = false;
 };
 
-struct Page {
-  // Kind of page and parsing.
-  bool variableAccessStructuresFlag = false;  // a ".var" file
-  bool caseSensitiveConversionFlag = false;
-  eParseMode currentParseMode = eParseMode_NormalHtml;
-  int wvParseLevel = 1;
-  bool allowMultipleNtcLinesFlag = true;
-  bool ignoreHtmlFlag = false;  // sample text is being dropped
-  bool ignoredFirstHtmlItemFlag = false;
-  bool ignoreHtmlWhiteSpaceSinceEolFlag = false;
-  bool ignoreHtmlWhiteSpaceThroughEolFlag = false;
-  bool parsingJavaScript = false;  // the text being read belongs to another record's script field
-  bool javaScriptPtrProvidedFlag = false;  // the script object is defined outside the page
-
-  // Page header values.
+// The properties of the page's object description, set by its page header
+// (or by the page driver for the file's kind) and written out with the page
+// tables.
+struct PageHeaderState {
   unsigned char pageAccess = 0;
   bool pageAggregateFlag = false;
   bool pageDebugFlowFlag = false;
@@ -151,6 +140,25 @@ struct Page {
   std::string pageRefreshPageToken;
   std::string pageRefreshTimeToken;  // empty without a header, "0" when the header gave none
   eWvObjectType pageObjectType = eWvObjectTypeDynamic;
+};
+
+struct Page {
+  // Kind of page and parsing.
+  bool variableAccessStructuresFlag = false;  // a ".var" file
+  bool caseSensitiveConversionFlag = false;
+  eParseMode currentParseMode = eParseMode_NormalHtml;
+  int wvParseLevel = 1;
+  bool allowMultipleNtcLinesFlag = true;
+  bool ignoreHtmlFlag = false;  // sample text is being dropped
+  bool ignoredFirstHtmlItemFlag = false;
+  bool ignoreHtmlWhiteSpaceSinceEolFlag = false;
+  bool ignoreHtmlWhiteSpaceThroughEolFlag = false;
+  bool parsingJavaScript = false;  // the text being read belongs to another record's script field
+  bool wvCommentFlag = false;      // the tag being handled was written as a comment
+  bool javaScriptPtrProvidedFlag = false;  // the script object is defined outside the page
+
+  // What the page header set, or the defaults of a page without one.
+  PageHeaderState header;
 
   // Counts of tags seen on the page.
   int displayTextItemCount = 0;

@@ -3,6 +3,8 @@
 // Every member starts at its reset value, so `tag = TagValues{}` resets them.
 #pragma once
 
+#include <array>
+#include <climits>
 #include <string>
 
 namespace tagsmith {
@@ -50,25 +52,95 @@ enum eWvUrlScheme : unsigned char {
   eWvUrlScheme_Https = 1,
 };
 
+// Form methods (METHOD).
+enum eWvMethod : unsigned char {
+  eWvMethod_Get = 0,
+  eWvMethod_Post = 1,
+};
+
+// One point of an image map area; an x of kWvPointNotGiven marks a
+// coordinate keyword that was not given.
+inline constexpr int kWvPointNotGiven = INT_MAX;
+struct WvPoint {
+  int fX = kWvPointNotGiven;
+  int fY = 0;
+};
+inline constexpr int kWvMaxPoints = 64;
+
 struct TagValues {
-  std::string nameToken;                   // NAME
-  std::string valueToken;                  // VALUE
-  std::string sizeToken = "20";            // SIZE outside the select tags
-  std::string size_ListLengthToken = "1";  // SIZE of the select tags
-  std::string wvSizeToken;                 // WVSIZE
-  std::string wvItemNumberToken;           // ITEMNUMBER
-  std::string wvIdentifierToken;           // ID, IDENTIFIER
-  std::string wvGetPtrToken;               // GETPTR
-  std::string wvSetPtrToken;               // SETPTR
-  std::string wvResetPtrToken;             // RESETPTR
-  std::string wvObjectPtrToken;            // OBJECTPTR
-  std::string wvJavaScriptPtrToken;        // JAVASCRIPTPTR
-  std::string wvGroupPtrToken;             // GROUPPTR
-  std::string wvMaxItemsToken = "1";       // MAXITEMS
+  // Attributes of the HTML form tags.
+  std::string actionToken;                  // ACTION
+  std::string colsToken = "40";             // COLS
+  unsigned char enctype = eWvDataTypeForm;  // ENCTYPE
+  std::string maxLengthToken;               // MAXLENGTH
+  unsigned char method = eWvMethod_Post;    // METHOD
+  bool multipleFlag = false;                // MULTIPLE
+  std::string nameToken;                    // NAME
+  std::string rowsToken = "1";              // ROWS
+  std::string sizeToken = "20";             // SIZE outside the select tags
+  std::string size_ListLengthToken = "1";   // SIZE of the select tags
+  unsigned char type = 8;                   // TYPE: an item type, eWvItemType_FormAsciiText
+  std::string valueToken;                   // VALUE
+  // CHECKED and SELECTED are accepted and have no effect.
+  bool checkedFlag = false;
+  bool selectedFlag = false;
+
   eVarWvType getType = eVarWvType_Direct;  // GETTYPE
   eVarWvType setType = eVarWvType_Direct;  // SETTYPE
-  eWvTextType wvTextType = eWvTextType_ASCII;
+
+  // The keywords of the comment tags, also written with a leading WV.
+  unsigned char wvAccess = 0;  // ACCESS: realms, one bit each, added up
+  bool wvAggregateFlag = false;
+  std::array<WvPoint, 1> wvCenter{};   // CENTER
+  std::array<WvPoint, 2> wvCorners{};  // CORNERS
+  bool wvDebugFlowFlag = false;
+  std::string wvDefaultPageToken;
+  bool wvDirectFlag = false;
+  bool wvDispositionFlag = false;
+  bool wvDynamicFlag = false;
+  std::string wvFieldWidthToken;
+  std::string wvFileNameToken;
+  std::string wvFunctionPtrToken;
+  std::string wvGetPtrToken;
+  std::string wvGroupPtrToken;
+  std::string wvIdentifierToken;  // ID, IDENTIFIER
+  std::string wvImgKeywordsToken;
+  std::string wvIncludeToken;
+  std::string wvIncrementToken = "1";
   bool wvIndependentFlag = false;  // INDEPENDENT: the item takes no place in any list
+  std::string wvItemCountToken;
+  std::string wvItemNumberToken;
+  std::string wvItemPageToken;
+  unsigned char wvItemType = 0;  // ITEMTYPE: an item type; 0 when not given
+  std::string wvJavaScriptPtrToken;
+  std::string wvLimitToken;
+  std::string wvMaxItemsToken = "1";
+  std::string wvNameToken;  // WVNAME of WvNamedDisplayText
+  std::string wvNextPagePtrToken;
+  bool wvNoSampleFlag = false;  // NOSAMPLE: the HTML after the tag is kept
+  std::string wvObjectPtrToken;
+  unsigned char wvObjectType = 1;  // OBJECTTYPE: DYNAMIC
+  std::string wvOidToken;
+  std::string wvParseLevelToken = "1";           // PARSE
+  std::array<WvPoint, kWvMaxPoints> wvPoints{};  // POINTS
+  std::string wvPortToken = "0";
+  std::string wvRadiusToken;
+  bool wvRedirectPageFlag = false;
+  std::string wvRefreshPageToken;
+  std::string wvRefreshTimeToken = "0";
+  std::string wvResetPtrToken;
+  bool wvServerPushFlag = false;
+  std::string wvSetPtrToken;
+  std::string wvSizeToken;  // WVSIZE of the display text tags
+  bool wvSoftPageFlag = false;
+  std::string wvStartToken;
+  bool wvStructuredAccessFlag = false;
+  std::string wvTextToken;
+  eWvTextType wvTextType = eWvTextType_ASCII;
+  bool wvTrimLeadingFlag = false;   // TRIMLEADING of the static text tags
+  bool wvTrimTrailingFlag = false;  // TRIMTRAILING of the static text tags
+  eWvUrlScheme wvUrlScheme = eWvUrlScheme_Http;
+  std::string wvUrlToken;
 };
 
 }  // namespace tagsmith

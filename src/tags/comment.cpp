@@ -1,48 +1,171 @@
 #include "tags/comment.h"
 
-#include <algorithm>
-#include <array>
 #include <string>
 
 #include "common/diagnostics.h"
 #include "common/text.h"
+#include "tags/handlers.h"
+#include "tags/keyword_values.h"
 
 namespace tagsmith {
 
 namespace {
 
-// Sorted, so that a name is found by binary search.
-constexpr std::array<std::string_view, 63> kCommentTagNames = {
-    "WVBUFFERDISPLAY",        "WVDATAZEROTERMINATED",     "WVDISPLAYTEXT",
-    "WVDYNAMICDISPLAY",       "WVDZT",                    "WVEND",
-    "WVENDFORM",              "WVENDIMAGEMAPAREAS",       "WVENDSELECT",
-    "WVFILE",                 "WVFORMCHECKBOXDYN",        "WVFORMHEADER",
-    "WVFORMIMAGEMAP",         "WVFORMINPUT",              "WVFORMITEM",
-    "WVFORMMULTISELECT",      "WVFORMMULTISELECTDYN",     "WVFORMNAMEDSUBMIT",
-    "WVFORMRADIOBUTTONDYN",   "WVFORMRADIOGROUPDYN",      "WVFORMSINGLESELECT",
-    "WVFORMSINGLESELECTDYN",  "WVFORMTEXTAREA",           "WVFORMTEXTAREABUF",
-    "WVFORMTEXTDYN",          "WVFORMVARIABLESELECT",     "WVFORMVARIABLESELECTDYN",
-    "WVFORMVARVALUESELECT",   "WVFORMVARVALUESELECTDYN",  "WVFULLURL",
-    "WVHDZT",                 "WVHIDDENDATAZEROTERMINATED", "WVHOSTNAME",
-    "WVHTMLREFERER",          "WVIMAGEMAPCIRCLE",         "WVIMAGEMAPPOLYGON",
-    "WVIMAGEMAPRECTANGLE",    "WVIMAGESOURCE",            "WVINDEXDISPLAY_0",
-    "WVINDEXDISPLAY_1",       "WVINDEXDISPLAY_2",         "WVINDEXDISPLAY_3",
-    "WVINDEXDISPLAY_4",       "WVINDEXDISPLAY_5",         "WVITEMGROUP",
-    "WVLASTITEMINGROUP",      "WVMULTISELECTOPTION",      "WVNAMEDDISPLAYTEXT",
-    "WVNAMEDINDIRECT",        "WVPAGEHEADER",             "WVQUERYDISPLAY",
-    "WVRADIOBUTTONGROUP",     "WVREPEATGROUP",            "WVREPEATGROUPDYNAMIC",
-    "WVREPEATGROUPSTRUCTURED", "WVREPEATGROUPWHILE",      "WVSAMPLE",
-    "WVSINGLESELECTOPTION",   "WVSLAVEIDENTITY",          "WVSNMPDISPLAY",
-    "WVURLSTATE",             "WVUSEID",                  "WVUSEIDENTIFIER",
-};
+// GETTYPE STATIC: the value the tag gives as GETPTR becomes a variable of the
+// page, defined here, which the item then reads directly.
+void DefineStaticItem(PageContext& cx) {
+  Run& run = cx.run;
+  TagValues& tag = cx.tag;
+  ++cx.page.staticItemCount;
+  const std::string name =
+      "Pg" + run.source.pageNameBuffer + "_StaticItem_" + std::to_string(cx.page.staticItemCount);
+  tag.getType = eVarWvType_Direct;
+  OutputFile* out = run.PageFile();
+  Fputs("static ", out);
+  const char* numericType = nullptr;
+  switch (tag.wvTextType) {
+    case eWvTextType_Signed8: numericType = "Signed8 "; break;
+    case eWvTextType_Signed16: numericType = "Signed16 "; break;
+    case eWvTextType_Signed32: numericType = "Signed32 "; break;
+    case eWvTextType_Signed64: numericType = "Signed64 "; break;
+    case eWvTextType_Unsigned8: numericType = "Unsigned8 "; break;
+    case eWvTextType_Unsigned16: numericType = "Unsigned16 "; break;
+    case eWvTextType_Unsigned32: numericType = "Unsigned32 "; break;
+    case eWvTextType_Unsigned64: numericType = "Unsigned64 "; break;
+    default: break;
+  }
+  if (numericType == nullptr) {
+    Fprintf(out, "char %s[] = \"%s\";\n", name.c_str(), tag.wvGetPtrToken.c_str());
+  } else {
+    Fprintf(out, "%s%s = %s;\n", numericType, name.c_str(),
+            tag.wvGetPtrToken.empty() ? "0" : tag.wvGetPtrToken.c_str());
+  }
+  tag.wvGetPtrToken = name;
+}
+
+// WvDataZeroTerminated and WvDzt: the text up to WvEnd becomes one text item,
+// named by the tag's identifier when it gives one. PARSE chooses how the text
+// is read: below 2 everything up to WvEnd is text.
+Result StartStaticText(PageContext& cx) {
+  Page& page = cx.page;
+  TagValues& tag = cx.tag;
+  ItemInfo& entry = page.CurrentEntry();
+  if (entry.fIdentifierPtr.empty()) {
+    tag.wvIdentifierToken = BuildDefaultItemIdentifier(cx.run, entry.fItemNumber + 1);
+    page.forceStaticFlag = true;
+  } else {
+    tag.wvIdentifierToken = entry.fIdentifierPtr;
+  }
+  RETURN_IF_FAILED(CreateNamedIndirect(cx, entry.fItemType, tag.wvIdentifierToken, true, false));
+  cx.builder.leadingTrimmedFlag = false;
+  page.ignoreHtmlWhiteSpaceThroughEolFlag = false;
+  int level = 0;
+  if (!ConvertsToInteger(tag.wvParseLevelToken, level)) {
+    PrintLineErr(cx.run, 1, "cannot convert ParseLevel attribute value to number, value is \"%s\" ",
+                 tag.wvParseLevelToken.c_str());
+    return Result::Failed;
+  }
+  page.wvParseLevel = level;
+  if (level < 2) page.currentParseMode = eParseMode_Raw;
+  return Result::Ok;
+}
 
 }  // namespace
 
-bool IsCommentTagName(std::string_view theUpperCaseName) {
-  return std::binary_search(kCommentTagNames.begin(), kCommentTagNames.end(), theUpperCaseName);
+void ResetKeywordValues(TagValues& tag) { tag = TagValues{}; }
+
+const TagParseInfo* CurrentTagParseInfos(const Page& page) {
+  if (page.ignoreHtmlFlag) {
+    // Sample text: tags of the page, and in a selection list its own tags.
+    if (page.currentParseMode == eParseMode_SingleSelect) return gSingleSelectSampleTagParseInfos;
+    if (page.currentParseMode == eParseMode_MultiSelect) return gMultiSelectSampleTagParseInfos;
+    return gNormalTagParseInfos;
+  }
+  switch (page.currentParseMode) {
+    case eParseMode_ImageMap: return gFormImageMapTagParseInfos;
+    case eParseMode_SingleSelect: return gSingleSelectTagParseInfos;
+    case eParseMode_MultiSelect: return gMultiSelectTagParseInfos;
+    case eParseMode_Raw: return gRawEndTagParseInfos;
+    case eParseMode_HtmlComment:
+    case eParseMode_NormalHtml:
+    case eParseMode_TextArea: break;
+  }
+  return page.variableAccessStructuresFlag ? gVariableAccessTagParseInfos : gNormalTagParseInfos;
+}
+
+Result ParseTag(PageContext& cx, const TagParseInfo& theTagInfo) {
+  Run& run = cx.run;
+  Page& page = cx.page;
+  TagValues& tag = cx.tag;
+  page.forceStaticFlag = false;
+  const unsigned char flags = theTagInfo.fTagFlags;
+  const bool commentFlag = (flags & eTagFlags_WvComment) != 0;
+  // The tag as written, for messages.
+  const std::string written(cx.tokenizer.StringBuffer());
+
+  ResetKeywordValues(tag);
+  eKeywordType kind = eKeywordType_EndOfTag;
+  Result result = Result::Ok;
+  do {
+    result = GetKeywordToken(cx, kind, theTagInfo);
+  } while (!Failed(result) && kind != eKeywordType_EndOfTag &&
+           kind != eKeywordType_EndOfCommentTag);
+  if (!Failed(result) && tag.wvIndependentFlag && tag.wvIdentifierToken.empty()) {
+    PrintLineErr(run, 1, "\"WvIndependent\" keyword, but no \"WvIdentifier\" or \"WvId\" keyword");
+    result = Result::Failed;
+  }
+  if (Failed(result)) {
+    if (commentFlag) {
+      PrintErr(run, " in <!-- %s --> tag\n", written.c_str());
+    } else {
+      PrintErr(run, " in %s > tag\n", written.c_str());
+    }
+    return result;
+  }
+  if (commentFlag != (kind == eKeywordType_EndOfCommentTag)) {
+    PrintLineErr(run, 1, "expected \"%s>\" instead of \"%s>\" for termination of \"%s\" tag\n",
+                 commentFlag ? "--" : "", commentFlag ? "" : "--", written.c_str());
+    return Result::Failed;
+  }
+  // Script attributes collected into the page text become an item of
+  // their own, which the tag's record refers to.
+  if (page.parsingJavaScript) RETURN_IF_FAILED(FinishNullTerminatedItem(cx.text, false));
+  if (tag.getType == eVarWvType_Static) DefineStaticItem(cx);
+
+  {
+    ItemInfo& entry = page.CurrentEntry();
+    entry.fItemNumber = page.currentItemNumber;
+    entry.fItemType = theTagInfo.fItemType;
+    entry.fIdentifierPtr = tag.wvIdentifierToken;
+  }
+
+  const bool staticTextFlag = (flags & eTagFlags_StaticText) != 0;
+  // A static text item named by the tag takes the entry just filled instead
+  // of a place of its own.
+  const bool countFlag = !staticTextFlag || tag.wvIdentifierToken.empty();
+  if (!staticTextFlag) {
+    page.wvCommentFlag = commentFlag;
+    result = theTagInfo.fProcessFunc(cx);
+    page.ignoreHtmlWhiteSpaceThroughEolFlag = true;
+  } else {
+    result = StartStaticText(cx);
+  }
+  page.parsingJavaScript = false;
+  RETURN_IF_FAILED(result);
+
+  if ((flags & eTagFlags_FormList) != 0)
+    RETURN_IF_FAILED(AddItemToFormList(cx, page.CurrentEntry().fItemType));
+  RETURN_IF_FAILED(FinishItem(run, page, tag, (flags & eTagFlags_BothLists) != 0, countFlag));
+  if (!page.variableAccessStructuresFlag && (flags & eTagFlags_Sample) != 0 &&
+      !tag.wvNoSampleFlag) {
+    page.ignoreHtmlFlag = true;
+    page.ignoredFirstHtmlItemFlag = false;
+  }
+  return Result::Ok;
 }
 
 Result ProcessComment(PageContext& cx, eTokenCode& theTokenCode, char& theTokenValue) {
+  Page& page = cx.page;
   // The opener and the white space after it, kept in case the comment is
   // ordinary text that passes through.
   std::string lineBuffer = "<!--";
@@ -53,23 +176,34 @@ Result ProcessComment(PageContext& cx, eTokenCode& theTokenCode, char& theTokenV
   }
 
   if (theTokenCode == eTokenCode_String) {
-    std::string written(cx.tokenizer.StringBuffer());
-    if (IsCommentTagName(UpperCased(written))) {
-      // The comment tag language is not part of this version yet: refuse the
-      // page rather than pass a tag through as text.
-      PrintLineErr(cx.run, 1, "tag <!-- %s --> is not handled by this version\n", written.c_str());
-      return Result::Failed;
+    const std::string name = UpperCased(cx.tokenizer.StringBuffer());
+    if (const TagParseInfo* info = FindTagParseInfo(CurrentTagParseInfos(page), name)) {
+      // Any recognised tag ends a sample region.
+      page.ignoreHtmlFlag = false;
+      if (page.currentParseMode == eParseMode_SingleSelect ||
+          page.currentParseMode == eParseMode_MultiSelect) {
+        PurgeNullTerminatedItem(cx.builder);
+      }
+      RETURN_IF_FAILED(FinishNullTerminatedItem(cx.text, false));
+      return ParseTag(cx, *info);
+    }
+    for (const TagParseInfo* const* table = gTagParseInfoPtrs; *table != nullptr; ++table) {
+      if (FindTagParseInfo(*table, name) != nullptr) {
+        PrintLineErr(cx.run, 1, "tag <!-- %s --> unexpected -- out of context\n",
+                     std::string(cx.tokenizer.StringBuffer()).c_str());
+        return Result::Failed;
+      }
     }
   }
 
   // An ordinary comment: it passes through into the page text, unless sample
   // text is being dropped or the file only describes variables.
-  if (cx.page.ignoreHtmlFlag || cx.page.variableAccessStructuresFlag) return Result::Ok;
+  if (page.ignoreHtmlFlag || page.variableAccessStructuresFlag) return Result::Ok;
   RETURN_IF_FAILED(ProcessNullTerminatedItemString(cx.text, lineBuffer));
   if (theTokenCode == eTokenCode_CommentEnd) return ProcessCommentEnd(cx);
   if (theTokenCode == eTokenCode_EOF) return Result::Ok;
   RETURN_IF_FAILED(ProcessNullTerminatedItemString(cx.text, cx.tokenizer.StringBuffer()));
-  cx.page.currentParseMode = eParseMode_HtmlComment;
+  page.currentParseMode = eParseMode_HtmlComment;
   return Result::Ok;
 }
 

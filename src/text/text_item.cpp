@@ -487,7 +487,7 @@ Result LineBuilder::WriteLine() {
       return Result::Failed;
     }
     const TagValues& tag = context_.tag;
-    if ((!tag.nameToken.empty() && !page_.pageStructuredAccessFlag) ||
+    if ((!tag.nameToken.empty() && !page_.header.pageStructuredAccessFlag) ||
         (!page_.allowMultipleNtcLinesFlag && !tag.wvIdentifierToken.empty() && !page_.forceStaticFlag)) {
       PrintLineErr(run_, 1,
                    "item too long -- try increasing the maximum size of an item (\"MaxBytesInItem\") or break the "
@@ -597,7 +597,7 @@ Result AddCharacterToRun(TextItemContext& context, unsigned char theCharacter,
                          bool theLineBreakFlag) {
   TextItemBuilder& builder = context.builder;
   OpenRunIfNone(builder);
-  if (IsDictWhiteSpace(theCharacter) && builder.wvTrimLeadingFlag && !builder.leadingTrimmedFlag)
+  if (IsDictWhiteSpace(theCharacter) && context.tag.wvTrimLeadingFlag && !builder.leadingTrimmedFlag)
     return Result::Ok;
   builder.leadingTrimmedFlag = true;
 
@@ -621,7 +621,7 @@ Result AddStringToRun(TextItemContext& context, std::string_view theText) {
   TextItemBuilder& builder = context.builder;
   OpenRunIfNone(builder);
   std::size_t first = 0;
-  if (builder.wvTrimLeadingFlag && !builder.leadingTrimmedFlag) {
+  if (context.tag.wvTrimLeadingFlag && !builder.leadingTrimmedFlag) {
     while (first < theText.size() && IsDictWhiteSpace(static_cast<unsigned char>(theText[first]))) ++first;
     if (first == theText.size()) return Result::Ok;
   }
@@ -687,7 +687,7 @@ Result FinishNullTerminatedItem(TextItemContext& context, bool theValueModeFlag)
 
   if (page.wvParseLevel >= 1)
     RETURN_IF_FAILED(MatchUserDictEntries(run, context.userDict, post, capacity));
-  if (builder.wvTrimTrailingFlag) {
+  if (context.tag.wvTrimTrailingFlag) {
     while (!post.empty() && IsDictWhiteSpace(post.back().fCharacter)) post.pop_back();
   }
 

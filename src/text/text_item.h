@@ -46,12 +46,9 @@ struct TextItemBuilder {
   std::size_t lastExtendedAsciiCharacterIndex = 0;
 
   // Leading white space has been dropped (or text has begun) since the tag
-  // parser last cleared this; it persists across runs.
+  // parser last cleared this; it persists across runs. Whether it is dropped
+  // at all is the TRIMLEADING keyword of the tag before the text.
   bool leadingTrimmedFlag = false;
-  // The TRIMLEADING and TRIMTRAILING keywords of the tag before the text; the
-  // tag parser sets and resets them with the other keyword values.
-  bool wvTrimLeadingFlag = false;
-  bool wvTrimTrailingFlag = false;
 
   // Value mode result: the compressed text as C string pieces and macro
   // names, bringing its own quotes; empty when nothing was collected.

@@ -24,7 +24,7 @@ TEST(PageTables, EmptyPage) {
   for (const Case& c : cases) {
     PageFixture f;
     f.Open();
-    f.page.pageObjectType = c.objectType;
+    f.page.header.pageObjectType = c.objectType;
     WritePageTables(*f.run, f.page, c.dataType);
     EXPECT_EQ(f.PageText(), std::string(kEmptyItemsArray) +
                                 "wvObjectDescription PgIndex = {\n"
@@ -34,8 +34,8 @@ TEST(PageTables, EmptyPage) {
                                 "\t(Unsigned32) 0,\n"
                                 "\tkWvPageAccess_Unprotected,\n" +
                                 c.lastLines);
-    EXPECT_EQ(f.page.pageIdentifierToken, "PgIndex");
-    EXPECT_EQ(f.page.pageFullUrlToken, "/Index.htm");
+    EXPECT_EQ(f.page.header.pageIdentifierToken, "PgIndex");
+    EXPECT_EQ(f.page.header.pageFullUrlToken, "/Index.htm");
   }
 }
 
@@ -109,12 +109,12 @@ TEST(PageTables, PageWithItemsAndHeader) {
     items[3] = {"", 4, eWvItemType_DataZeroTerminated};  // item 3 was independent
     items[4] = {"NotFinished", 5, eWvItemType_DisplayText};
     f.page.currentListItemNumber = 4;
-    f.page.pageHeaderDetectedFlag = true;
-    f.page.pageFunctionPtrToken = "MyProcess";
-    f.page.pageRefreshTimeToken = "0";
-    f.page.pageAccess = 3;
-    f.page.pageIdentifierToken = "MyPage";
-    f.page.pageFullUrlToken = "/index.html";
+    f.page.header.pageHeaderDetectedFlag = true;
+    f.page.header.pageFunctionPtrToken = "MyProcess";
+    f.page.header.pageRefreshTimeToken = "0";
+    f.page.header.pageAccess = 3;
+    f.page.header.pageIdentifierToken = "MyPage";
+    f.page.header.pageFullUrlToken = "/index.html";
     WritePageTables(*f.run, f.page, "eWvDataTypeHtml");
     EXPECT_EQ(f.PageText(), c.expected) << c.leadIn;
   }
@@ -126,8 +126,8 @@ TEST(PageTables, ExtensionFromHeaderValues) {
     void (*header)(Page&);
     const char* extension;  // between the items array and the description; empty for none
   } cases[] = {
-      {"refresh time 0 alone", [](Page& p) { p.pageRefreshTimeToken = "0"; }, ""},
-      {"refresh time", [](Page& p) { p.pageRefreshTimeToken = "30"; },
+      {"refresh time 0 alone", [](Page& p) { p.header.pageRefreshTimeToken = "0"; }, ""},
+      {"refresh time", [](Page& p) { p.header.pageRefreshTimeToken = "30"; },
        "static wvObjectExtension PgIndex_ObjectExtension = {\n"
        "\t(wvProcessDataFuncPtr) 0,\n"
        "\t(wvObjectDescriptionPtr) 0,\n"
@@ -137,11 +137,11 @@ TEST(PageTables, ExtensionFromHeaderValues) {
        "};\n\n"},
       {"next and refresh pages, push and disposition",
        [](Page& p) {
-         p.pageRefreshTimeToken = "5";
-         p.pageNextPagePtrToken = "PgNext";
-         p.pageRefreshPageToken = "PgRefresh";
-         p.pageDispositionFlag = true;
-         p.pageServerPushFlag = true;
+         p.header.pageRefreshTimeToken = "5";
+         p.header.pageNextPagePtrToken = "PgNext";
+         p.header.pageRefreshPageToken = "PgRefresh";
+         p.header.pageDispositionFlag = true;
+         p.header.pageServerPushFlag = true;
        },
        "extern wvObjectDescription PgRefresh;\n"
        "extern wvObjectDescription PgNext;\n"
@@ -154,8 +154,8 @@ TEST(PageTables, ExtensionFromHeaderValues) {
        "};\n\n"},
       {"all flags",
        [](Page& p) {
-         p.pageRefreshTimeToken = "0";
-         p.pageAggregateFlag = p.pageDebugFlowFlag = p.pageDispositionFlag = p.pageServerPushFlag =
+         p.header.pageRefreshTimeToken = "0";
+         p.header.pageAggregateFlag = p.header.pageDebugFlowFlag = p.header.pageDispositionFlag = p.header.pageServerPushFlag =
              true;
        },
        "static wvObjectExtension PgIndex_ObjectExtension = {\n"
@@ -192,7 +192,7 @@ TEST(PageTables, RedirectPageHasNoItems) {
   f.settings.leadInObjectStringPtr = "const ";
   f.Open();
   f.page.currentListItemNumber = 1;  // a redirect page's items are not listed
-  f.page.pageRedirectPageFlag = true;
+  f.page.header.pageRedirectPageFlag = true;
   WritePageTables(*f.run, f.page, "eWvDataTypeHtml");
   EXPECT_EQ(f.PageText(),
             "const wvObjectDescription PgIndex = {\n"

@@ -44,7 +44,7 @@ TEST(StartItem, HeadsByStorageClassAndName) {
     f.settings.leadInObjectStringPtr = c.leadIn;
     f.settings.maxBytesInItem = 321;
     f.Open();
-    f.page.pageSoftPageFlag = c.softPage;
+    f.page.header.pageSoftPageFlag = c.softPage;
     f.page.currentItemListIndex = c.level;
     f.page.atTopItemListFlag = c.level == 0;
     f.page.forceStaticFlag = c.forceStatic;

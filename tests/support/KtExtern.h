@@ -113,7 +113,8 @@ typedef enum {
     eWvDataTypeForm,
     eWvDataTypeFormGet,
     eWvDataTypeFormMultipart,
-    eWvDataTypeMap
+    eWvDataTypeMap,
+    eWvDataTypePageRedirect
 } wvDataType;
 
 typedef enum {
@@ -123,6 +124,21 @@ typedef enum {
 
 typedef Unsigned32 wvAccess;
 #define kWvPageAccess_Unprotected ((wvAccess) 0)
+#define kWvPageAccess_Realm1 ((wvAccess) 0x01)
+#define kWvPageAccess_Realm2 ((wvAccess) 0x02)
+#define kWvPageAccess_Realm3 ((wvAccess) 0x04)
+#define kWvPageAccess_Realm4 ((wvAccess) 0x08)
+#define kWvPageAccess_Realm5 ((wvAccess) 0x10)
+#define kWvPageAccess_Realm6 ((wvAccess) 0x20)
+#define kWvPageAccess_Realm7 ((wvAccess) 0x40)
+#define kWvPageAccess_Realm8 ((wvAccess) 0x80)
+
+/* Object flags of an object extension. */
+#define kWvObjFlags_None ((Unsigned32) 0)
+#define kWvObjFlag_ServerPush ((Unsigned32) 0x01)
+#define kWvObjFlag_Disposition ((Unsigned32) 0x02)
+#define kWvObjFlag_DebugFlow ((Unsigned32) 0x04)
+#define kWvObjFlag_Aggregate ((Unsigned32) 0x08)
 
 typedef struct wvObjectExtension wvObjectExtension, *wvObjectExtensionPtr;
 
@@ -138,8 +154,10 @@ typedef struct {
 
 typedef wvObjectDescriptionPtr *wvObjectDescPtrPtr;
 
+typedef void (*wvProcessDataFuncPtr)(void *theTaskDataPtr, Signed16Ptr theIndexValuesPtr);
+
 struct wvObjectExtension {
-    void (*fProcessFunctionPtr)(void *theTaskDataPtr, Signed16Ptr theIndexValuesPtr);
+    wvProcessDataFuncPtr fProcessFunctionPtr;
     wvObjectDescriptionPtr fNextPagePtr;
     wvObjectDescriptionPtr fRefreshPagePtr;
     Unsigned32 fRefreshTime;

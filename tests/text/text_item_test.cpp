@@ -146,7 +146,7 @@ TEST(TextItem, NothingCollectedWritesNothing) {
   TextFixture f;
   f.Open();
   EXPECT_FALSE(f.Finish());  // no run
-  f.builder.wvTrimLeadingFlag = true;
+  f.tag.wvTrimLeadingFlag = true;
   EXPECT_FALSE(f.Add(" \n\t "));  // only white space, trimmed
   EXPECT_FALSE(f.Finish());
   EXPECT_FALSE(f.Add("discarded"));
@@ -159,8 +159,8 @@ TEST(TextItem, NothingCollectedWritesNothing) {
 TEST(TextItem, Trimming) {
   TextFixture f;
   f.Open();
-  f.builder.wvTrimLeadingFlag = true;
-  f.builder.wvTrimTrailingFlag = true;
+  f.tag.wvTrimLeadingFlag = true;
+  f.tag.wvTrimTrailingFlag = true;
   EXPECT_EQ(Items(f.Convert("  \n ab <b>  \n")).at(0).lines, std::vector<std::string>{"\"ab \" C_oB"});
   // Leading white space is dropped once after the tag, not in every run.
   f.ClearPageText();
@@ -364,7 +364,7 @@ TEST(TextItem, NamedItemsAreNotSplit) {
     f.tag.wvIdentifierToken = c.identifier;
     f.page.allowMultipleNtcLinesFlag = c.allowMultiple;
     f.page.forceStaticFlag = c.forceStatic;
-    f.page.pageStructuredAccessFlag = c.structured;
+    f.page.header.pageStructuredAccessFlag = c.structured;
     EXPECT_FALSE(f.Add(std::string(100, 'a') + " " + std::string(50, 'b')));
     EXPECT_EQ(f.Finish(), c.fails) << c.what;
     if (c.fails) {

@@ -12,5 +12,8 @@
 
 extern wvObjectDescription Pgtag;
 
+static char Pgtag_Item_1[] =
+	"text\n";
+
 
 #endif	/* WebvaneServer */

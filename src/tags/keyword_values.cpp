@@ -1,0 +1,354 @@
+#include "tags/keyword_values.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "common/diagnostics.h"
+#include "common/text.h"
+#include "tags/page_context.h"
+
+namespace tagsmith {
+
+namespace {
+
+constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+constexpr std::string_view kUnquotedValueEnds = " \t\r\n>";
+
+InputFile& Source(PageContext& cx) { return *cx.run.source.sourceFilePtr; }
+
+// The keyword name, upper case, as messages name it.
+const char* NameOf(const KeywordInfo& theKeywordInfo) { return theKeywordInfo.fKeywordNamePtr; }
+
+// A value read for a keyword; a failure gets the keyword added to its message.
+Result ReadKeywordString(PageContext& cx, const char* theKeywordName, std::string& theDestination) {
+  if (Failed(ReadString(cx, theDestination))) {
+    PrintErr(cx.run, "keyword \"%s=\" ", theKeywordName);
+    return Result::Failed;
+  }
+  return Result::Ok;
+}
+
+// A string value; a keyword written without "=" keeps its reset value.
+Result GetKeywordStringValue(PageContext& cx, const char* theKeywordName,
+                             std::string& theDestination, eKeywordType& theKeywordType,
+                             int theCharacter) {
+  if (theCharacter != '=') {
+    Source(cx).Ungetc(theCharacter);
+    theKeywordType = eKeywordType_Unknown;
+    return Result::Ok;
+  }
+  return ReadKeywordString(cx, theKeywordName, theDestination);
+}
+
+Result GetKeywordNumberValue(PageContext& cx, const KeywordInfo& theKeywordInfo,
+                             eKeywordType& theKeywordType, int theCharacter) {
+  std::string& value = cx.tag.*theKeywordInfo.fTokenPtr;
+  // A macro name for a number is taken as it stands.
+  if (cx.run.settings.allowMacroNameForNumbersFlag) {
+    return GetKeywordStringValue(cx, NameOf(theKeywordInfo), value, theKeywordType, theCharacter);
+  }
+  if (theCharacter != '=') {
+    PrintLineErr(cx.run, 1, "missing '=' after keyword \"%s\" ", NameOf(theKeywordInfo));
+    return Result::Failed;
+  }
+  RETURN_IF_FAILED(ReadKeywordString(cx, NameOf(theKeywordInfo), value));
+  int number = 0;
+  if (!ConvertsToInteger(value, number)) {
+    PrintLineErr(cx.run, 1, "cannot convert value string to number \"%s=%s\" ",
+                 NameOf(theKeywordInfo), value.c_str());
+    return Result::Failed;
+  }
+  return Result::Ok;
+}
+
+Result GetKeywordFlagValue(PageContext& cx, const KeywordInfo& theKeywordInfo, int theCharacter) {
+  bool flag = true;
+  if (theCharacter != '=') {
+    Source(cx).Ungetc(theCharacter);
+  } else {
+    std::string value;
+    RETURN_IF_FAILED(ReadKeywordString(cx, NameOf(theKeywordInfo), value));
+    MakeUpperCase(value);
+    if (value == "TRUE" || value == "CHECKED") {
+      flag = true;
+    } else if (value == "FALSE") {
+      flag = false;
+    } else {
+      PrintLineErr(cx.run, 1,
+                   "expected \"=true\", \"=false\", or nothing to follow keyword \"%s=%s\" ",
+                   NameOf(theKeywordInfo), value.c_str());
+      return Result::Failed;
+    }
+  }
+  cx.tag.*theKeywordInfo.fFlagPtr = flag;
+  return Result::Ok;
+}
+
+Result GetKeywordEnumValue(PageContext& cx, const KeywordInfo& theKeywordInfo,
+                           eKeywordType& theKeywordType, int theCharacter) {
+  if (theCharacter != '=') {
+    Source(cx).Ungetc(theCharacter);
+    theKeywordType = eKeywordType_Unknown;
+    return Result::Ok;
+  }
+  std::string value;
+  RETURN_IF_FAILED(ReadKeywordString(cx, NameOf(theKeywordInfo), value));
+  MakeUpperCase(value);
+  const EnumItem& item = *theKeywordInfo.fEnumItemPtr;
+  for (const EnumInfoItem* entry = item.fEnumInfoItemPtr; entry->fEnumStringPtr != nullptr;
+       ++entry) {
+    if (value != entry->fEnumStringPtr) continue;
+    const auto code = static_cast<unsigned char>(entry->fEnumData);
+    switch (item.fEnumType) {
+      case eEnumType_WvAccessType:
+        // Realms add up, so that one tag may name several.
+        item.fStorePtr(cx.tag, static_cast<unsigned char>(item.fLoadPtr(cx.tag) | code));
+        break;
+      case eEnumType_WvDataType:
+        std::fprintf(stderr, "%s:%d: no keyword reads a data type\n", __FILE__, __LINE__);
+        std::abort();
+      default: item.fStorePtr(cx.tag, code); break;
+    }
+    return Result::Ok;
+  }
+  PrintLineErr(cx.run, 1, "illegal value (\"%s\") for keyword \"%s\"", value.c_str(),
+               NameOf(theKeywordInfo));
+  return Result::Failed;
+}
+
+// Coordinates belong to image maps, which this version does not convert.
+Result GetCoordinateValues(PageContext& cx, const KeywordInfo& theKeywordInfo) {
+  PrintLineErr(cx.run, 1, "coordinates of keyword \"%s\" are not handled by this version",
+               NameOf(theKeywordInfo));
+  return Result::Failed;
+}
+
+}  // namespace
+
+bool ConvertsToInteger(std::string_view theText, int& theValue) {
+  // As "%d%n" reads it: leading white space, a sign, digits, and nothing after.
+  std::size_t i = 0;
+  while (i < theText.size() && (theText[i] == ' ' || (theText[i] >= '\t' && theText[i] <= '\r')))
+    ++i;
+  bool negative = false;
+  if (i < theText.size() && (theText[i] == '+' || theText[i] == '-'))
+    negative = theText[i++] == '-';
+  const std::size_t digitsStart = i;
+  long long value = 0;
+  for (; i < theText.size() && theText[i] >= '0' && theText[i] <= '9'; ++i) {
+    if (value <= INT_MAX) value = value * 10 + (theText[i] - '0');
+  }
+  if (i == digitsStart || i != theText.size()) return false;
+  if (negative) value = -value;
+  theValue = static_cast<int>(value < INT_MIN ? INT_MIN : value > INT_MAX ? INT_MAX : value);
+  return true;
+}
+
+int GetStringOfChars(InputFile& theSource, std::string& theDestination, std::string_view theSet,
+                     bool theInclusionFlag, int& theRoom) {
+  const int room = theRoom;
+  int count = 0;
+  int c = InputFile::kEOF;
+  theDestination.clear();
+  for (;;) {
+    c = theSource.Getc();
+    if (c == InputFile::kEOF) break;
+    const bool inSet = theSet.find(static_cast<char>(c)) != std::string_view::npos;
+    if (inSet != theInclusionFlag) break;
+    theDestination.push_back(static_cast<char>(c));
+    if (++count >= room) {
+      theDestination.pop_back();
+      c = InputFile::kEOF;
+      break;
+    }
+  }
+  theRoom = count;
+  return c;
+}
+
+Result ReadString(PageContext& cx, std::string& theDestination) {
+  InputFile& source = Source(cx);
+  char first = 0;
+  theDestination.clear();
+  if (cx.tokenizer.ReadNonWhiteSpaceCharacter(first)) {
+    PrintErr(cx.run, "detected end of file -- expected a character after ");
+    return Result::Failed;
+  }
+  const int quote = static_cast<unsigned char>(first);
+  if (quote == '"' || quote == '\'') {
+    const std::string_view quoteSet(&first, 1);
+    int room = kKeywordRoom;
+    std::string piece;
+    for (;;) {
+      const int c = source.Getc();
+      if (c == InputFile::kEOF) {
+        PrintErr(cx.run, "detected end of file -- expected a character after quote (%c) following ",
+                 quote);
+        return Result::Failed;
+      }
+      if (c == quote) return Result::Ok;
+      source.Ungetc(c);
+      int count = room;
+      const int end = GetStringOfChars(source, piece, quoteSet, false, count);
+      theDestination += piece;
+      if (count == room) {
+        PrintLineErr(cx.run, 1, "value starting with \"%s\" is too long, ", theDestination.c_str());
+        return Result::Failed;
+      }
+      if (end != quote) {
+        PrintLineErr(cx.run, 1, "expected a string terminated by quote (%c) after \"%s\"\n", quote,
+                     theDestination.c_str());
+        return Result::Failed;
+      }
+      room -= count;
+      // A backslash before the quote keeps the quote in the value.
+      if (piece.empty() || piece.back() != '\\') return Result::Ok;
+      theDestination.back() = static_cast<char>(quote);
+    }
+  }
+  source.Ungetc(quote);
+  int count = kKeywordRoom;
+  const int end = GetStringOfChars(source, theDestination, kUnquotedValueEnds, false, count);
+  if (count == kKeywordRoom) {
+    PrintLineErr(cx.run, 1, "string starting with \"%s\" is too long after ",
+                 theDestination.c_str());
+    return Result::Failed;
+  }
+  if (end == InputFile::kEOF || count == 0) {
+    PrintLineErr(cx.run, 1, "expected a string terminated by white space, got \"%s\", ",
+                 theDestination.c_str());
+    return Result::Failed;
+  }
+  source.Ungetc(end);  // a ">" still ends the tag
+  return Result::Ok;
+}
+
+Result GetKeywordValue(PageContext& cx, const KeywordInfo& theKeywordInfo,
+                       eKeywordType& theKeywordType) {
+  char c = 0;
+  if (cx.tokenizer.ReadNonWhiteSpaceCharacter(c)) {
+    PrintErr(cx.run, "detected end of file -- expected a character after keyword \"%s\" ",
+             NameOf(theKeywordInfo));
+    return Result::Failed;
+  }
+  const int character = static_cast<unsigned char>(c);
+  switch (theKeywordInfo.fKeywordType) {
+    case eKeywordType_String:
+      return GetKeywordStringValue(cx, NameOf(theKeywordInfo), cx.tag.*theKeywordInfo.fTokenPtr,
+                                   theKeywordType, character);
+    case eKeywordType_Number:
+      return GetKeywordNumberValue(cx, theKeywordInfo, theKeywordType, character);
+    case eKeywordType_Flag: return GetKeywordFlagValue(cx, theKeywordInfo, character);
+    case eKeywordType_Enum:
+      return GetKeywordEnumValue(cx, theKeywordInfo, theKeywordType, character);
+    case eKeywordType_Coord1:
+    case eKeywordType_Coord2:
+    case eKeywordType_CoordN: return GetCoordinateValues(cx, theKeywordInfo);
+    default: break;
+  }
+  std::fprintf(stderr, "%s:%d: keyword kind %d has no reader\n", __FILE__, __LINE__,
+               theKeywordInfo.fKeywordType);
+  std::abort();
+}
+
+Result GetKeywordToken(PageContext& cx, eKeywordType& theKeywordType,
+                       const TagParseInfo& theTagInfo) {
+  InputFile& source = Source(cx);
+  char first = 0;
+  if (cx.tokenizer.ReadNonWhiteSpaceCharacter(first)) {
+    PrintErr(cx.run, "detected end of file -- expected a keyword, \">\", or \"-->\"");
+    return Result::Failed;
+  }
+  if (first == '>') {
+    theKeywordType = eKeywordType_EndOfTag;
+    return Result::Ok;
+  }
+  if (first == '-') {
+    // "--" and ">", white space allowed before the ">".
+    const int second = source.Getc();
+    char closer = 0;
+    if (second == '-' && !cx.tokenizer.ReadNonWhiteSpaceCharacter(closer) && closer == '>') {
+      theKeywordType = eKeywordType_EndOfCommentTag;
+      return Result::Ok;
+    }
+    if (second != '-') source.Ungetc(second);
+    PrintLineErr(cx.run, 1, "detected '-', expected \"-->\"");
+    return Result::Failed;
+  }
+
+  source.Ungetc(static_cast<unsigned char>(first));
+  std::string written;
+  int count = kKeywordRoom;
+  const int end = GetStringOfChars(source, written, kLetters, true, count);
+  if (count == kKeywordRoom) {
+    PrintLineErr(cx.run, 1, "keyword starting with \"%s\" is too long\n", written.c_str());
+    return Result::Failed;
+  }
+  if (end == InputFile::kEOF || count == 0) {
+    PrintLineErr(cx.run, 1, "expected a complete keyword, got \"%s\"\n", written.c_str());
+    return Result::Failed;
+  }
+  source.Ungetc(end);
+
+  const std::string name = UpperCased(written);
+  const KeywordInfo* keyword = FindKeywordInfo(theTagInfo.fKeywordInfoPtr, name);
+  if (keyword == nullptr) {
+    const KeywordInfo* universal[] = {&gNoSampleKeywordInfo, &gWvNoSampleKeywordInfo,
+                                      &gIndependentKeywordInfo, &gWvIndependentKeywordInfo};
+    const int universalCount = (theTagInfo.fTagFlags & eTagFlags_BothLists) != 0 ? 4 : 2;
+    for (int i = 0; i < universalCount && keyword == nullptr; ++i) {
+      if (name == universal[i]->fKeywordNamePtr) {
+        keyword = universal[i];
+        cx.tag.*keyword->fFlagPtr = true;
+      }
+    }
+  }
+  if (keyword != nullptr) {
+    theKeywordType = keyword->fKeywordType;
+    if (theKeywordType == eKeywordType_EndOfTag) return Result::Ok;
+    return GetKeywordValue(cx, *keyword, theKeywordType);
+  }
+
+  // An attribute the tag does not know: script for a tag that allows it,
+  // otherwise a warning; its value is read either way.
+  const bool scriptFlag =
+      cx.run.settings.useJavaScriptFlag && (theTagInfo.fTagFlags & eTagFlags_ScriptAllowed) != 0;
+  if (scriptFlag) {
+    RETURN_IF_FAILED(ProcessNullTerminatedItemCharacter(cx.text, ' ', true));
+    cx.page.parsingJavaScript = true;
+    RETURN_IF_FAILED(ProcessNullTerminatedItemString(cx.text, written));
+  } else {
+    PrintLineErr(cx.run, 0, "unexpected attribute \"%s\"\n", written.c_str());
+  }
+  char next = 0;
+  if (cx.tokenizer.ReadNonWhiteSpaceCharacter(next)) {
+    PrintErr(cx.run, "detected end of file -- expected a character after keyword \"%s\" ",
+             written.c_str());
+    return Result::Failed;
+  }
+  source.Ungetc(static_cast<unsigned char>(next));
+  if (next != '=') {
+    theKeywordType = eKeywordType_Flag;
+    return Result::Ok;
+  }
+  if (scriptFlag) {
+    RETURN_IF_FAILED(ProcessNullTerminatedItemCharacter(cx.text, '=', true));
+    RETURN_IF_FAILED(ProcessNullTerminatedItemCharacter(cx.text, '"', false));
+  }
+  theKeywordType = eKeywordType_String;
+  std::string value;
+  char c = 0;
+  if (cx.tokenizer.ReadNonWhiteSpaceCharacter(c)) {  // the "=" just seen
+    PrintErr(cx.run, "detected end of file -- expected a character after keyword \"%s\" ",
+             written.c_str());
+    return Result::Failed;
+  }
+  RETURN_IF_FAILED(GetKeywordStringValue(cx, written.c_str(), value, theKeywordType, '='));
+  if (scriptFlag) {
+    RETURN_IF_FAILED(ProcessNullTerminatedItemString(cx.text, value));
+    RETURN_IF_FAILED(ProcessNullTerminatedItemCharacter(cx.text, '"', true));
+  }
+  return Result::Ok;
+}
+
+}  // namespace tagsmith

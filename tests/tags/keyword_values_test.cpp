@@ -1,0 +1,219 @@
+#include "tags/keyword_values.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tags/comment.h"
+#include "tags/tag_test_support.h"
+
+namespace tagsmith {
+namespace {
+
+// Reads one value from the start of `source`.
+struct ReadCase {
+  const char* what;
+  std::string source;
+  bool ok;
+  std::string value;  // the value read, or the message written
+};
+
+std::string Repeat(char c, int n) { return std::string(static_cast<std::size_t>(n), c); }
+
+TEST(ReadString, QuotedAndUnquotedValues) {
+  const ReadCase cases[] = {
+      {"unquoted ends at white space", "  abc def", true, "abc"},
+      {"unquoted ends at >", "abc>", true, "abc"},
+      {"double quotes keep blanks and >", "\"a b>\nc\"", true, "a b>\nc"},
+      {"single quotes", "'say \"hi\"'", true, "say \"hi\""},
+      {"empty quotes", "\"\" x", true, ""},
+      {"escaped quote", R"("a\"b")", true, "a\"b"},
+      {"other backslashes stay", R"("a\b\c")", true, "a\\b\\c"},
+      {"byte 255 is a character", "\"\xff\" ", true, "\xff"},
+      {"234 characters unquoted", Repeat('x', 234) + " ", true, Repeat('x', 234)},
+      {"234 characters quoted", "\"" + Repeat('x', 234) + "\"", true, Repeat('x', 234)},
+      {"235 characters unquoted", Repeat('x', 235) + " ", false,
+       "Error on line 1:  string starting with \"" + Repeat('x', 234) + "\" is too long after "},
+      {"235 characters quoted", "\"" + Repeat('x', 235) + "\"", false,
+       "Error on line 1:  value starting with \"" + Repeat('x', 234) + "\" is too long, "},
+      {"end of file before the value", "  ", false,
+       "detected end of file -- expected a character after "},
+      {"end of file inside quotes", "\"abc", false,
+       "Error on line 1:  expected a string terminated by quote (\") after \"abc\"\n"},
+      {"end of file after the quote", "\"", false,
+       "detected end of file -- expected a character after quote (\") following "},
+      {"unquoted at end of file", "abc", false,
+       "Error on line 1:  expected a string terminated by white space, got \"abc\", "},
+      {"a > where the value begins", ">", false,
+       "Error on line 1:  expected a string terminated by white space, got \"\", "},
+  };
+  for (const ReadCase& c : cases) {
+    TagFixture f;
+    f.Open(c.source);
+    std::string value;
+    const Result result = ReadString(*f.cx, value);
+    EXPECT_EQ(Failed(result), !c.ok) << c.what;
+    EXPECT_EQ(c.ok ? value : f.Console(), c.value) << c.what;
+  }
+}
+
+TEST(GetStringOfChars, RoomAndTerminator) {
+  TagFixture f;
+  f.Open("abcdef");
+  std::string out;
+  int room = 4;
+  EXPECT_EQ(GetStringOfChars(*f.run->source.sourceFilePtr, out, "abcdef", true, room),
+            InputFile::kEOF);
+  EXPECT_EQ(room, 4);
+  EXPECT_EQ(out, "abc");  // the fourth is read and dropped
+  room = 10;
+  EXPECT_EQ(GetStringOfChars(*f.run->source.sourceFilePtr, out, "f", false, room), 'f');
+  EXPECT_EQ(room, 1);
+  EXPECT_EQ(out, "e");
+}
+
+TEST(ExpandEscapeSequence, CStringEscapes) {
+  EXPECT_EQ(ExpandEscapeSequence('\n'), 'n');
+  EXPECT_EQ(ExpandEscapeSequence('\b'), 'b');
+  EXPECT_EQ(ExpandEscapeSequence('\v'), 'v');
+  EXPECT_EQ(ExpandEscapeSequence('"'), '"');
+  EXPECT_EQ(ExpandEscapeSequence('\\'), '\\');
+  EXPECT_EQ(ExpandEscapeSequence('a'), 0);
+}
+
+TEST(ConvertsToInteger, WholeDecimalIntegers) {
+  int value = 0;
+  EXPECT_TRUE(ConvertsToInteger("-12", value));
+  EXPECT_EQ(value, -12);
+  EXPECT_TRUE(ConvertsToInteger("+7", value));
+  EXPECT_TRUE(ConvertsToInteger("99999999999", value));
+  EXPECT_EQ(value, INT_MAX);
+  for (const char* bad : {"", "12a", "a", "-", "1 ", "0x1"})
+    EXPECT_FALSE(ConvertsToInteger(bad, value)) << bad;
+}
+
+// A comment tag read by ProcessComment from just after its "<!--".
+struct TagRun {
+  bool failed;
+  std::string console;
+  TagValues tag;
+  std::string pageText;
+};
+
+TagRun RunTag(const std::string& source, bool allowMacroNames = false, bool useJavaScript = false) {
+  TagFixture f;
+  f.settings.allowMacroNameForNumbersFlag = allowMacroNames;
+  f.settings.useJavaScriptFlag = useJavaScript;
+  f.Open(source);
+  eTokenCode code = eTokenCode_CommentStart;
+  char value = 0;
+  const Result result = ProcessComment(*f.cx, code, value);
+  if (!Failed(result)) {
+    EXPECT_EQ(FinishNullTerminatedItem(f.cx->text, false), Result::Ok);
+  }
+  return {Failed(result), f.Console(), f.cx->tag, f.PageText()};
+}
+
+TEST(GetKeywordToken, KeywordsFillTheirValues) {
+  // WvSample takes no keywords but the universal ones; WvEnd likewise; a
+  // page header takes flags, strings, numbers and enumerated values.
+  TagRun r = RunTag(
+      " wvpageheader Id=Main wvurl = '/x y.htm' Access=realm1\n ACCESS=Realm3 objecttype=static "
+      "aggregate DEBUGFLOW=true disposition=False REFRESHTIME=\"5\" REFRESHPAGE=P -->");
+  ASSERT_FALSE(r.failed) << r.console;
+  EXPECT_EQ(r.console, "");
+  EXPECT_EQ(r.tag.wvIdentifierToken, "Main");
+  EXPECT_EQ(r.tag.wvUrlToken, "/x y.htm");
+  EXPECT_EQ(r.tag.wvAccess, 5);  // realms add up
+  EXPECT_EQ(r.tag.wvObjectType, 0);
+  EXPECT_TRUE(r.tag.wvAggregateFlag);
+  EXPECT_TRUE(r.tag.wvDebugFlowFlag);
+  EXPECT_FALSE(r.tag.wvDispositionFlag);
+  EXPECT_EQ(r.tag.wvRefreshTimeToken, "5");
+}
+
+TEST(GetKeywordToken, Failures) {
+  struct Case {
+    const char* what;
+    std::string source;
+    bool allowMacroNames;
+    std::string console;
+  } cases[] = {
+      {"number with letters", " WvPageHeader RefreshTime=5s -->", false,
+       "Error on line 1:  cannot convert value string to number \"REFRESHTIME=5s\"  in <!-- "
+       "WvPageHeader --> tag\n"},
+      {"number without =", " WvPageHeader RefreshTime -->", false,
+       "Error on line 1:  missing '=' after keyword \"REFRESHTIME\"  in <!-- WvPageHeader --> "
+       "tag\n"},
+      {"bad flag value", " WvPageHeader SoftPage=yes -->", false,
+       "Error on line 1:  expected \"=true\", \"=false\", or nothing to follow keyword "
+       "\"SOFTPAGE=YES\"  in <!-- "
+       "WvPageHeader --> tag\n"},
+      {"bad enumerated value", " WvPageHeader Access=Realm9 -->", false,
+       "Error on line 1:  illegal value (\"REALM9\") for keyword \"ACCESS\" in <!-- WvPageHeader "
+       "--> tag\n"},
+      {"keyword starting with a digit", " WvPageHeader 9x -->", false,
+       "Error on line 1:  expected a complete keyword, got \"\"\n in <!-- WvPageHeader --> tag\n"},
+      {"a hyphen alone", " WvPageHeader - ->", false,
+       "Error on line 1:  detected '-', expected \"-->\" in <!-- WvPageHeader --> tag\n"},
+      {"too long a keyword", " WvEnd " + Repeat('K', 240) + " -->", false,
+       "Error on line 1:  keyword starting with \"" + Repeat('K', 234) +
+           "\" is too long\n in <!-- WvEnd --> tag\n"},
+      {"end of file in the tag", " WvEnd\n", false,
+       "detected end of file -- expected a keyword, \">\", or \"-->\" in <!-- WvEnd --> tag\n"},
+      {"value too long", " WvPageHeader ID=" + Repeat('v', 300) + " -->", false,
+       "Error on line 1:  string starting with \"" + Repeat('v', 234) +
+           "\" is too long after keyword \"ID=\"  in <!-- WvPageHeader --> tag\n"},
+      {"independent without identifier", " WvUseId INDEPENDENT ItemType=DisplayText -->", false,
+       "Error on line 1:  \"WvIndependent\" keyword, but no \"WvIdentifier\" or \"WvId\" keyword "
+       "in <!-- WvUseId --> "
+       "tag\n"},
+      {"comment tag closed by >", " WvEnd >", false,
+       "Error on line 1:  expected \"-->\" instead of \">\" for termination of \"WvEnd\" tag\n"},
+      {"value touching the closer", " WvFile FileName=a.gif-->", false,
+       "Error on line 1:  expected \"-->\" instead of \">\" for termination of \"WvFile\" tag\n"},
+  };
+  for (const Case& c : cases) {
+    TagRun r = RunTag(c.source, c.allowMacroNames);
+    EXPECT_TRUE(r.failed) << c.what;
+    EXPECT_EQ(r.console, c.console) << c.what;
+  }
+}
+
+TEST(GetKeywordToken, MacroNamesForNumbers) {
+  TagRun r = RunTag(" WvPageHeader RefreshTime=kRefresh -->", true);
+  EXPECT_FALSE(r.failed) << r.console;
+  EXPECT_EQ(r.tag.wvRefreshTimeToken, "kRefresh");
+}
+
+TEST(GetKeywordToken, UnknownAttributesWarnAndKeepTheirValueOut) {
+  TagRun r = RunTag(" WvSample Colour=\"red\" bold NoSample -->");
+  EXPECT_FALSE(r.failed);
+  EXPECT_EQ(r.console,
+            "Warning on line 1:  unexpected attribute \"Colour\"\nWarning on line 1:  unexpected "
+            "attribute \"bold\"\n");
+  EXPECT_TRUE(r.tag.wvNoSampleFlag);
+  EXPECT_EQ(r.pageText, "");
+}
+
+TEST(GetKeywordToken, NamesWithoutValueKeepTheirResetValue) {
+  TagRun r = RunTag(" WvUseId Id ItemType=DisplayText -->");
+  EXPECT_TRUE(r.failed);  // the identifier stays empty
+  EXPECT_EQ(r.console,
+            "Error on line 1:  no \"WvIdentifier\" keyword for \"<!-- WvUseIdentifier -->\" tag\n");
+}
+
+TEST(GetKeywordToken, ScriptAttributesBecomeTheirOwnTextItem) {
+  // WvFormInput allows script; its handler is not there yet, so the tag is
+  // refused after its script item has been written.
+  TagRun r = RunTag(" WvFormInput Name=n onClick=\"go(1)\" onBlur -->", false, true);
+  EXPECT_TRUE(r.failed);
+  EXPECT_EQ(r.console,
+            "Error on line 1:  tag <!-- WvFormInput --> is not handled by this version\n");
+  EXPECT_EQ(r.pageText, "static char PgIndex_Item_1[] =\n\t\" onClick=\\\"go(1)\\\" onBlur\";\n\n");
+  EXPECT_EQ(r.tag.wvJavaScriptPtrToken, "PgIndex_Item_1");
+  EXPECT_EQ(r.tag.nameToken, "n");
+}
+
+}  // namespace
+}  // namespace tagsmith
