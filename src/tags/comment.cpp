@@ -156,6 +156,9 @@ Result ParseTag(PageContext& cx, const TagParseInfo& theTagInfo) {
   if ((flags & eTagFlags_FormList) != 0)
     RETURN_IF_FAILED(AddItemToFormList(cx, page.CurrentEntry().fItemType));
   RETURN_IF_FAILED(FinishItem(run, page, tag, (flags & eTagFlags_BothLists) != 0, countFlag));
+  // INDEPENDENT is the tag's own item's: the page text after the tag takes
+  // its places in the list again.
+  tag.wvIndependentFlag = false;
   if (!page.variableAccessStructuresFlag && (flags & eTagFlags_Sample) != 0 &&
       !tag.wvNoSampleFlag) {
     page.ignoreHtmlFlag = true;

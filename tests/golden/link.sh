@@ -29,7 +29,10 @@ if [ ${#cases[@]} -eq 0 ]; then
   done
 fi
 
-cflags=(-std=c99 -Wall -Wextra -Werror)
+# Two warnings of -Wextra are about what the generated C is meant to be: an
+# access-function stub takes the parameters of its kind and may use none, and
+# an object extension initialises only the fields its page uses.
+cflags=(-std=c99 -Wall -Wextra -Werror -Wno-unused-parameter -Wno-missing-field-initializers)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 passed=0
@@ -52,6 +55,9 @@ for name in "${cases[@]}"; do
     echo "$name: compiling only: $(cat "$here/$name/compile-only")"
   fi
 
+  flags=("${cflags[@]}")
+  # A failed run stops half way, leaving items that no list refers to yet.
+  [ $link -eq 0 ] && [ ! -f "$here/$name/compile-only" ] && flags+=(-Wno-unused-variable)
   ok=1
   objects=()
   i=0
@@ -60,7 +66,7 @@ for name in "${cases[@]}"; do
     object="$out/$i.o"
     # A page includes "KtExtern.h", which includes the user dictionary
     # header generated in the run's directory; the page may sit below it.
-    if ! "$cc" "${cflags[@]}" -I "$support" -I "$files_dir" -I "$(dirname "$f")" \
+    if ! "$cc" "${flags[@]}" -I "$support" -I "$files_dir" -I "$(dirname "$f")" \
         -c -o "$object" -x c "$f" > "$out/log" 2>&1; then
       ok=0
       echo "FAILED to compile ${f#$here/}"

@@ -29,6 +29,7 @@ static wvItem Pguse_Items[] = {
 	{ eWvItemType_DataZeroTerminated, &Pguse_Item_1 }, 
 	{ eWvItemType_DataZeroTerminated, &SharedText }, 
 	{ eWvItemType_File, &SharedFile }, 
+	{ eWvItemType_DataZeroTerminated, &Pguse_Item_5 }, 
 	{ eWvItemType_LastItemInList } 
 };
 
