@@ -341,6 +341,7 @@ Result Driver::ConvertOpenedSource(const FileType& type, bool raw, const std::st
     }
     if (!raw) dictionaryLookedForFlag_ = true;
   }
+  FlushGnuMessage(run_);
   run_.source.sourceFilePtr.reset();
   CloseDestinationFiles(run_, false);
   return FailedIf(failed || run_.writeFailedFlag);
@@ -430,6 +431,7 @@ int Main(Platform& platform, const std::vector<std::string>& args, const RunOpti
 
   Settings settings;
   Run run(platform, settings);
+  run.messageStyle = options.messages;
   ConsolePrintf(run, "Tagsmith version %s\n\n", kVersionString);
   SettingsReader reader(platform, settings, run.console);
   bool failed = Failed(reader.ReadReplacementFile());
@@ -465,7 +467,7 @@ int Main(Platform& platform, const std::vector<std::string>& args, const RunOpti
   // share one output or produce none.
   std::unique_ptr<ConvertAhead> ahead;
   if (!failed && options.jobs > 1 && !settings.createSingleSourceFileFlag && !settings.justGenerateObjectListFlag) {
-    ahead = std::make_unique<ConvertAhead>(platform, settings, options.jobs);
+    ahead = std::make_unique<ConvertAhead>(platform, settings, options.jobs, options.messages);
   }
   Driver driver(run, ahead.get());
   if (!failed) failed = Failed(driver.ProcessFileName(inputName));
