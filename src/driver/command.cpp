@@ -1,5 +1,7 @@
 #include "driver/command.h"
 
+#include <algorithm>
+
 #include "driver/depfile.h"
 #include "driver/file_log.h"
 
@@ -85,6 +87,8 @@ int RunCommand(Platform& platform, const std::vector<std::string>& arguments, Ru
       for (const std::string& output : log.Writes()) written = written || output == path;
       if (!written) inputs.push_back(path);
     }
+    // Converting ahead reads in no fixed order; the file should not vary.
+    std::sort(inputs.begin(), inputs.end());
     ByteSink& console = command.listOutputs ? platform.Stderr() : platform.Stdout();
     if (Failed(WriteDepfile(platform, console, command.depfilePath,
                             DepfileText(outputs, inputs, currentDirectory)))) {
