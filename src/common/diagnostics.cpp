@@ -101,34 +101,33 @@ int PrintErr(Run& run, const char* format, ...) {
   OutputFile* errFile = ErrFile(run);
   va_list args;
   va_start(args, format);
+  va_list copy;
+  va_copy(copy, args);
+  int n = Both(run, errFile, format, args);
   if (run.messageStyle.gnu) {
     if (run.gnuLocation.empty()) BeginGnuMessage(run, "error", 0);
-    va_list copy;
-    va_copy(copy, args);
     AddGnuText(run, format, copy);
-    va_end(copy);
   }
-  int n = Both(run, errFile, format, args);
+  va_end(copy);
   va_end(args);
   return n;
 }
 
 int PrintLineErr(Run& run, unsigned char theErrorFlag, const char* format, ...) {
   OutputFile* errFile = ErrFile(run);
+  // An unfinished gnu message ends where the next message begins.
+  if (run.messageStyle.gnu) BeginGnuMessage(run, theErrorFlag ? "error" : "warning", run.source.sourceLineNumber);
   const char* kind = theErrorFlag ? "Error" : "Warning";
   ConsolePrintf(run, "%s on line %d:  ", kind, run.source.sourceLineNumber);
   Fprintf(errFile, "%s in %s on line %d:  ", kind, run.source.sourceFileNameBuffer.c_str(),
           run.source.sourceLineNumber);
   va_list args;
   va_start(args, format);
-  if (run.messageStyle.gnu) {
-    BeginGnuMessage(run, theErrorFlag ? "error" : "warning", run.source.sourceLineNumber);
-    va_list copy;
-    va_copy(copy, args);
-    AddGnuText(run, format, copy);
-    va_end(copy);
-  }
+  va_list copy;
+  va_copy(copy, args);
   int n = Both(run, errFile, format, args);
+  if (run.messageStyle.gnu) AddGnuText(run, format, copy);
+  va_end(copy);
   va_end(args);
   return n;
 }
