@@ -17,7 +17,7 @@ namespace tagsmith {
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: tagsmith [switches] [input]\n"
+    "Usage: tagsmith [--list-outputs] [--depfile FILE] [--diagnostics=gnu] [switches] [input]\n"
     "\n"
     "Converts web pages and their files into C tables for the embedded web server.\n"
     "\n"
@@ -66,6 +66,14 @@ constexpr const char* kUsage =
     "(and name_v.c for pages) beside each source or in the destination path, name.err\n"
     "when there are messages, and WvPages.c, WvUsrDct.h and WvUsrDct.c in the current\n"
     "directory. Exit status 0 on success, 1 on failure.\n"
+    "\n"
+    "Options for build systems, before the switches:\n"
+    "  --list-outputs       a dry run: prints every file the run would write, one per\n"
+    "                       line, and writes nothing; the run's report goes to stderr\n"
+    "  --depfile FILE       after a successful run, also writes FILE, a make-style rule\n"
+    "                       naming the files written and every file read\n"
+    "  --diagnostics=gnu    also prints each message about a page on stderr as\n"
+    "                       path:line: error: text\n"
     "\n"
     "  tagsmith --help      this text\n"
     "  tagsmith --version   the version line\n"
