@@ -54,7 +54,7 @@ Result WriteDepfile(Platform& platform, ByteSink& console, const std::string& pa
   }
   OutputFile file(std::move(sink), path);
   file.Write(text);
-  if (!file.Close()) {
+  if (Failed(file.Close())) {
     Say(console, "Can't write " + path + " completely.\n");
     return Result::Failed;
   }
