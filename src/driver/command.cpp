@@ -1,6 +1,7 @@
 #include "driver/command.h"
 
 #include <algorithm>
+#include <set>
 
 #include "driver/depfile.h"
 #include "driver/file_log.h"
@@ -81,11 +82,11 @@ int RunCommand(Platform& platform, const std::vector<std::string>& arguments, Ru
   if (command.depfile) {
     // A file the run wrote before reading it again is its own doing, not a
     // reason to run again.
+    const std::vector<std::string> writes = log.Writes();
+    const std::set<std::string> written(writes.begin(), writes.end());
     std::vector<std::string> inputs;
     for (const std::string& path : log.Reads()) {
-      bool written = false;
-      for (const std::string& output : log.Writes()) written = written || output == path;
-      if (!written) inputs.push_back(path);
+      if (written.count(path) == 0) inputs.push_back(path);
     }
     // Converting ahead reads in no fixed order; the file should not vary.
     std::sort(inputs.begin(), inputs.end());

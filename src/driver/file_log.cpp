@@ -42,7 +42,17 @@ std::unique_ptr<ByteSink> FileLogPlatform::OpenWrite(const std::string& path) {
   const std::size_t slash = path.rfind('/');
   const std::string directory = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
   std::vector<DirEntry> entries;
-  if (!real_.ListDirectory(directory, entries)) return nullptr;
+  // Listing a directory costs; most outputs of a run share a few.
+  bool known;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    known = directories_.count(directory) != 0;
+  }
+  if (!known) {
+    if (!real_.ListDirectory(directory, entries)) return nullptr;
+    std::lock_guard<std::mutex> lock(mutex_);
+    directories_.insert(directory);
+  }
   if (real_.ListDirectory(path, entries)) return nullptr;
   Note(writes_, writeSeen_, path);
   return std::make_unique<DiscardingSink>();

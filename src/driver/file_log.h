@@ -42,9 +42,10 @@ class FileLogPlatform final : public Platform {
 
   Platform& real_;
   const bool dryRun_;
-  mutable std::mutex mutex_;  // guards the lists
+  mutable std::mutex mutex_;  // guards the lists and sets below
   std::vector<std::string> reads_, writes_;
   std::set<std::string> readSeen_, writeSeen_;
+  std::set<std::string> directories_;  // found to exist, in a dry run
 };
 
 }  // namespace tagsmith
