@@ -1,11 +1,13 @@
 // The command-line program: the real machine, the arguments, the exit status.
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
-#include "driver/driver.h"
+#include "driver/command.h"
 
 int main(int argc, char** argv) {
   tagsmith::PosixPlatform platform;
@@ -18,5 +20,7 @@ int main(int argc, char** argv) {
     options.jobs = std::atoi(jobs);
   }
   options.jobs = std::min(options.jobs, 64);
-  return tagsmith::Main(platform, args, options);
+  std::error_code error;
+  const std::string currentDirectory = std::filesystem::current_path(error).string();
+  return tagsmith::RunCommand(platform, args, options, currentDirectory);
 }

@@ -13,6 +13,9 @@ int PrintErr(Run& run, const char* format, ...) __attribute__((format(printf, 2,
 // zero) and the current source line.
 int PrintLineErr(Run& run, unsigned char theErrorFlag, const char* format, ...)
     __attribute__((format(printf, 3, 4)));
+// Writes out a gnu-form message that no line feed has ended yet; the driver
+// calls it when a source is done.
+void FlushGnuMessage(Run& run);
 
 }  // namespace tagsmith
 

@@ -83,7 +83,7 @@ class FdSink final : public ByteSink {
 
 }  // namespace
 
-PosixPlatform::PosixPlatform() : stdout_(new FdSink(1, false)) {}
+PosixPlatform::PosixPlatform() : stdout_(new FdSink(1, false)), stderr_(new FdSink(2, false)) {}
 PosixPlatform::~PosixPlatform() = default;
 
 std::unique_ptr<ByteSource> PosixPlatform::OpenRead(const std::string& path) {
@@ -160,6 +160,7 @@ std::string PosixPlatform::HeaderTimeText() {
 }
 
 ByteSink& PosixPlatform::Stdout() { return *stdout_; }
+ByteSink& PosixPlatform::Stderr() { return *stderr_; }
 
 int PosixPlatform::ReadStdinChar() {
   unsigned char c;
@@ -247,7 +248,7 @@ std::string Normalize(const std::string& path) {
 
 }  // namespace
 
-MemoryPlatform::MemoryPlatform() : stdout_(new StringSink(&stdoutText)) {}
+MemoryPlatform::MemoryPlatform() : stdout_(new StringSink(&stdoutText)), stderr_(new StringSink(&stderrText)) {}
 MemoryPlatform::~MemoryPlatform() = default;
 
 std::unique_ptr<ByteSource> MemoryPlatform::OpenRead(const std::string& path) {
@@ -295,6 +296,7 @@ bool MemoryPlatform::ListDirectory(const std::string& directory, std::vector<Dir
 }
 
 ByteSink& MemoryPlatform::Stdout() { return *stdout_; }
+ByteSink& MemoryPlatform::Stderr() { return *stderr_; }
 
 int MemoryPlatform::ReadStdinChar() {
   if (stdinPos_ >= stdinText.size()) return -1;

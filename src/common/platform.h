@@ -49,6 +49,9 @@ class Platform {
   // without its line feed.
   virtual std::string HeaderTimeText() = 0;
   virtual ByteSink& Stdout() = 0;
+  // Messages for editors and build logs; where a platform keeps no stream
+  // of its own for them, they join standard output.
+  virtual ByteSink& Stderr() { return Stdout(); }
   // One byte of standard input, or -1 at its end.
   virtual int ReadStdinChar() = 0;
 };
@@ -65,10 +68,12 @@ class PosixPlatform final : public Platform {
   bool ListDirectory(const std::string& directory, std::vector<DirEntry>& entries) override;
   std::string HeaderTimeText() override;
   ByteSink& Stdout() override;
+  ByteSink& Stderr() override;
   int ReadStdinChar() override;
 
  private:
   std::unique_ptr<ByteSink> stdout_;
+  std::unique_ptr<ByteSink> stderr_;
 };
 
 // Everything in memory: files by path, directories implied by the paths of
@@ -84,6 +89,7 @@ class MemoryPlatform final : public Platform {
   std::set<std::string> failingWrites;  // paths that open, but take no bytes
   std::string stdinText;
   std::string stdoutText;
+  std::string stderrText;
   std::string timeText = "Thu Jan  1 00:00:00 1970";
   std::map<std::string, int> readOpenings;  // how often each path was opened for reading
 
@@ -93,6 +99,7 @@ class MemoryPlatform final : public Platform {
   bool ListDirectory(const std::string& directory, std::vector<DirEntry>& entries) override;
   std::string HeaderTimeText() override { return timeText; }
   ByteSink& Stdout() override;
+  ByteSink& Stderr() override;
   int ReadStdinChar() override;
 
  private:
@@ -100,6 +107,7 @@ class MemoryPlatform final : public Platform {
   std::mutex mutex_;  // guards files
   std::size_t stdinPos_ = 0;
   std::unique_ptr<ByteSink> stdout_;
+  std::unique_ptr<ByteSink> stderr_;
 };
 
 // ctime form ("Sat Dec 14 09:15:00 2002") of a broken-down time.

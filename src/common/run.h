@@ -76,6 +76,15 @@ struct RunCollection {
   }
 };
 
+// Besides the console and the error file, messages about a source can also
+// go to standard error in the form editors and build logs link to:
+// "path:line: error: text" (--diagnostics=gnu).
+struct MessageStyle {
+  bool gnu = false;
+  // Relative source names are taken from this directory; empty: as named.
+  std::string directory;
+};
+
 class Run {
  public:
   Run(Platform& platform, const Settings& settings);
@@ -91,6 +100,11 @@ class Run {
 
   bool batchFileEncounteredFlag = false;
   bool writeFailedFlag = false;  // a generated file could not be written completely
+
+  MessageStyle messageStyle;
+  // The gnu-form message being put together: where it points ("path:line:
+  // error: ") and its text so far; written out at its line feed.
+  std::string gnuLocation, gnuText;
 
   SourceFile source;
   DestinationFiles dest;

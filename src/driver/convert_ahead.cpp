@@ -5,8 +5,8 @@
 
 namespace tagsmith {
 
-ConvertAhead::ConvertAhead(Platform& platform, const Settings& settings, int threads)
-    : platform_(platform), settings_(settings), threadCount_(threads > 0 ? static_cast<std::size_t>(threads) : 1) {}
+ConvertAhead::ConvertAhead(Platform& platform, const Settings& settings, int threads, MessageStyle messages)
+    : platform_(platform), settings_(settings), messages_(std::move(messages)), threadCount_(threads > 0 ? static_cast<std::size_t>(threads) : 1) {}
 
 ConvertAhead::~ConvertAhead() {
   {
@@ -62,6 +62,7 @@ void ConvertAhead::Work() {
   Recording scratch;
   platform.SetRecording(&scratch);
   Run run(platform, settings_);
+  run.messageStyle = messages_;
   platform.SetConsole(&run.console);
   Driver driver(run);
   const UserDictionary* copied = nullptr;  // the dictionary the driver holds a copy of

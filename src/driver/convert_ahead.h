@@ -56,7 +56,7 @@ struct AheadJob {
 
 class ConvertAhead {
  public:
-  ConvertAhead(Platform& platform, const Settings& settings, int threads);
+  ConvertAhead(Platform& platform, const Settings& settings, int threads, MessageStyle messages = {});
   ~ConvertAhead();  // jobs not begun are dropped; begun ones are finished
   ConvertAhead(const ConvertAhead&) = delete;
   ConvertAhead& operator=(const ConvertAhead&) = delete;
@@ -79,6 +79,7 @@ class ConvertAhead {
 
   Platform& platform_;
   const Settings& settings_;
+  const MessageStyle messages_;
   const std::size_t threadCount_;
   std::mutex mutex_;
   std::condition_variable workAvailable_;

@@ -17,7 +17,7 @@ namespace tagsmith {
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: tagsmith [switches] [input]\n"
+    "Usage: tagsmith [--list-outputs] [--depfile FILE] [--diagnostics=gnu] [switches] [input]\n"
     "\n"
     "Converts web pages and their files into C tables for the embedded web server.\n"
     "\n"
@@ -66,6 +66,14 @@ constexpr const char* kUsage =
     "(and name_v.c for pages) beside each source or in the destination path, name.err\n"
     "when there are messages, and WvPages.c, WvUsrDct.h and WvUsrDct.c in the current\n"
     "directory. Exit status 0 on success, 1 on failure.\n"
+    "\n"
+    "Options for build systems, before the switches:\n"
+    "  --list-outputs       a dry run: prints every file the run would write, one per\n"
+    "                       line, and writes nothing; the run's report goes to stderr\n"
+    "  --depfile FILE       after a successful run, also writes FILE, a make-style rule\n"
+    "                       naming the files written and every file read\n"
+    "  --diagnostics=gnu    also prints each message about a page on stderr as\n"
+    "                       path:line: error: text\n"
     "\n"
     "  tagsmith --help      this text\n"
     "  tagsmith --version   the version line\n"
@@ -341,6 +349,7 @@ Result Driver::ConvertOpenedSource(const FileType& type, bool raw, const std::st
     }
     if (!raw) dictionaryLookedForFlag_ = true;
   }
+  FlushGnuMessage(run_);
   run_.source.sourceFilePtr.reset();
   CloseDestinationFiles(run_, false);
   return FailedIf(failed || run_.writeFailedFlag);
@@ -430,6 +439,7 @@ int Main(Platform& platform, const std::vector<std::string>& args, const RunOpti
 
   Settings settings;
   Run run(platform, settings);
+  run.messageStyle = options.messages;
   ConsolePrintf(run, "Tagsmith version %s\n\n", kVersionString);
   SettingsReader reader(platform, settings, run.console);
   bool failed = Failed(reader.ReadReplacementFile());
@@ -465,7 +475,7 @@ int Main(Platform& platform, const std::vector<std::string>& args, const RunOpti
   // share one output or produce none.
   std::unique_ptr<ConvertAhead> ahead;
   if (!failed && options.jobs > 1 && !settings.createSingleSourceFileFlag && !settings.justGenerateObjectListFlag) {
-    ahead = std::make_unique<ConvertAhead>(platform, settings, options.jobs);
+    ahead = std::make_unique<ConvertAhead>(platform, settings, options.jobs, options.messages);
   }
   Driver driver(run, ahead.get());
   if (!failed) failed = Failed(driver.ProcessFileName(inputName));

@@ -18,6 +18,7 @@ struct RunOptions {
   // Threads that convert the files of a list ahead of their turn; 0 or 1:
   // every file is converted in turn. The output is the same either way.
   int jobs = 1;
+  MessageStyle messages;
 };
 
 // The whole program over a platform; `args` excludes the program name.

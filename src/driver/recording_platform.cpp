@@ -43,6 +43,27 @@ class ConsoleRecordingSink final : public ByteSink {
   RecordingPlatform& platform_;
 };
 
+// Standard error is written in whole messages; the console text before
+// each is taken first, so that the two streams keep their order.
+class StderrRecordingSink final : public ByteSink {
+ public:
+  explicit StderrRecordingSink(RecordingPlatform& platform) : platform_(platform) {}
+  bool Write(const void* data, std::size_t size) override {
+    if (size == 0) return true;
+    platform_.FlushConsole();
+    std::vector<Recording::Op>& ops = platform_.recording_->ops;
+    if (ops.empty() || ops.back().kind != Recording::OpKind::Stderr) {
+      ops.push_back({Recording::OpKind::Stderr, 0, {}});
+    }
+    ops.back().text.append(static_cast<const char*>(data), size);
+    return true;
+  }
+  bool Close() override { return true; }
+
+ private:
+  RecordingPlatform& platform_;
+};
+
 RecordingPlatform::~RecordingPlatform() = default;
 
 void RecordingPlatform::FlushConsole() {
@@ -68,6 +89,11 @@ ByteSink& RecordingPlatform::Stdout() {
   return *stdout_;
 }
 
+ByteSink& RecordingPlatform::Stderr() {
+  if (!stderr_) stderr_ = std::make_unique<StderrRecordingSink>(*this);
+  return *stderr_;
+}
+
 ReplayResult Replay(Run& run, const Recording& recording) {
   // Every path is opened before anything is written, so that a file that
   // cannot be created leaves nothing half replayed. A path the recording
@@ -91,6 +117,10 @@ ReplayResult Replay(Run& run, const Recording& recording) {
     switch (op.kind) {
       case Recording::OpKind::Console:
         run.console.Write(op.text);
+        break;
+      case Recording::OpKind::Stderr:
+        run.console.Flush();
+        run.platform.Stderr().Write(op.text.data(), op.text.size());
         break;
       case Recording::OpKind::Open:
         if (openInTurn[op.file])

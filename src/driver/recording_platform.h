@@ -17,11 +17,11 @@ namespace tagsmith {
 class Run;
 
 struct Recording {
-  enum class OpKind { Console, Open, Close, Remove };
+  enum class OpKind { Console, Stderr, Open, Close, Remove };
   struct Op {
     OpKind kind;
     std::size_t file = 0;  // Open, Close: index into files
-    std::string text;      // Console: the text; Remove: the path
+    std::string text;      // Console, Stderr: the text; Remove: the path
   };
   struct File {
     std::string path;
@@ -81,18 +81,21 @@ class RecordingPlatform final : public Platform {
   }
   std::string HeaderTimeText() override { return real_.HeaderTimeText(); }
   ByteSink& Stdout() override;
+  ByteSink& Stderr() override;
   // A conversion never asks; nothing can be typed to one that runs ahead.
   int ReadStdinChar() override { return -1; }
 
  private:
   friend class RecordingSink;
   friend class ConsoleRecordingSink;
+  friend class StderrRecordingSink;
   void FlushConsole();
 
   Platform& real_;
   Recording* recording_ = nullptr;
   OutputFile* console_ = nullptr;
   std::unique_ptr<ByteSink> stdout_;
+  std::unique_ptr<ByteSink> stderr_;
 };
 
 // Opens every recorded file on the run's platform first, in recorded order;
