@@ -186,8 +186,9 @@ TEST(ConvertAhead, ReadsEachSourceAndTheDictionaryOnce) {
     options.jobs = jobs;
     ASSERT_EQ(Main(p, site.args, options), 0) << p.stdoutText;
     for (const auto& [path, count] : p.readOpenings) {
-      if (path.ends_with(".htm") || path.ends_with(".gif") || path == "WvUsrDct.txt")
+      if (path.ends_with(".htm") || path.ends_with(".gif") || path == "WvUsrDct.txt") {
         EXPECT_EQ(count, 1) << path << ", jobs " << jobs;
+      }
     }
     EXPECT_EQ(p.readOpenings["WvUsrDct.txt"], 1) << "jobs " << jobs;
   }
