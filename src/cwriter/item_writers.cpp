@@ -45,9 +45,29 @@ bool IsWvItemTypeArray(eWvItemType theItemType) {
     case eWvItemType_IndexDisplay_3:
     case eWvItemType_IndexDisplay_4:
     case eWvItemType_IndexDisplay_5:
-    case eWvItemType_QueryDisplay: return true;
+    case eWvItemType_QueryDisplay:
+    // The text items of server-supplied texts are character arrays too; a
+    // declaration without brackets would clash with their definitions.
+    case eWvItemType_UrlState:
+    case eWvItemType_SlaveIdentity:
+    case eWvItemType_HostName: return true;
     default: return false;
   }
+}
+
+bool HasWvItemTypeExtern(eWvItemType theItemType) {
+  for (const OneOfEntry* entry = kWvItemTypeExternWriteOneList; entry->fStringPtr != nullptr;
+       ++entry) {
+    if (entry->fCode == theItemType) return true;
+  }
+  return false;
+}
+
+const char* WvItemTypeName(eWvItemType theItemType) {
+  for (const OneOfEntry* entry = kWvItemTypeWriteOneList; entry->fStringPtr != nullptr; ++entry) {
+    if (entry->fCode == theItemType) return entry->fStringPtr;
+  }
+  return "";
 }
 
 void WriteKnownOneOf(OutputFile* file, int code, const OneOfEntry* list, const char* theListNamePtr,
@@ -58,8 +78,8 @@ void WriteKnownOneOf(OutputFile* file, int code, const OneOfEntry* list, const c
       return;
     }
   }
-  std::fprintf(stderr, "%s:%d: internal error: code %d has no entry in %s\n", theCallerFile, theCallerLine, code,
-               theListNamePtr);
+  std::fprintf(stderr, "%s:%d: internal error: code %d has no entry in %s\n", theCallerFile,
+               theCallerLine, code, theListNamePtr);
   std::abort();
 }
 

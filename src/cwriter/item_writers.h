@@ -141,6 +141,8 @@ inline constexpr OneOfEntry kWvItemTypeExternWriteOneList[] = {
     {"char", eWvItemType_QueryDisplay},
     {"char", eWvItemType_UrlState},
     {"char", eWvItemType_SlaveIdentity},
+    // A host name item is a text item like the other server-supplied texts.
+    {"char", eWvItemType_HostName},
     {"wvItem", eWvItemType_ItemGroup},
     {"wvTextDisplayItem", eWvItemType_DisplayText},
     {"wvNamedTextDisplayItem", eWvItemType_NamedDisplayText},
@@ -190,12 +192,18 @@ inline constexpr OneOfEntry kWvItemTypeExternWriteOneList[] = {
 
 // Whether an item type's object is declared as an array ("[]").
 bool IsWvItemTypeArray(eWvItemType theItemType);
+// Whether an item type's object can be declared (WriteWvItemTypeNamedExtern):
+// every type but the SNMP record, which is file-local, and the list ends.
+bool HasWvItemTypeExtern(eWvItemType theItemType);
+// The enumerator of an item type, for messages; "" for the list ends.
+const char* WvItemTypeName(eWvItemType theItemType);
 
 // WriteOneOfList for a code that must be in the list. A missing code is an
 // internal inconsistency, never an input error: it stops the program with a
 // message naming the list and the caller, instead of writing half a name.
 void WriteKnownOneOf(OutputFile* file, int code, const OneOfEntry* list, const char* theListNamePtr,
-                     const char* theCallerFile = __builtin_FILE(), int theCallerLine = __builtin_LINE());
+                     const char* theCallerFile = __builtin_FILE(),
+                     int theCallerLine = __builtin_LINE());
 
 // Framing.
 void WriteItemStartStruct(Run& run);  // " {\n"

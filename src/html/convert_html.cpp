@@ -6,10 +6,11 @@
 
 #include "common/diagnostics.h"
 #include "common/output_files.h"
-#include "tags/page_context.h"
+#include "cwriter/structured_access.h"
 #include "html/page_tables.h"
 #include "tags/comment.h"
 #include "tags/handlers.h"
+#include "tags/page_context.h"
 
 namespace tagsmith {
 
@@ -23,8 +24,8 @@ bool WhiteSpaceKept(const PageContext& cx) {
   bool suppressed = p.variableAccessStructuresFlag && p.allowMultipleNtcLinesFlag;
   if (p.ignoreHtmlWhiteSpaceThroughEolFlag) return false;
   if (p.wvParseLevel == 0) return true;
-  return !p.ignoreHtmlWhiteSpaceSinceEolFlag && !p.ignoreHtmlFlag && !suppressed && p.wvParseLevel > 0 &&
-         p.currentParseMode != eParseMode_TextArea;
+  return !p.ignoreHtmlWhiteSpaceSinceEolFlag && !p.ignoreHtmlFlag && !suppressed &&
+         p.wvParseLevel > 0 && p.currentParseMode != eParseMode_TextArea;
 }
 
 // Leaves the selection-list and text-area modes when a token ends them.
@@ -95,30 +96,21 @@ Result ProcessToken(PageContext& cx, eTokenCode& theTokenCode, char& theTokenVal
                     bool& theEndOfFileFlag) {
   Page& p = cx.page;
   switch (theTokenCode) {
-    case eTokenCode_CommentStart:
-      return ProcessComment(cx, theTokenCode, theTokenValue);
-    case eTokenCode_CommentEnd:
-      return ProcessCommentEnd(cx);
+    case eTokenCode_CommentStart: return ProcessComment(cx, theTokenCode, theTokenValue);
+    case eTokenCode_CommentEnd: return ProcessCommentEnd(cx);
     case eTokenCode_EOF:
       RETURN_IF_FAILED(FinishNullTerminatedItem(cx.text, false));
       theEndOfFileFlag = true;
       return Result::Ok;
-    case eTokenCode_EOL:
-      return ProcessEolToken(cx);
-    case eTokenCode_WhiteSpace:
-      return ProcessWhiteSpaceToken(cx, theTokenValue);
-    case eTokenCode_String:
-      return ProcessStringToken(cx, cx.tokenizer.StringBuffer());
-    case eTokenCode_FormStart:
-      return ProcessHtmlFormTag(cx, gHtmlFormStartTagParseInfo, true);
-    case eTokenCode_InputStart:
-      return ProcessHtmlFormTag(cx, gHtmlFormInputTagParseInfo, true);
-    case eTokenCode_SelectStart:
-      return ProcessHtmlFormTag(cx, gHtmlFormSelectTagParseInfo, false);
+    case eTokenCode_EOL: return ProcessEolToken(cx);
+    case eTokenCode_WhiteSpace: return ProcessWhiteSpaceToken(cx, theTokenValue);
+    case eTokenCode_String: return ProcessStringToken(cx, cx.tokenizer.StringBuffer());
+    case eTokenCode_FormStart: return ProcessHtmlFormTag(cx, gHtmlFormStartTagParseInfo, true);
+    case eTokenCode_InputStart: return ProcessHtmlFormTag(cx, gHtmlFormInputTagParseInfo, true);
+    case eTokenCode_SelectStart: return ProcessHtmlFormTag(cx, gHtmlFormSelectTagParseInfo, false);
     case eTokenCode_TextareaStart:
       return ProcessHtmlFormTag(cx, gHtmlFormTextAreaTagParseInfo, false);
-    case eTokenCode_OptionStartKeywords:
-      return ParseTag(cx, gHtmlSelectOptionTagParseInfo);
+    case eTokenCode_OptionStartKeywords: return ParseTag(cx, gHtmlSelectOptionTagParseInfo);
     case eTokenCode_OptionStart:
       ResetKeywordValues(cx.tag);
       p.wvCommentFlag = false;
@@ -144,8 +136,7 @@ Result ProcessToken(PageContext& cx, eTokenCode& theTokenCode, char& theTokenVal
     case eTokenCode_HtmlEnd:
     case eTokenCode_WholeStartIgnoreTag:
     case eTokenCode_WholeEndIgnore:
-    case eTokenCode_EndOfList:
-      break;
+    case eTokenCode_EndOfList: break;
   }
   // The page tokenizer never produces the remaining codes.
   std::fprintf(stderr, "%s:%d: impossible token code %d\n", __FILE__, __LINE__, theTokenCode);
@@ -167,10 +158,11 @@ class PageConverter {
       RETURN_IF_FAILED(StoreObjectName(run, "Pg" + run.source.pageNameBuffer));
 
     page.variableAccessStructuresFlag = std::strcmp(type.fSuffixPtr, ".var") == 0;
-    const bool pdf = type.fWvDataTypePtr != nullptr && std::strcmp(type.fWvDataTypePtr, "eWvDataTypePdf") == 0;
+    const bool pdf =
+        type.fWvDataTypePtr != nullptr && std::strcmp(type.fWvDataTypePtr, "eWvDataTypePdf") == 0;
     if (type.fWvDataTypePtr != nullptr) {
-      Fprintf(run.PageFile(), "extern %swvObjectDescription Pg%s;\n\n", run.settings.leadInObjectStringPtr.c_str(),
-              run.source.pageNameBuffer.c_str());
+      Fprintf(run.PageFile(), "extern %swvObjectDescription Pg%s;\n\n",
+              run.settings.leadInObjectStringPtr.c_str(), run.source.pageNameBuffer.c_str());
       page.caseSensitiveConversionFlag = std::strcmp(type.fWvDataTypePtr, "eWvDataTypeHtml") != 0;
     }
     // Page state starts at the defaults of a fresh Page; these depend on the
@@ -206,6 +198,8 @@ class PageConverter {
       PrintErr(run, "still within a group at end of HTML file\n");
       return Result::Failed;
     }
+    // See note [structured access output].
+    if (page.header.pageStructuredAccessFlag) WriteStructuredAccessEnd(run, page, cx_.tag);
     for (int form = 0; form < page.formCount; ++form) {
       RETURN_IF_FAILED(WriteFormTables(run, page, form));
     }

@@ -3,6 +3,7 @@
 #include "common/output_files.h"
 #include "cwriter/item_writers.h"
 #include "cwriter/process_function.h"
+#include "cwriter/structured_access.h"
 #include "model/items.h"
 
 namespace tagsmith {
@@ -27,8 +28,8 @@ bool PageHasExtension(const Page& page) {
   return !page.header.pageFunctionPtrToken.empty() || !page.header.pageNextPagePtrToken.empty() ||
          !page.header.pageRefreshPageToken.empty() ||
          (!page.header.pageRefreshTimeToken.empty() && page.header.pageRefreshTimeToken != "0") ||
-         page.header.pageAggregateFlag || page.header.pageDebugFlowFlag || page.header.pageDispositionFlag ||
-         page.header.pageServerPushFlag;
+         page.header.pageAggregateFlag || page.header.pageDebugFlowFlag ||
+         page.header.pageDispositionFlag || page.header.pageServerPushFlag;
 }
 
 std::string PageObjectFlags(const Page& page) {
@@ -59,8 +60,9 @@ Result WriteFormTables(Run& run, Page& page, int theFormIndex) {
     form.fActionToken = "/Forms/" + run.source.pageNameBuffer + "_" + std::to_string(n);
   const std::string objectName = CreateFormObjectIdentifier(run, n);
   RETURN_IF_FAILED(StoreObjectName(run, objectName));
-  // Structured access pages get the form's store routine from the structured
-  // access writer before this point; it names the routine in fFunctionPtrToken.
+  // The store routine of a structured access page's form becomes its process
+  // function.
+  if (page.writeStructuredAccessFlag) WriteFormVarStoreFunction(run, page, form, objectName);
   WriteItemList(run, form.fItemsInForm, form.fFormItemsPtr);
   Fputs("\t{ eWvItemType_LastItemInList } \n};\n\n", out);
 
@@ -98,9 +100,9 @@ void WritePageTables(Run& run, Page& page, const std::string& theWvDataTypePtr) 
   const char* leadIn = run.settings.leadInObjectStringPtr.c_str();
   const std::string& pageName = run.source.pageNameBuffer;
 
-  // Structured access pages get their fetch routine and accessors from the
-  // structured access writer before this point; the fetch routine becomes
-  // pageFunctionPtrToken, so such a page always has an extension.
+  // The fetch routine of a structured access page becomes its process
+  // function, so such a page always has an extension.
+  if (page.writeStructuredAccessFlag) WriteStructuredAccessPageRoutines(run, page);
 
   // A redirect page has no content of its own.
   std::string itemsReference = "(wvItemPtr) 0";
@@ -137,8 +139,8 @@ void WritePageTables(Run& run, Page& page, const std::string& theWvDataTypePtr) 
 
   if (page.header.pageIdentifierToken.empty()) page.header.pageIdentifierToken = "Pg" + pageName;
   Fprintf(out, "%swvObjectDescription %s = {\n\t\"%s\",\n\t%s%s,\n\t%s%s%s,\n\t(Unsigned32) 0,\n",
-          leadIn, page.header.pageIdentifierToken.c_str(), page.header.pageFullUrlToken.c_str(), ItemCast(run),
-          itemsReference.c_str(), ExtensionCast(run), extensionAddress.c_str(),
+          leadIn, page.header.pageIdentifierToken.c_str(), page.header.pageFullUrlToken.c_str(),
+          ItemCast(run), itemsReference.c_str(), ExtensionCast(run), extensionAddress.c_str(),
           extensionReference.c_str());
   WriteAccess(run, page.header.pageAccess);
   Fprintf(out, "\t%s,\n\teWvObjectType%s\n};\n",

@@ -80,6 +80,7 @@ struct VarInfo {
   eVarCType fVarCType = eVarCType_count;
   unsigned char fGroupLevel = 0;  // enclosing group levels that dimension the field
   std::string fMaxRowsToken;      // ROWS of a text area
+  std::string fMaxItemsToken;     // MAXITEMS of a selection list: the length of its data field
   // The repeat group record of each enclosing level, outermost first
   // (indexes into page.repeatGroupInfoPtr).
   std::array<int, kItemListLevelCount> fRepeatGroupInfoIndex{};

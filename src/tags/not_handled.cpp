@@ -22,29 +22,6 @@ Result ProcessHtmlFormTagNotHandled(PageContext& cx) {
   return Result::Failed;
 }
 
-Result CreateNamedIndirect(PageContext& cx, eWvItemType /*theItemType*/,
-                           const std::string& /*theIdentifier*/, bool /*theCountFlag*/,
-                           bool theLevelFlag) {
-  const Page& page = cx.page;
-  if (page.header.pageStructuredAccessFlag) return Result::Ok;
-  // Only named items, and in a variable access file the items of its own
-  // list, are found by name.
-  const bool ownListFlag = page.currentItemListIndex == (theLevelFlag ? 1 : 0);
-  if (cx.tag.nameToken.empty() && !(page.variableAccessStructuresFlag && ownListFlag))
-    return Result::Ok;
-  PrintLineErr(cx.run, 1, "items found by name (\"%s\") are not handled by this version\n",
-               cx.tag.nameToken.c_str());
-  return Result::Failed;
-}
-
-Result CreateNamedIndirectAndId(PageContext& cx, eWvItemType theItemType) {
-  const ItemInfo& entry = cx.page.CurrentEntry();
-  const std::string identifier = entry.fIdentifierPtr.empty()
-                                     ? BuildDefaultItemIdentifier(cx.run, entry.fItemNumber + 1)
-                                     : entry.fIdentifierPtr;
-  return CreateNamedIndirect(cx, theItemType, identifier, true, false);
-}
-
 Result AddItemToFormList(PageContext& cx, eWvItemType theItemType) {
   const Page& page = cx.page;
   const bool formListFlag = !cx.tag.wvIndependentFlag && !(page.variableAccessStructuresFlag &&

@@ -287,7 +287,10 @@ TEST(ItemExterns, DeclarationsByItemType) {
   } cases[] = {
       {eWvItemType_DataZeroTerminated, true, "extern char PgIndex_Item_3[];\n\n"},
       {eWvItemType_FormHeader, false, "extern wvObjectDescription PgIndex_Item_3;\n"},
-      {eWvItemType_UrlState, false, "extern char PgIndex_Item_3;\n"},
+      {eWvItemType_File, false, "extern char PgIndex_Item_3;\n"},
+      // Server-supplied texts are defined as arrays by the text item builder.
+      {eWvItemType_UrlState, false, "extern char PgIndex_Item_3[];\n"},
+      {eWvItemType_HostName, false, "extern char PgIndex_Item_3[];\n"},
       {eWvItemType_ItemGroup, false, "extern wvItem PgIndex_Item_3[];\n"},
       {eWvItemType_RepeatGroupWhile, false, "extern wvRepeatGroupDynItem PgIndex_Item_3;\n"},
       {eWvItemType_FormVarValueMultiDyn, false,
@@ -313,7 +316,7 @@ TEST(ItemExterns, EveryDeclarableTypeHasOneCType) {
   }
   for (int type = 0; type < kWvItemTypeCount; ++type) {
     bool undeclared = type == eWvItemType_LastItemInList || type == eWvItemType_SnmpDisplay ||
-                      type == eWvItemType_EndOfList || type == eWvItemType_HostName;
+                      type == eWvItemType_EndOfList;
     EXPECT_EQ(codes.count(type), undeclared ? 0u : 1u) << type;
   }
 }

@@ -166,6 +166,107 @@ struct wvObjectExtension {
 };
 
 /*
+ * Access-function stubs are starting points that the device programmer
+ * completes: they return a result they do not set yet. Named indirect items
+ * are found by the server by name, not through this file's tables.
+ */
+#if defined(__GNUC__)
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wunused-variable"
+#endif
+
+typedef Unsigned32 *Unsigned32Ptr;
+typedef Unsigned8 wvOneOfSeveral;
+typedef struct { Signed16 fX; Signed16 fY; } wvMapLocation;
+#define False 0
+#define True 1
+
+/* How an item reaches its value, and how the value is shown. */
+typedef enum {
+    eWvVarType_Complex,
+    eWvVarType_Direct,
+    eWvVarType_Function,
+    eWvVarType_Snmp,
+    eWvVarType_Custom,
+    eWvVarType_Static
+} wvVarType;
+
+typedef enum {
+    eWvTextType_ASCII = 0,
+    eWvTextType_Hex = 1,
+    eWvTextType_HexColonForm = 2,
+    eWvTextType_DotForm = 3,
+    eWvTextType_Signed8 = 4,
+    eWvTextType_Signed16 = 5,
+    eWvTextType_Signed32 = 6,
+    eWvTextType_Signed64 = 7,
+    eWvTextType_Unsigned64 = 8,
+    eWvTextType_Unsigned8 = 9,
+    eWvTextType_Unsigned16 = 10,
+    eWvTextType_Unsigned32 = 11,
+    eWvTextType_ASCII_Extended = 12,
+    eWvTextType_ASCII_Fixed = 13
+} wvTextType;
+
+typedef enum {
+    eWvUrlScheme_Http,
+    eWvUrlScheme_Https
+} wvUrlScheme;
+
+/* Display items. An access pointer is a variable's address, a function or a
+ * record; a null or custom access is written as 0 or 1, which needs the
+ * explicit void pointer cast setting to compile without warnings. */
+typedef struct {
+    void *fGetPtr;
+    wvVarType fGetType;
+    wvTextType fTextType;
+    Unsigned16 fSize;
+} wvTextDisplayItem;
+
+typedef struct {
+    const char *fNamePtr;
+    void *fGetPtr;
+    wvVarType fGetType;
+    wvTextType fTextType;
+    Unsigned16 fSize;
+} wvNamedTextDisplayItem;
+
+typedef struct {
+    const char *fNamePtr;
+    void *fGetPtr;
+} wvBufferDisplayItem;
+
+typedef struct {
+    wvUrlScheme fScheme;
+    Unsigned16 fPort;
+    wvObjectDescriptionPtr fObjectPtr;
+    const char *fTextPtr;
+} wvFullUrlItem;
+
+typedef struct {
+    const char *fNamePtr;
+    wvItem fItem;
+} wvNamedIndirectItem;
+
+typedef struct {
+    Unsigned32 fOid[32];
+    Signed16 fOidLength;
+    Signed16 fLevel;
+} ktSnmpAccessItem;
+
+/* Structured access: the request's data area and the repetition level. */
+#define kWvUserDataSize 1024
+#ifndef WvStructuredAccessDebug
+#define WvStructuredAccessDebug 1
+#endif
+extern void *WvGetRequestCookie(void *theTaskDataPtr);
+extern Signed8 WvGetQueryIndexLevel(void *theTaskDataPtr);
+extern void *WvMemCopy(void *theDestinationPtr, const void *theSourcePtr, unsigned long theLength);
+extern int WvPrintf(const char *theFormatPtr, ...);
+#define WV_MEMCPY(d, s, n) WvMemCopy((d), (s), (n))
+#define WV_PRINTF WvPrintf
+
+/*
  * Phrase macros: the server expands each to its phrase. Here each is a
  * string of the phrase's expanded length, so sizeof of a generated text item
  * is the size the server sees.

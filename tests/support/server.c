@@ -12,6 +12,31 @@
 
 extern wvObjectDescPtrPtr gWvMasterObjectList[] __attribute__((weak));
 
+/* The request services that structured access pages call. */
+static Unsigned8 gRequestData[kWvUserDataSize];
+
+void *WvGetRequestCookie(void *theTaskDataPtr) {
+    (void) theTaskDataPtr;
+    return gRequestData;
+}
+
+Signed8 WvGetQueryIndexLevel(void *theTaskDataPtr) {
+    (void) theTaskDataPtr;
+    return 0;
+}
+
+void *WvMemCopy(void *theDestinationPtr, const void *theSourcePtr, unsigned long theLength) {
+    Unsigned8 *to = theDestinationPtr;
+    const Unsigned8 *from = theSourcePtr;
+    while (theLength-- > 0) *to++ = *from++;
+    return theDestinationPtr;
+}
+
+int WvPrintf(const char *theFormatPtr, ...) {
+    (void) theFormatPtr;
+    return 0;
+}
+
 /* Walks the master list as the server does when it looks up a URL: every
  * object the list names must be there, with a URL from the site's root. */
 int main(void) {

@@ -161,11 +161,11 @@ TEST(ParseTag, StaticGetTypeDefinesAPageVariable) {
   };
   for (const Case& c : cases) {
     TagFixture f;
-    // The display tag itself is refused after its keywords are read.
+    // The variable is defined before the display item that reads it.
     const Outcome o =
         RunTagOn(f, std::string(" WvDisplayText GetType=Static ") + c.keywords + " -->");
-    EXPECT_TRUE(o.failed);
-    EXPECT_EQ(o.pageText, c.definition) << c.keywords;
+    EXPECT_FALSE(o.failed);
+    EXPECT_EQ(o.pageText.substr(0, std::string(c.definition).size()), c.definition) << c.keywords;
     EXPECT_EQ(f.cx->tag.wvGetPtrToken, "PgIndex_StaticItem_1");
     EXPECT_EQ(f.cx->tag.getType, eVarWvType_Direct);
     EXPECT_EQ(f.cx->page.staticItemCount, 1);

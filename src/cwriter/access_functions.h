@@ -1,0 +1,103 @@
+// Declarations and sample definitions (stubs) of the access functions and
+// variables that the items of a page name through GETPTR and SETPTR.
+//
+// Where the text goes depends on the access type and the output situation:
+// - no variables file: only the page file gets declarations;
+// - stubs (page.writeStubsFlag): the page file gets the declaration, the
+//   variables file the declaration again and a sample definition;
+// - structured access (page.writeStructuredAccessFlag, set while the page's
+//   accessors are written at its end): a complex access function goes to the
+//   variables file only, as a prototype and the head of its definition up to
+//   the line that declares theDataPtr; the structured access writer adds the
+//   body.
+// One identifier used for both get and set must be one variable of one kind;
+// the Externs entry points check that.
+#pragma once
+
+#include <string>
+
+#include "common/io.h"
+#include "common/result.h"
+#include "common/run.h"
+#include "common/text.h"
+#include "model/page.h"
+#include "model/tag_values.h"
+
+namespace tagsmith {
+
+// The C type of a value that is not text, chosen by the calling handler.
+enum eExternType : unsigned char {
+  eExternType_Boolean = 0,
+  eExternType_WvOneOfSeveral = 1,
+  eExternType_DynamicDisplay = 2,
+  eExternType_TextArea = 3,
+  eExternType_TextAreaBuf = 4,
+  eExternType_VariableSelect = 5,
+  eExternType_VarValueSelect = 6,
+  eExternType_ImageMapLocation = 7,
+  eExternType_BufferDisplay = 8,
+};
+
+// The C type text of each extern type, ending so that a name can follow.
+inline constexpr OneOfEntry kMiscTypeWriteOneList[] = {
+    {"Boolean ", eExternType_Boolean},
+    {"Boolean ", eExternType_BufferDisplay},
+    {"wvOneOfSeveral ", eExternType_WvOneOfSeveral},
+    {"Unsigned8 ", eExternType_DynamicDisplay},
+    {"char *", eExternType_TextArea},
+    {"char *", eExternType_TextAreaBuf},
+    {"void *", eExternType_VariableSelect},
+    {"void *", eExternType_VarValueSelect},
+    {"wvMapLocation ", eExternType_ImageMapLocation},
+    {nullptr, 0},
+};
+
+// The C type of a text value: "char *" (pointer) or "char " (array) for the
+// string types, "Signed16 " and the like for the numeric ones.
+void WriteWvTextTypeExternType(OutputFile* file, eWvTextType theTextType, bool theArrayFlag);
+// The value parameter of a set function: "char *theValuePtr", "Signed16 theValue".
+void WriteWvTextTypeExternTypeArgument(OutputFile* file, eWvTextType theTextType);
+
+// A text variable: its extern declaration, or its definition with the given
+// initial text ("" for a string, "0" for a number when the text is empty).
+void WriteWvTextTypeExternDirect(OutputFile* file, bool theExternFlag,
+                                 const std::string& theIdentifier, eWvTextType theTextType,
+                                 const std::string& theDefinitionText);
+
+// The get access and, unless it is the same identifier, the set access of a
+// value of an extern type; an identifier that would be two things is
+// reported.
+Result WriteMiscTypeExterns(Run& run, Page& page, TagValues& tag, eExternType theExternType);
+void WriteMiscTypeGetExtern(Run& run, Page& page, TagValues& tag, eExternType theExternType);
+// A selection is stored as text (or an unsigned 32-bit value) although it is
+// fetched as a pointer.
+void WriteMiscTypeSetExtern(Run& run, Page& page, TagValues& tag, eExternType theExternType);
+
+// The same for a text value; an empty SETPTR declares no set access.
+Result WriteWvTextTypeExterns(Run& run, Page& page, TagValues& tag);
+void WriteWvTextTypeGetExtern(Run& run, Page& page, TagValues& tag);
+void WriteWvTextTypeSetExtern(Run& run, Page& page, TagValues& tag);
+
+// The dispatchers by access type. theIdentifier is the GETPTR or SETPTR text
+// (or a name of the caller's); an SNMP access replaces it by the name of the
+// access record written for it.
+void WriteMiscTypeExtern(Run& run, Page& page, TagValues& tag, std::string& theIdentifier,
+                         eExternType theExternType, eVarWvType theAccessType, bool theGetFlag);
+void WriteWvTextTypeExtern(Run& run, Page& page, TagValues& tag, std::string& theIdentifier,
+                           eWvTextType theTextType, eVarWvType theAccessType, bool theGetFlag);
+
+// The SNMP access record of an item: named by the item's identifier (or its
+// default name) with "_GetOID", "_SetOID" or "_OID" for levels 1 to 3 and
+// nothing for level 0, holding the dotted object identifier in theToken as a
+// list of numbers. theToken then names the record.
+void WriteSnmpAccessItem(Run& run, const Page& page, const TagValues& tag, std::string& theToken,
+                         int theLevel);
+
+// The reset routines of variable selects and dynamic checkbox arrays: a
+// prototype, or a sample definition.
+void WriteResetVarSelectExtern(Run& run, const Page& page, const TagValues& tag, OutputFile* file,
+                               bool thePrototypeFlag, const std::string& theName);
+void WriteResetCheckboxArrayExtern(Run& run, OutputFile* file, bool thePrototypeFlag,
+                                   const std::string& theName);
+
+}  // namespace tagsmith
