@@ -225,7 +225,12 @@ bool Driver::ReplayAhead(AheadJob& job) {
   // A page found the dictionary loaded or not as it was when it was queued
   // (once loaded, it stays as it is); every file collected from nothing.
   if (job.pageFlag && userDictionary_.entries.empty() != (job.dictionary == nullptr)) return false;
-  if (!run_.collected.Fits(result.collected)) return false;
+  // A name or an output file that an earlier source, or the run itself,
+  // has taken fails the file: converting it in turn reports that.
+  if (!run_.collected.Fits(result.collected, MaxObjectNames(run_.settings))) return false;
+  for (const auto& entry : result.collected.outputFileSources) {
+    if (!OutputFileWriter(run_, entry.first).empty()) return false;
+  }
   if (Replay(run_, result.recording) == ReplayResult::NotReplayable) return false;
 
   run_.collected.Merge(std::move(result.collected));
@@ -334,7 +339,14 @@ Result Driver::ConvertOpenedSource(const FileType& type, bool raw, const std::st
   const bool hardPage = !run_.settings.doSoftPageCompressionFlag;
   const bool variablesFileFlag = raw ? false : hardPage;
   const bool headerFlag = raw ? true : hardPage;
-  bool failed = Failed(OpenDestinationFiles(run_, variablesFileFlag, headerFlag, destination));
+  const std::vector<std::string> outputs = SourceOutputFiles(run_, variablesFileFlag, destination);
+  bool failed = Failed(ClaimOutputFiles(run_, outputs, name));
+  if (!failed) {
+    // An error file left by an earlier run would tell of errors that are
+    // gone; it is written again only when this conversion has messages.
+    run_.platform.Remove(outputs.back());
+    failed = Failed(OpenDestinationFiles(run_, variablesFileFlag, headerFlag, destination));
+  }
   if (!failed) {
     if (!tableSuffix.empty()) CompletePageUrlAndName(run_, tableSuffix);
     CreatePageNameBuffer(run_);
@@ -360,6 +372,12 @@ Result Driver::ScanDirectory(const std::string& pattern) {
   std::size_t slash = pattern.rfind('/');
   std::string directoryPart = slash == std::string::npos ? std::string() : pattern.substr(0, slash + 1);
   std::string component = slash == std::string::npos ? pattern : pattern.substr(slash + 1);
+  // A directory reached again, through a link that loops or a second link
+  // to it, is not scanned again: its files would only be converted twice.
+  if (scanNestingLevel_ == 0) scannedDirectories_.clear();
+  if (const std::string identity = run_.platform.DirectoryIdentity(directoryPart); !identity.empty()) {
+    if (!scannedDirectories_.insert(identity).second) return Result::Ok;
+  }
   std::vector<DirEntry> entries;
   if (!run_.platform.ListDirectory(directoryPart, entries)) return Result::Ok;
   // Subdirectories are scanned in their turn among the files.
@@ -371,6 +389,9 @@ Result Driver::ScanDirectory(const std::string& pattern) {
       names.names.push_back(entryName + "/*.*");
       continue;
     }
+    // A pipe or a device is never opened; the settings and the dictionary
+    // are read as what they are, not converted as pages.
+    if (entry.isOther || entry.name == kReplacementFileName || entry.name == kUserDictionaryFileName) continue;
     std::size_t dot = entry.name.rfind('.');
     if (dot == std::string::npos) continue;
     std::string extension = LowerCased(entry.name.substr(dot));
@@ -379,8 +400,10 @@ Result Driver::ScanDirectory(const std::string& pattern) {
     }
   }
   bool failed = false;
+  ++scanNestingLevel_;
   for (std::size_t i = 0; i < names.names.size() && !failed; ++i)
     failed = Failed(ProcessListed(names, i));
+  --scanNestingLevel_;
   return FailedIf(failed);
 }
 

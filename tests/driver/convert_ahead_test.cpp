@@ -42,16 +42,18 @@ std::string Page(int n) {
   return text + "</BODY></HTML>\n";
 }
 
-// Pages p0.htm ... p<n-1>.htm and a raw object beside each, listed in
-// list.bat; the cases change the site from there.
+// Pages p0.htm ... p<n-1>.htm and an image g0.gif ... beside each (of a
+// name of its own: two sources may not write one file), listed in list.bat;
+// the cases change the site from there.
 Site Pages(int n) {
   Site site;
   std::string batch;
   for (int i = 0; i < n; ++i) {
     const std::string name = "p" + std::to_string(i);
     site.files[name + ".htm"] = Page(i);
-    site.files[name + ".gif"] = "GIF89a" + std::to_string(i);
-    batch += name + ".htm\n" + name + ".gif\n";
+    const std::string image = "g" + std::to_string(i) + ".gif";
+    site.files[image] = "GIF89a" + std::to_string(i);
+    batch += name + ".htm\n" + image + "\n";
   }
   site.files["list.bat"] = batch;
   site.files["WvUsrDct.txt"] = "";
@@ -99,7 +101,7 @@ TEST(ConvertAhead, SameAsConvertingInTurn) {
   }
   {
     Site site = Pages(16);
-    site.files.erase("p7.gif");
+    site.files.erase("g7.gif");
     cases.push_back({"a listed file is missing", site});
   }
   {
