@@ -1,0 +1,2 @@
+a.htm
+b.htm
