@@ -6,10 +6,12 @@
 
 extern wvObjectDescription Pga;
 extern wvObjectDescription Pgb;
+extern wvObjectDescription Pgc;
 
 wvObjectDescriptionPtr gWvObjectList[] = {
 	&Pga,
 	&Pgb,
+	&Pgc,
 	(wvObjectDescriptionPtr) 0
 };
 
