@@ -1,12 +1,15 @@
 // One page compressed as a soft page over in-memory files, with a small user
 // dictionary. The first byte chooses the switches and the dictionary; the
-// rest is the page. A page that compresses must read back without a fault,
-// and the page's own bytes are also read as a soft page.
+// rest is the page. A page that compresses must read back without a fault
+// and without a zero character (a page's zero bytes are left out), the
+// dictionary's phrases must be C string literals and macro names, and the
+// page's own bytes are also read as a soft page.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "c_text_check.h"
 #include "common/platform.h"
 #include "driver/driver.h"
 #include "softpage/decode_soft_page.h"
@@ -48,6 +51,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     output.files["p.htc"] = platform.files["p.htc"];
     output.files["WvUsrDct.txt"] = platform.files["WvUsrDct.txt"];
     if (tagsmith::DecodeSoftPageFile(output, "p.htc") != 0) __builtin_trap();
+    if (output.stdoutText.find('\0') != std::string::npos) __builtin_trap();
+  }
+  if (auto table = platform.files.find("WvUsrDct.c"); table != platform.files.end()) {
+    if (!tagsmith::fuzz::PhraseTableIsWellFormed(table->second)) __builtin_trap();
   }
   tagsmith::MemoryPlatform input;
   input.files["p.htc"] = platform.files["p.htm"];

@@ -33,6 +33,29 @@ bool InputFile::Fill() {
   return true;
 }
 
+std::size_t InputFile::PeekStart(unsigned char* out, std::size_t size) {
+  if (end_ == 0 && !atEnd_) {
+    // The first fill, taken in as many reads as it needs: a source may give
+    // fewer bytes than asked for.
+    std::size_t got = 0;
+    while (got < size) {
+      long n = source_->Read(buffer_.get() + 1 + got, kInputBufferSize - 1 - got);
+      if (n <= 0) {
+        if (n < 0) error_ = true;
+        atEnd_ = true;
+        break;
+      }
+      got += static_cast<std::size_t>(n);
+    }
+    pos_ = 1;
+    end_ = 1 + got;
+    if (got == 0) pos_ = end_ = 0;
+  }
+  const std::size_t n = std::min(size, end_ - pos_);
+  std::memcpy(out, buffer_.get() + pos_, n);
+  return n;
+}
+
 int InputFile::GetcSlow() {
   if (!Fill()) return kEOF;
   return Getc();

@@ -60,6 +60,10 @@ class InputFile {
     return textMode_ || pos_ >= end_ ? 0 : end_ - pos_;
   }
   void Skip(std::size_t n) { pos_ += n; }
+  // Up to `size` of the file's first bytes, which are still read afterwards
+  // as if they had not been looked at; only before anything has been read.
+  // Fewer only when the file is shorter.
+  std::size_t PeekStart(unsigned char* out, std::size_t size);
   // Reads up to `size` bytes; fewer only at the end of the file or on error.
   std::size_t Read(void* buffer, std::size_t size);
   bool AtEnd() const { return atEnd_ && pos_ >= end_; }

@@ -46,8 +46,14 @@ void CloseDestinationFile(Run& run, std::unique_ptr<OutputFile>& theFilePtr, boo
 namespace tagsmith {
 
 Result StoreObjectName(Run& run, const std::string& name) {
-  if (!run.collected.HasRoomForObjectNames(1)) {
+  if (!run.collected.HasRoomForObjectNames(1, MaxObjectNames(run.settings))) {
     PrintLineErr(run, 1, "too many objects in batch job\n");
+    return Result::Failed;
+  }
+  const std::string& source = run.source.sourceFileNameBuffer;
+  if (auto [it, added] = run.collected.objectNameSources.try_emplace(name, source); !added) {
+    PrintLineErr(run, 1, "the object name \"%s\" of \"%s\" is already taken by \"%s\" -- rename one of them\n",
+                 name.c_str(), source.c_str(), it->second.c_str());
     return Result::Failed;
   }
   run.collected.objectNames.push_back(name);

@@ -24,8 +24,9 @@ void CloseDestinationFile(Run& run, std::unique_ptr<OutputFile>& theFilePtr, boo
 
 namespace tagsmith {
 
-// Adds the name of an object description to the run's list; refuses a name
-// beyond the list's 500 with a line message.
+// Adds the name of an object description to the run's list; refuses, with a
+// line message, a name beyond the list's 500 for each unit of the buffer
+// size multiplier, and a name that an earlier source was given.
 Result StoreObjectName(Run& run, const std::string& name);
 
 }  // namespace tagsmith

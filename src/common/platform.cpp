@@ -1,5 +1,7 @@
 #include "common/platform.h"
 
+#include "common/text.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -131,14 +133,23 @@ bool PosixPlatform::ListDirectory(const std::string& directory, std::vector<DirE
     std::string full = dir;
     if (full.back() != '/') full += '/';
     full += entry.name;
+    // Links are followed: a link to a directory is scanned as one.
     struct stat st;
-    entry.isDirectory = ::stat(full.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    const bool known = ::stat(full.c_str(), &st) == 0;
+    entry.isDirectory = known && S_ISDIR(st.st_mode);
+    entry.isOther = !known || (!entry.isDirectory && !S_ISREG(st.st_mode));
     entries.push_back(std::move(entry));
   }
   ::closedir(d);
   std::sort(entries.begin(), entries.end(),
             [](const DirEntry& a, const DirEntry& b) { return a.name < b.name; });
   return true;
+}
+
+std::string PosixPlatform::DirectoryIdentity(const std::string& directory) {
+  struct stat st;
+  if (::stat(directory.empty() ? "." : directory.c_str(), &st) != 0) return {};
+  return std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino);
 }
 
 std::string PosixPlatform::HeaderTimeText() {
@@ -293,6 +304,10 @@ bool MemoryPlatform::ListDirectory(const std::string& directory, std::vector<Dir
                             [](const DirEntry& a, const DirEntry& b) { return a.name == b.name; }),
                 entries.end());
   return found;
+}
+
+std::string MemoryPlatform::DirectoryIdentity(const std::string& directory) {
+  return LexicallyNormalPath(directory);
 }
 
 ByteSink& MemoryPlatform::Stdout() { return *stdout_; }

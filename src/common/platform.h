@@ -32,6 +32,9 @@ class ByteSink {
 struct DirEntry {
   std::string name;
   bool isDirectory = false;
+  // Neither a regular file nor a directory: a pipe, a device, a socket, a
+  // link to nothing. Opening one may wait forever or read what never ends.
+  bool isOther = false;
 };
 
 class Platform {
@@ -45,6 +48,13 @@ class Platform {
   // The entries of one directory ("" is the current one), without "." and
   // "..", in byte order of their names. False when it cannot be listed.
   virtual bool ListDirectory(const std::string& directory, std::vector<DirEntry>& entries) = 0;
+  // What tells a directory from every other however it is named (through
+  // links, with "." or ".."), so that a scan enters none twice; empty when
+  // the platform cannot tell.
+  virtual std::string DirectoryIdentity(const std::string& directory) {
+    (void)directory;
+    return {};
+  }
   // The time for generated-file headers, in the C library's ctime form
   // without its line feed.
   virtual std::string HeaderTimeText() = 0;
@@ -66,6 +76,7 @@ class PosixPlatform final : public Platform {
   std::unique_ptr<ByteSink> OpenWrite(const std::string& path) override;
   bool Remove(const std::string& path) override;
   bool ListDirectory(const std::string& directory, std::vector<DirEntry>& entries) override;
+  std::string DirectoryIdentity(const std::string& directory) override;
   std::string HeaderTimeText() override;
   ByteSink& Stdout() override;
   ByteSink& Stderr() override;
@@ -97,6 +108,8 @@ class MemoryPlatform final : public Platform {
   std::unique_ptr<ByteSink> OpenWrite(const std::string& path) override;
   bool Remove(const std::string& path) override;
   bool ListDirectory(const std::string& directory, std::vector<DirEntry>& entries) override;
+  // Without links, a directory's name, "." and ".." taken out, tells it.
+  std::string DirectoryIdentity(const std::string& directory) override;
   std::string HeaderTimeText() override { return timeText; }
   ByteSink& Stdout() override;
   ByteSink& Stderr() override;

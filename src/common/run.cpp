@@ -1,5 +1,6 @@
 #include "common/run.h"
 
+#include <algorithm>
 #include <cstdarg>
 
 namespace tagsmith {
@@ -24,6 +25,12 @@ Run::Run(Platform& thePlatform, const Settings& theSettings)
       console(std::make_unique<BorrowedSink>(thePlatform.Stdout()), "standard output") {}
 
 Run::~Run() { console.Flush(); }
+
+std::size_t MaxObjectNames(const Settings& settings) {
+  // A multiplier below 1 is refused where a page sizes its lists by it; the
+  // list still holds what one unit gives.
+  return kObjectNamesPerMultiplier * static_cast<std::size_t>(std::max(1, settings.bufferSizeMultiplier));
+}
 
 int ConsolePrintf(Run& run, const char* format, ...) {
   va_list args;

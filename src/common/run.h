@@ -6,6 +6,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "common/chars.h"
@@ -18,7 +19,8 @@ namespace tagsmith {
 
 inline constexpr const char* kVersionString = "4.04";
 inline constexpr std::size_t kPathNameLimit = 214;    // characters in a path name
-inline constexpr std::size_t kMaxObjectNames = 500;  // object descriptions in one run
+// Object descriptions in one run for each unit of BUFFERSIZEMULTIPLIER.
+inline constexpr std::size_t kObjectNamesPerMultiplier = 500;
 
 // The file being converted; replaced for every source file.
 struct SourceFile {
@@ -60,18 +62,34 @@ struct ReusableStorage {
 struct RunCollection {
   std::vector<std::string> objectNames;  // object descriptions written, in order
   std::size_t softPageItemCount = 0;     // named items of soft pages
+  // The source each object name was written for: the firmware links only
+  // when every name is given once.
+  std::unordered_map<std::string, std::string> objectNameSources;
+  // The source each output file was written for, by the file's lexically
+  // normal path: no source may write another's file.
+  std::unordered_map<std::string, std::string> outputFileSources;
 
-  // Whether so many more object names fit the master object list.
-  bool HasRoomForObjectNames(std::size_t more) const {
-    return objectNames.size() + more <= kMaxObjectNames;
+  // Whether so many more object names fit a master object list of `limit`.
+  bool HasRoomForObjectNames(std::size_t more, std::size_t limit) const {
+    return objectNames.size() + more <= limit;
   }
-  bool Fits(const RunCollection& more) const {
-    return HasRoomForObjectNames(more.objectNames.size());
+  // Room for the names, and none of the names or output files taken already.
+  bool Fits(const RunCollection& more, std::size_t limit) const {
+    if (!HasRoomForObjectNames(more.objectNames.size(), limit)) return false;
+    for (const auto& entry : more.objectNameSources) {
+      if (objectNameSources.count(entry.first) != 0) return false;
+    }
+    for (const auto& entry : more.outputFileSources) {
+      if (outputFileSources.count(entry.first) != 0) return false;
+    }
+    return true;
   }
   void Merge(RunCollection&& more) {
     objectNames.insert(objectNames.end(), std::make_move_iterator(more.objectNames.begin()),
                        std::make_move_iterator(more.objectNames.end()));
     softPageItemCount += more.softPageItemCount;
+    objectNameSources.merge(more.objectNameSources);
+    outputFileSources.merge(more.outputFileSources);
     more = RunCollection{};
   }
 };
@@ -113,6 +131,12 @@ class Run {
   OutputFile* PageFile() { return dest.destPageFilePtr.get(); }
   OutputFile* VarFile() { return dest.destVarFilePtr.get(); }
 };
+
+// How many object names the run's list holds.
+std::size_t MaxObjectNames(const Settings& settings);
+
+// How many object names the run's list holds.
+std::size_t MaxObjectNames(const Settings& settings);
 
 // Console output, formatted; nothing reaches any file.
 int ConsolePrintf(Run& run, const char* format, ...) __attribute__((format(printf, 2, 3)));

@@ -21,6 +21,11 @@ void MakeUpperCase(std::string& text);
 std::string UpperCased(std::string_view text);
 std::string LowerCased(std::string_view text);
 
+// A path with "." and empty parts taken out, and each ".." with the part
+// before it where there is one; "/" at the start stays. Two spellings of
+// one path give the same text (links aside).
+std::string LexicallyNormalPath(std::string_view path);
+
 // One-of list: the C names of an enumeration's values. Several codes may
 // share a text; a table ends with an entry whose text is null.
 struct OneOfEntry {

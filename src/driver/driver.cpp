@@ -27,7 +27,8 @@ constexpr const char* kUsage =
     "                 .au .wav .swf .class .cla .cls .bin .jar .zip)\n"
     "  name           a name without extension: name.bat, .tsb, .kbf, then each raw and page\n"
     "                 extension is tried, and the first file found is used\n"
-    "  dir/*.*        every raw and page file in dir and its subdirectories\n"
+    "  dir/*.*        every raw and page file in dir and its subdirectories (not TsSetUp.txt\n"
+    "                 and WvUsrDct.txt, nor pipes, devices or a directory entered already)\n"
     "  list.bat       a batch file (.bat .tsb .kbf) naming one input per line; a batch run\n"
     "                 also writes the master object list WvPages.c\n"
     "  (none)         TSmith.bat, TSmith.tsb or TSmith.kbf, else the name is asked for\n"
@@ -36,7 +37,7 @@ constexpr const char* kUsage =
     "keywords in any case; a flag can only be switched on):\n"
     "  -ALLOWEDCHARACTERSPERLINE n   width of generated text lines (80)\n"
     "  -ALLOWMACRONAMEFORNUMBERS     names allowed where numbers are expected (off)\n"
-    "  -BUFFERSIZEMULTIPLIER n       factor for the per-page list sizes (1)\n"
+    "  -BUFFERSIZEMULTIPLIER n       factor for the list sizes, 500 objects a unit (1)\n"
     "  -CREATESINGLESOURCEFILE       write every source into the first one's files (off)\n"
     "  -DESTINATIONPATH dir          directory for the page files (beside the sources)\n"
     "  -DONTCREATEVARIABLESFILE      no _v.c files (off)\n"
@@ -48,7 +49,8 @@ constexpr const char* kUsage =
     "  -INTERNALNAMESUSENAMEPATH     page names follow the URL's path and extension (off)\n"
     "  -JUSTGENERATEOBJECTLIST       write only the object list (off)\n"
     "  -LEADINCHAR text              element type of text arrays (char)\n"
-    "  -LEADINOBJECT text            text before object and table types (empty)\n"
+    "  -LEADINOBJECT text            text before object and table types (empty); with\n"
+    "                                \"const \" also set -EXPLICITVOIDPOINTERS \"(void *) \"\n"
     "  -LEADINUNSIGNEDCHAR text      element type of byte arrays (unsigned char)\n"
     "  -MACINTOSHCREATOR text        accepted and ignored (CWIE)\n"
     "  -MAXBYTESINITEM n             largest item in bytes (498)\n"
@@ -62,10 +64,13 @@ constexpr const char* kUsage =
     "The files of a batch or scan are converted on one thread per processor and\n"
     "written in order; the environment variable TAGSMITH_JOBS=n sets the number.\n"
     "\n"
-    "Reads TsSetUp.txt and WvUsrDct.txt from the current directory. Writes name.c\n"
-    "(and name_v.c for pages) beside each source or in the destination path, name.err\n"
-    "when there are messages, and WvPages.c, WvUsrDct.h and WvUsrDct.c in the current\n"
-    "directory. Exit status 0 on success, 1 on failure.\n"
+    "Reads TsSetUp.txt from the current directory, and WvUsrDct.txt from the current\n"
+    "directory or else beside the page. Writes name.c (and name_v.c for pages) beside\n"
+    "each source or in the destination path, name.err when there are messages (an old\n"
+    "one is removed first), and WvPages.c, WvUsrDct.h and WvUsrDct.c in the current\n"
+    "directory. A page's URL is its name without the extension. Two sources that\n"
+    "would write one file or give one object name fail the run. Exit status 0 on\n"
+    "success, 1 on failure.\n"
     "\n"
     "Options for build systems, before the switches:\n"
     "  --list-outputs       a dry run: prints every file the run would write, one per\n"
@@ -225,7 +230,12 @@ bool Driver::ReplayAhead(AheadJob& job) {
   // A page found the dictionary loaded or not as it was when it was queued
   // (once loaded, it stays as it is); every file collected from nothing.
   if (job.pageFlag && userDictionary_.entries.empty() != (job.dictionary == nullptr)) return false;
-  if (!run_.collected.Fits(result.collected)) return false;
+  // A name or an output file that an earlier source, or the run itself,
+  // has taken fails the file: converting it in turn reports that.
+  if (!run_.collected.Fits(result.collected, MaxObjectNames(run_.settings))) return false;
+  for (const auto& entry : result.collected.outputFileSources) {
+    if (!OutputFileWriter(run_, entry.first).empty()) return false;
+  }
   if (Replay(run_, result.recording) == ReplayResult::NotReplayable) return false;
 
   run_.collected.Merge(std::move(result.collected));
@@ -334,7 +344,14 @@ Result Driver::ConvertOpenedSource(const FileType& type, bool raw, const std::st
   const bool hardPage = !run_.settings.doSoftPageCompressionFlag;
   const bool variablesFileFlag = raw ? false : hardPage;
   const bool headerFlag = raw ? true : hardPage;
-  bool failed = Failed(OpenDestinationFiles(run_, variablesFileFlag, headerFlag, destination));
+  const std::vector<std::string> outputs = SourceOutputFiles(run_, variablesFileFlag, destination);
+  bool failed = Failed(ClaimOutputFiles(run_, outputs, name));
+  if (!failed) {
+    // An error file left by an earlier run would tell of errors that are
+    // gone; it is written again only when this conversion has messages.
+    run_.platform.Remove(outputs.back());
+    failed = Failed(OpenDestinationFiles(run_, variablesFileFlag, headerFlag, destination));
+  }
   if (!failed) {
     if (!tableSuffix.empty()) CompletePageUrlAndName(run_, tableSuffix);
     CreatePageNameBuffer(run_);
@@ -360,6 +377,12 @@ Result Driver::ScanDirectory(const std::string& pattern) {
   std::size_t slash = pattern.rfind('/');
   std::string directoryPart = slash == std::string::npos ? std::string() : pattern.substr(0, slash + 1);
   std::string component = slash == std::string::npos ? pattern : pattern.substr(slash + 1);
+  // A directory reached again, through a link that loops or a second link
+  // to it, is not scanned again: its files would only be converted twice.
+  if (scanNestingLevel_ == 0) scannedDirectories_.clear();
+  if (const std::string identity = run_.platform.DirectoryIdentity(directoryPart); !identity.empty()) {
+    if (!scannedDirectories_.insert(identity).second) return Result::Ok;
+  }
   std::vector<DirEntry> entries;
   if (!run_.platform.ListDirectory(directoryPart, entries)) return Result::Ok;
   // Subdirectories are scanned in their turn among the files.
@@ -371,6 +394,9 @@ Result Driver::ScanDirectory(const std::string& pattern) {
       names.names.push_back(entryName + "/*.*");
       continue;
     }
+    // A pipe or a device is never opened; the settings and the dictionary
+    // are read as what they are, not converted as pages.
+    if (entry.isOther || entry.name == kReplacementFileName || entry.name == kUserDictionaryFileName) continue;
     std::size_t dot = entry.name.rfind('.');
     if (dot == std::string::npos) continue;
     std::string extension = LowerCased(entry.name.substr(dot));
@@ -379,8 +405,10 @@ Result Driver::ScanDirectory(const std::string& pattern) {
     }
   }
   bool failed = false;
+  ++scanNestingLevel_;
   for (std::size_t i = 0; i < names.names.size() && !failed; ++i)
     failed = Failed(ProcessListed(names, i));
+  --scanNestingLevel_;
   return FailedIf(failed);
 }
 

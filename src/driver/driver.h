@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "common/file_types.h"
@@ -66,6 +67,9 @@ class Driver {
   Run& run_;
   ConvertAhead* ahead_ = nullptr;
   int batchNestingLevel_ = 0;  // batch files open around the current name
+  int scanNestingLevel_ = 0;   // directory scans around the current name
+  // The directories the current scan has entered, by their identity.
+  std::unordered_set<std::string> scannedDirectories_;
   // Read on the first page of the run and kept for all later pages.
   UserDictionary userDictionary_;
   // A copy of it for conversions ahead, made once it is loaded.

@@ -2,6 +2,7 @@
 
 #include "common/output_files.h"
 #include "common/text.h"
+#include "text/user_dictionary.h"
 
 namespace tagsmith {
 
@@ -52,6 +53,42 @@ std::string ReplaceExtension(const std::string& name, const char* extension) {
 
 }  // namespace
 
+std::vector<std::string> SourceOutputFiles(const Run& run, bool variablesFileFlag,
+                                           const std::string& theDestinationFileNamePtr) {
+  std::vector<std::string> files;
+  // In single-source-file mode the first source's files take in the later ones.
+  if (!run.settings.justGenerateObjectListFlag && !run.dest.destPageFilePtr) {
+    files.push_back(theDestinationFileNamePtr);
+    if (variablesFileFlag && !run.settings.dontCreateVariablesFileFlag) {
+      files.push_back(ReplaceExtension(theDestinationFileNamePtr, "_v.c"));
+    }
+  }
+  files.push_back(ReplaceExtension(theDestinationFileNamePtr, ".err"));
+  return files;
+}
+
+std::string OutputFileWriter(const Run& run, const std::string& path) {
+  const std::string key = LexicallyNormalPath(path);
+  // The dictionary's files are written again for every page while the
+  // dictionary is empty, and the master object list at the end of a batch.
+  if (key == kUserDictionaryDefinesFileName || key == kUserDictionaryTableFileName) return "the user dictionary";
+  if (key == kMasterObjectListFileName && run.batchFileEncounteredFlag) return "the master object list";
+  auto it = run.collected.outputFileSources.find(key);
+  return it == run.collected.outputFileSources.end() ? std::string() : "\"" + it->second + "\"";
+}
+
+Result ClaimOutputFiles(Run& run, const std::vector<std::string>& paths, const std::string& source) {
+  for (const std::string& path : paths) {
+    const std::string writer = OutputFileWriter(run, path);
+    if (writer.empty()) continue;
+    ConsolePrintf(run, "Can't convert \"%s\": its output file %s is also written by %s\n", source.c_str(),
+                  path.c_str(), writer.c_str());
+    return Result::Failed;
+  }
+  for (const std::string& path : paths) run.collected.outputFileSources.emplace(LexicallyNormalPath(path), source);
+  return Result::Ok;
+}
+
 Result OpenDestinationFiles(Run& run, bool variablesFileFlag, bool headerFlag,
                             const std::string& theDestinationFileNamePtr) {
   DestinationFiles& d = run.dest;
@@ -86,7 +123,7 @@ void WriteBox(Run& run, const std::string& theMessagePtr) {
 }
 
 Result WriteMasterObjectList(Run& run) {
-  auto file = OpenOutputFile(run, "WvPages.c", true, true);
+  auto file = OpenOutputFile(run, kMasterObjectListFileName, true, true);
   if (!file) return Result::Failed;
   OutputFile* f = file.get();
   const char* leadIn = run.settings.leadInObjectStringPtr.c_str();

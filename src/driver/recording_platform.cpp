@@ -101,6 +101,15 @@ ReplayResult Replay(Run& run, const Recording& recording) {
   // closed, as converting in turn does; two openings of one file at once
   // would write over each other (see note [rewriting in place]).
   std::vector<std::unique_ptr<ByteSink>> sinks(recording.files.size());
+  // Removals before the first open go first, or they would remove a file
+  // opened early in its place.
+  std::size_t removedEarly = 0;
+  while (removedEarly < recording.ops.size() && recording.ops[removedEarly].kind != Recording::OpKind::Open) {
+    if (recording.ops[removedEarly].kind == Recording::OpKind::Remove) {
+      run.platform.Remove(recording.ops[removedEarly].text);
+    }
+    ++removedEarly;
+  }
   std::set<std::string_view> opened;
   std::vector<bool> openInTurn(recording.files.size(), false);
   for (const Recording::Op& op : recording.ops) {
@@ -113,7 +122,9 @@ ReplayResult Replay(Run& run, const Recording& recording) {
     sinks[op.file] = run.platform.OpenWrite(path);
     if (!sinks[op.file]) return ReplayResult::NotReplayable;
   }
-  for (const Recording::Op& op : recording.ops) {
+  for (std::size_t i = 0; i < recording.ops.size(); ++i) {
+    const Recording::Op& op = recording.ops[i];
+    if (i < removedEarly && op.kind == Recording::OpKind::Remove) continue;
     switch (op.kind) {
       case Recording::OpKind::Console:
         run.console.Write(op.text);

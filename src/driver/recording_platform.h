@@ -79,6 +79,7 @@ class RecordingPlatform final : public Platform {
   bool ListDirectory(const std::string& directory, std::vector<DirEntry>& entries) override {
     return real_.ListDirectory(directory, entries);
   }
+  std::string DirectoryIdentity(const std::string& directory) override { return real_.DirectoryIdentity(directory); }
   std::string HeaderTimeText() override { return real_.HeaderTimeText(); }
   ByteSink& Stdout() override;
   ByteSink& Stderr() override;
@@ -100,11 +101,14 @@ class RecordingPlatform final : public Platform {
 
 // Opens every recorded file on the run's platform first, in recorded order;
 // when one is refused the others are let go unchanged and nothing else
-// happens. Opening a file early changes nothing that converting in turn
-// would see: opening leaves what a file holds as it is (it is cut to its new
-// length when it is closed). Otherwise prints the console text and writes
-// and closes the files in recorded order, reporting a file that cannot be
-// written completely where a close in turn would have.
+// happens, but for the removals recorded before the first file was opened
+// (a source's stale error file), which are done before any file is opened,
+// as the conversion in turn that follows a refusal does them again. Opening
+// a file early changes nothing that converting in turn would see: opening
+// leaves what a file holds as it is (it is cut to its new length when it is
+// closed). Otherwise prints the console text and writes and closes the files
+// in recorded order, reporting a file that cannot be written completely
+// where a close in turn would have.
 [[nodiscard]] ReplayResult Replay(Run& run, const Recording& recording);
 
 }  // namespace tagsmith

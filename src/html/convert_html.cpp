@@ -151,6 +151,7 @@ class PageConverter {
     Run& run = cx_.run;
     Page& page = cx_.page;
     RETURN_IF_FAILED(CheckBufferSizeMultiplier(run));
+    RETURN_IF_FAILED(CheckPageEncoding(run));
     RETURN_IF_FAILED(ReadUserDictionary(run, cx_.userDict, theSourceFilePathPtr));
     // A variable access file describes no object of its own, so nothing may
     // name one for it in the master object list.

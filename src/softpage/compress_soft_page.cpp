@@ -374,6 +374,7 @@ Result CompressSoftPageFile(Run& run, UserDictionary& userDict,
   // A multiplier of 0 or less leaves no room, and a huge one asks for more
   // memory than any machine has: both are refused as they are for pages.
   RETURN_IF_FAILED(CheckBufferSizeMultiplier(run));
+  RETURN_IF_FAILED(CheckPageEncoding(run));
   RETURN_IF_FAILED(ReadUserDictionary(run, userDict, theSourceFilePathPtr));
   SoftPageCompressor compressor(run, userDict);
   RETURN_IF_FAILED(compressor.ReadPageText());

@@ -6,9 +6,11 @@
 
 namespace tagsmith {
 
-// Octal for characters above 127 (a hex escape would swallow a following hex
-// digit), the usual backslash pairs for the nine characters that need one,
-// every other character as it is.
+// The usual backslash pairs for the nine characters that have one, octal for
+// every other byte that is not printable ASCII (a hex escape would swallow a
+// following hex digit), printable characters as they are. So a generated
+// string literal never holds a raw control byte, which a C compiler may
+// refuse or, for a zero byte, read as the end of the string.
 struct CStringChar {
   char text[4];
   unsigned char length;
@@ -31,7 +33,7 @@ inline constexpr std::array<CStringChar, 256> kCStringChars = [] {
       case '\\': pair = '\\'; break;
       default: break;
     }
-    if (c > 127) {
+    if (pair == 0 && (c < 0x20 || c >= 0x7F)) {
       out = {{'\\', static_cast<char>('0' + ((c >> 6) & 7)), static_cast<char>('0' + ((c >> 3) & 7)),
               static_cast<char>('0' + (c & 7))},
              4};

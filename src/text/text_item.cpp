@@ -425,8 +425,13 @@ Result LineBuilder::BuildAndWriteLine() {
       if (e.fFlags & eCharFlag_CountAsPhrase) bytes += PhraseLengthAt(index, systemName);
 
       if (e.fFlags & eCharFlag_ExtendedChar) {
-        // The escape byte first; the character follows as an ordinary one.
-        putEscaped(static_cast<unsigned char>(run_.settings.extendedAsciiEscapeChar & 0xFF));
+        // The escape byte first, always in octal, which the server reads as
+        // one byte whatever its value; the character follows as an ordinary one.
+        const unsigned char escapeByte = static_cast<unsigned char>(run_.settings.extendedAsciiEscapeChar & 0xFF);
+        line[length++] = '\\';
+        line[length++] = static_cast<char>('0' + ((escapeByte >> 6) & 7));
+        line[length++] = static_cast<char>('0' + ((escapeByte >> 3) & 7));
+        line[length++] = static_cast<char>('0' + (escapeByte & 7));
         saveCurrentCharacterPosition();
         lineStartFlag = false;
         e.fFlags = static_cast<unsigned char>((e.fFlags & ~eCharFlag_ExtendedChar) | eCharFlag_LineBreakOK);
@@ -515,11 +520,6 @@ Result LineBuilder::WriteLine() {
   } else {
     OutputFile* out = run_.PageFile();
     if (out != nullptr) {
-      // The line is written as a C string would be: a zero character (which
-      // a page may hold) ends it.
-      if (const void* zero = std::memchr(text.data(), '\0', text.size()); zero != nullptr) {
-        text = text.substr(0, static_cast<std::size_t>(static_cast<const char*>(zero) - text.data()));
-      }
       char* to = out->Reserve(text.size() + 3);
       std::size_t n = 0;
       if (!FirstLine()) to[n++] = '\n';

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "common/lines.h"
 #include "common/output_files.h"
@@ -119,16 +121,22 @@ struct DictionaryFiles {
 };
 
 Result BuildUserDictEntry(Run& run, UserDictionary& userDict, DictionaryFiles& files,
-                          const std::string& theMacroNamePtr, const CharEntries& thePhrasePtr,
-                          int thePhraseNumber) {
-  for (const UserDictEntry& e : userDict.entries) {
-    if (e.fMacroNamePtr == theMacroNamePtr) {
-      // A second definition would redefine the macro in the defines file and
-      // leave one of the two phrases without a usable name.
-      ConsolePrintf(run, "A macro name was defined twice in the user dictionary file: \"%s\"\n",
-                    theMacroNamePtr.c_str());
-      return Result::Failed;
-    }
+                          std::unordered_set<std::string>& theNamesSeen, const std::string& theMacroNamePtr,
+                          const CharEntries& thePhrasePtr, int thePhraseNumber) {
+  if (thePhraseNumber >= kUserPhraseCodeCount) {
+    // A further code would fall below 0x80, where it reads as text, or
+    // repeat one given already.
+    ConsolePrintf(run,
+                  "The user dictionary file holds more than %d phrases, as many as there are two-byte codes\n",
+                  kUserPhraseCodeCount);
+    return Result::Failed;
+  }
+  if (!theNamesSeen.insert(theMacroNamePtr).second) {
+    // A second definition would redefine the macro in the defines file and
+    // leave one of the two phrases without a usable name.
+    ConsolePrintf(run, "A macro name was defined twice in the user dictionary file: \"%s\"\n",
+                  theMacroNamePtr.c_str());
+    return Result::Failed;
   }
   UserDictEntry entry;
   entry.fMacroNamePtr = theMacroNamePtr;
@@ -155,48 +163,84 @@ Result BuildUserDictEntry(Run& run, UserDictionary& userDict, DictionaryFiles& f
   return Result::Ok;
 }
 
-// The phrase's expanded length, when every name in it is known by now.
-void ResolveDictEntry(UserDictEntry& theEntry, const UserDictionary& userDict) {
-  const CharEntries& phrase = theEntry.fPhrasePtr;
-  int length = 0;
-  for (std::size_t i = 0; i < phrase.size();) {
-    if (phrase[i].fFlags & eCharFlag_QuotedText) {
-      ++length;
-      ++i;
-    } else if (IsDictWhiteSpace(phrase[i].fCharacter)) {
-      ++i;
-    } else {
-      std::string name;
-      while (i < phrase.size() && !(phrase[i].fFlags & eCharFlag_QuotedText) &&
-             !IsDictWhiteSpace(phrase[i].fCharacter)) {
-        name += static_cast<char>(phrase[i++].fCharacter);
+// Phrase lengths in the order the phrases depend on each other: a phrase's
+// length is known once the lengths of the user phrases it names are. A name
+// that neither dictionary resolves, or a chain of names that comes back to
+// itself, leaves a phrase unresolved, without a message. A user phrase that
+// cannot be resolved leaves its name to the system dictionary, as
+// GetPhraseLength does. Each phrase is read once, so that a dictionary of
+// tens of thousands of phrases, in any order, loads at once.
+void ResolvePhraseLengths(UserDictionary& userDict) {
+  std::vector<UserDictEntry>& entries = userDict.entries;
+  const std::size_t n = entries.size();
+  std::unordered_map<std::string_view, std::size_t> byName;
+  byName.reserve(n);
+  for (std::size_t k = 0; k < n; ++k) byName.try_emplace(entries[k].fMacroNamePtr, k);
+
+  // Each phrase as its count of quoted characters and its names.
+  struct Parts {
+    int quoted = 0;
+    std::vector<std::string> names;
+  };
+  std::vector<Parts> parts(n);
+  std::vector<std::size_t> waitingFor(n, 0);  // user phrases named and not yet finished
+  std::vector<std::vector<std::size_t>> namedBy(n);
+  for (std::size_t k = 0; k < n; ++k) {
+    const CharEntries& phrase = entries[k].fPhrasePtr;
+    for (std::size_t i = 0; i < phrase.size();) {
+      if (phrase[i].fFlags & eCharFlag_QuotedText) {
+        ++parts[k].quoted;
+        ++i;
+      } else if (IsDictWhiteSpace(phrase[i].fCharacter)) {
+        ++i;
+      } else {
+        std::string name;
+        while (i < phrase.size() && !(phrase[i].fFlags & eCharFlag_QuotedText) &&
+               !IsDictWhiteSpace(phrase[i].fCharacter)) {
+          name += static_cast<char>(phrase[i++].fCharacter);
+        }
+        if (auto it = byName.find(name); it != byName.end()) {
+          ++waitingFor[k];
+          namedBy[it->second].push_back(k);
+        }
+        parts[k].names.push_back(std::move(name));
       }
-      int nameLength = 0;
-      if (!GetPhraseLength(userDict, name, nameLength)) return;
-      length += nameLength;
     }
   }
-  theEntry.fPhaseLength = length;
-}
 
-int CountUnresolved(const UserDictionary& userDict) {
-  int count = 0;
-  for (const UserDictEntry& e : userDict.entries) {
-    if (!e.fPhrasePtr.empty() && e.fPhaseLength == 0) ++count;
+  std::vector<bool> finished(n, false);
+  auto finish = [&](std::size_t k) {
+    int length = parts[k].quoted;
+    for (const std::string& name : parts[k].names) {
+      int nameLength = 0;
+      auto it = byName.find(name);
+      if (it != byName.end() && finished[it->second] && entries[it->second].fPhaseLength > 0) {
+        nameLength = entries[it->second].fPhaseLength;
+      } else if (!GetSystemPhraseLength(name, nameLength)) {
+        length = 0;
+        break;
+      }
+      length += nameLength;
+    }
+    entries[k].fPhaseLength = entries[k].fPhrasePtr.empty() ? 0 : length;
+    finished[k] = true;
+  };
+  std::vector<std::size_t> ready;
+  for (std::size_t k = 0; k < n; ++k) {
+    if (waitingFor[k] == 0) ready.push_back(k);
   }
-  return count;
-}
-
-// Passes in file order until every phrase is resolved or a pass resolves
-// nothing new: a phrase that names a later entry gets its length in a later
-// pass; undefined or circular names stay unresolved, without a message.
-void ResolvePhraseLengths(UserDictionary& userDict) {
-  int previous = static_cast<int>(userDict.entries.size());
-  for (;;) {
-    for (UserDictEntry& e : userDict.entries) ResolveDictEntry(e, userDict);
-    int unresolved = CountUnresolved(userDict);
-    if (unresolved == 0 || unresolved >= previous) return;
-    previous = unresolved;
+  while (!ready.empty()) {
+    const std::size_t k = ready.back();
+    ready.pop_back();
+    finish(k);
+    for (std::size_t dependent : namedBy[k]) {
+      if (--waitingFor[dependent] == 0) ready.push_back(dependent);
+    }
+  }
+  // What is left names itself through others: unresolved, unless the
+  // system dictionary knows every name in it.
+  for (std::size_t k = 0; k < n; ++k) {
+    if (!finished[k]) finish(k);
   }
 }
 
@@ -297,6 +341,7 @@ Result ReadUserDictionary(Run& run, UserDictionary& userDict,
   if (!userDict.entries.empty()) return Result::Ok;
   bool error = false;
   DictionaryFiles files;
+  std::unordered_set<std::string> namesSeen;
   if (!run.settings.justGenerateObjectListFlag) {
     files.definesFilePtr = OpenOutputFile(run, kUserDictionaryDefinesFileName, true, false);
     files.outputFilePtr = OpenOutputFile(run, kUserDictionaryTableFileName, true, true);
@@ -308,7 +353,7 @@ Result ReadUserDictionary(Run& run, UserDictionary& userDict,
     error = Failed(ProcessUserDictionary(
         run, theSourceFilePathPtr,
         [&](const std::string& name, const CharEntries& phrase, int phraseNumber) {
-          return BuildUserDictEntry(run, userDict, files, name, phrase, phraseNumber);
+          return BuildUserDictEntry(run, userDict, files, namesSeen, name, phrase, phraseNumber);
         }));
   }
   if (files.definesFilePtr) {
@@ -371,10 +416,10 @@ void UserDictionary::IndexPhraseLengths() {
   }
   // As GetPhraseLength: the first entry of a name decides, and only when it
   // is resolved does it stand before a system phrase of the same name.
+  std::unordered_set<std::string_view> names;
   for (std::size_t k = 0; k < entries.size(); ++k) {
     const UserDictEntry& e = entries[k];
-    bool firstOfName = true;
-    for (std::size_t j = 0; j < k && firstOfName; ++j) firstOfName = entries[j].fMacroNamePtr != e.fMacroNamePtr;
+    const bool firstOfName = names.insert(e.fMacroNamePtr).second;
     if (firstOfName && e.fPhaseLength > 0) put(e.fMacroNamePtr, kSystemPhraseCount + k, e.fPhaseLength);
   }
   for (std::size_t code = 0; code < kSystemPhraseCount; ++code) {

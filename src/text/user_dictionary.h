@@ -20,6 +20,9 @@ namespace tagsmith {
 inline constexpr const char* kUserDictionaryFileName = "WvUsrDct.txt";
 inline constexpr const char* kUserDictionaryDefinesFileName = "WvUsrDct.h";
 inline constexpr const char* kUserDictionaryTableFileName = "WvUsrDct.c";
+// Two-byte codes run from 0xFF 0x00 down to 0x80 0xFF: a first byte below
+// 0x80 would read as text.
+inline constexpr int kUserPhraseCodeCount = 0x80 * 256;
 
 struct UserDictEntry {
   std::string fMacroNamePtr;

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <span>
 
+#include "common/diagnostics.h"
 #include "common/text.h"
 
 namespace tagsmith {
@@ -16,12 +17,29 @@ bool ModeTerminatingTokenDiscovered(const eTokenCode* theTokenList, eTokenCode t
   return true;
 }
 
+void Tokenizer::LeaveOutZeroByte() {
+  if (zeroByteLineNumber_ == run_.source.sourceLineNumber) return;
+  zeroByteLineNumber_ = run_.source.sourceLineNumber;
+  PrintLineErr(run_, 0, "a zero byte cannot stand in page text and is left out\n");
+}
+
+// The next character of the page; zero bytes are left out as if they were
+// not there, so they never part a line end pair either.
+int Tokenizer::ReadPageCharacter() {
+  InputFile& source = *run_.source.sourceFilePtr;
+  int c = source.Getc();
+  while (c == '\0') {
+    LeaveOutZeroByte();
+    c = source.Getc();
+  }
+  return c;
+}
+
 // A line end is a CR, an LF, or either pair of them; the second character of
 // a pair was counted with the first and is skipped.
 int Tokenizer::ReadPastCountedLineEnd() {
-  InputFile& source = *run_.source.sourceFilePtr;
-  int c = source.Getc();
-  if ((lFFoundFlag_ && c == '\r') || (cRFoundFlag_ && c == '\n')) c = source.Getc();
+  int c = ReadPageCharacter();
+  if ((lFFoundFlag_ && c == '\r') || (cRFoundFlag_ && c == '\n')) c = ReadPageCharacter();
   lFFoundFlag_ = cRFoundFlag_ = false;
   return c;
 }
@@ -63,6 +81,10 @@ void Tokenizer::GetTokenString(int theFirstCharacter) {
   for (;;) {
     n += source.ReadRun(stringBuffer_ + n, kRunLimit - n, kRunStops.table);
     c = source.Getc();
+    if (c == '\0') {
+      LeaveOutZeroByte();  // the run goes on as if it were not there
+      continue;
+    }
     if (EndsRun(c) || n >= kRunLimit) break;
     stringBuffer_[n++] = static_cast<char>(c);
   }
@@ -215,6 +237,37 @@ bool Tokenizer::ReadNonWhiteSpaceCharacter(char& theCharacter) {
   }
   theCharacter = c == InputFile::kEOF ? '\0' : static_cast<char>(c);
   return c == InputFile::kEOF;
+}
+
+namespace {
+
+struct ByteOrderMark {
+  unsigned char bytes[4];
+  std::size_t length;
+  const char* encoding;
+};
+
+// The four-byte marks first: the UTF-32 little-endian one begins with the
+// UTF-16 little-endian one.
+constexpr ByteOrderMark kWideByteOrderMarks[] = {
+    {{0x00, 0x00, 0xFE, 0xFF}, 4, "UTF-32 (big-endian)"},
+    {{0xFF, 0xFE, 0x00, 0x00}, 4, "UTF-32 (little-endian)"},
+    {{0xFE, 0xFF}, 2, "UTF-16 (big-endian)"},
+    {{0xFF, 0xFE}, 2, "UTF-16 (little-endian)"},
+};
+
+}  // namespace
+
+Result CheckPageEncoding(Run& run) {
+  unsigned char start[4] = {};
+  const std::size_t n = run.source.sourceFilePtr->PeekStart(start, sizeof start);
+  for (const ByteOrderMark& mark : kWideByteOrderMarks) {
+    if (n >= mark.length && std::memcmp(start, mark.bytes, mark.length) == 0) {
+      PrintErr(run, "the page is in %s, which cannot be converted: save it as UTF-8 or Latin-1\n", mark.encoding);
+      return Result::Failed;
+    }
+  }
+  return Result::Ok;
 }
 
 }  // namespace tagsmith

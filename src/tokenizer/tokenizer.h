@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/result.h"
 #include "common/run.h"
 #include "tokenizer/tokens.h"
 
@@ -79,7 +80,8 @@ inline constexpr std::size_t kRunLimit = 233;
 inline constexpr struct RunStops {
   bool table[256] = {};
   constexpr RunStops() {
-    for (unsigned char c : {' ', '\t', '\r', '\n', '<', '>'}) table[c] = true;
+    // A zero byte ends a run too, as the tokenizer leaves it out.
+    for (unsigned char c : {' ', '\t', '\r', '\n', '<', '>', '\0'}) table[c] = true;
   }
 } kRunStops;
 
@@ -113,13 +115,23 @@ class Tokenizer {
   void GetTokenString(int theFirstCharacter);
   eTokenCode GetTagToken(eDetectSet theDetectSet, const TokenizerModes& modes) const;
   int ReadPastCountedLineEnd();
+  int ReadPageCharacter();
+  // A zero byte cannot be held in a zero-terminated item: it is dropped with
+  // a warning, once for each line that has any.
+  void LeaveOutZeroByte();
 
   Run& run_;
   char stringBuffer_[kRunLimit + 2] = {};
   std::size_t stringLength_ = 0;
   bool lFFoundFlag_ = false;
   bool cRFoundFlag_ = false;
+  int zeroByteLineNumber_ = 0;  // the line last warned about
 };
+
+// A page that starts with the byte order mark of UTF-16 or UTF-32 is
+// refused with a message that names its encoding: read byte by byte it would
+// turn into a few bytes of garbage. Checked before anything is read.
+Result CheckPageEncoding(Run& run);
 
 template <typename Collector>
 eTokenCode Tokenizer::GetTokenCollecting(eDetectSet theDetectSet, const TokenizerModes& modes, char& theTokenValue,
@@ -128,7 +140,58 @@ eTokenCode Tokenizer::GetTokenCollecting(eDetectSet theDetectSet, const Tokenize
   for (;;) {
     const unsigned char* in = nullptr;
     bool stopFlag = false;
-    if (source.Buffered(in) < kRunLimit + 2) {
+    // While the buffer holds any run and the character after it, the token
+    // is read straight from it, as GetToken would read it.
+    bool fromBufferFlag = source.Buffered(in) >= kRunLimit + 2;
+    if (fromBufferFlag) {
+      const unsigned char c = in[0];
+      if (c == '\0') {
+        source.Skip(1);
+        LeaveOutZeroByte();
+        continue;
+      }
+      if ((lFFoundFlag_ && c == '\r') || (cRFoundFlag_ && c == '\n')) {
+        source.Skip(1);  // completes a line end already counted
+        lFFoundFlag_ = cRFoundFlag_ = false;
+        continue;
+      }
+      lFFoundFlag_ = cRFoundFlag_ = false;
+      if (c == ' ' || c == '\t') {
+        source.Skip(1);
+        theTokenValue = static_cast<char>(c);
+        stopFlag = collector.WhiteSpace(theTokenValue);
+      } else if (c == '\n' || c == '\r') {
+        source.Skip(1);
+        (c == '\n' ? lFFoundFlag_ : cRFoundFlag_) = true;
+        theTokenValue = '\n';
+        ++run_.source.sourceLineNumber;
+        stopFlag = collector.LineEnd();
+      } else {
+        std::size_t n = 1;
+        while (n < kRunLimit && !kRunStops.table[in[n]]) ++n;
+        if (in[n] == '\0') {
+          // The run goes on after the zero byte, which GetToken leaves out.
+          fromBufferFlag = false;
+        } else {
+          if (in[n] == '>') ++n;
+          if (c == '<' || c == '-') {
+            // Perhaps a tag: the run goes through the string buffer.
+            std::memcpy(stringBuffer_, in, n);
+            stringBuffer_[n] = '\0';
+            stringLength_ = n;
+            source.Skip(n);
+            const eTokenCode code = GetTagToken(theDetectSet, modes);
+            if (code != eTokenCode_String) return code;
+            stopFlag = collector.Run(StringBuffer());
+          } else {
+            // No tag: the collector reads the run where it stands.
+            source.Skip(n);
+            stopFlag = collector.Run(std::string_view(reinterpret_cast<const char*>(in), n));
+          }
+        }
+      }
+    }
+    if (!fromBufferFlag) {
       // Near the end of the buffer or of the file: one token as GetToken reads it.
       const eTokenCode code = GetToken(theDetectSet, modes, theTokenValue);
       switch (code) {
@@ -136,46 +199,6 @@ eTokenCode Tokenizer::GetTokenCollecting(eDetectSet theDetectSet, const Tokenize
         case eTokenCode_EOL: stopFlag = collector.LineEnd(); break;
         case eTokenCode_String: stopFlag = collector.Run(StringBuffer()); break;
         default: return code;
-      }
-      if (stopFlag) return eTokenCode_EndOfList;
-      continue;
-    }
-    // The buffer holds any run and the character after it: the token is
-    // read straight from it, as GetToken would read it.
-    const unsigned char c = in[0];
-    if ((lFFoundFlag_ && c == '\r') || (cRFoundFlag_ && c == '\n')) {
-      source.Skip(1);  // completes a line end already counted
-      lFFoundFlag_ = cRFoundFlag_ = false;
-      continue;
-    }
-    lFFoundFlag_ = cRFoundFlag_ = false;
-    if (c == ' ' || c == '\t') {
-      source.Skip(1);
-      theTokenValue = static_cast<char>(c);
-      stopFlag = collector.WhiteSpace(theTokenValue);
-    } else if (c == '\n' || c == '\r') {
-      source.Skip(1);
-      (c == '\n' ? lFFoundFlag_ : cRFoundFlag_) = true;
-      theTokenValue = '\n';
-      ++run_.source.sourceLineNumber;
-      stopFlag = collector.LineEnd();
-    } else {
-      std::size_t n = 1;
-      while (n < kRunLimit && !kRunStops.table[in[n]]) ++n;
-      if (in[n] == '>') ++n;
-      if (c == '<' || c == '-') {
-        // Perhaps a tag: the run goes through the string buffer.
-        std::memcpy(stringBuffer_, in, n);
-        stringBuffer_[n] = '\0';
-        stringLength_ = n;
-        source.Skip(n);
-        const eTokenCode code = GetTagToken(theDetectSet, modes);
-        if (code != eTokenCode_String) return code;
-        stopFlag = collector.Run(StringBuffer());
-      } else {
-        // No tag: the collector reads the run where it stands.
-        source.Skip(n);
-        stopFlag = collector.Run(std::string_view(reinterpret_cast<const char*>(in), n));
       }
     }
     if (stopFlag) return eTokenCode_EndOfList;

@@ -7,6 +7,7 @@
 
 #include "common/platform.h"
 #include "driver/driver.h"
+#include "driver/recording_platform.h"
 
 namespace tagsmith {
 namespace {
@@ -42,16 +43,18 @@ std::string Page(int n) {
   return text + "</BODY></HTML>\n";
 }
 
-// Pages p0.htm ... p<n-1>.htm and a raw object beside each, listed in
-// list.bat; the cases change the site from there.
+// Pages p0.htm ... p<n-1>.htm and an image g0.gif ... beside each (of a
+// name of its own: two sources may not write one file), listed in list.bat;
+// the cases change the site from there.
 Site Pages(int n) {
   Site site;
   std::string batch;
   for (int i = 0; i < n; ++i) {
     const std::string name = "p" + std::to_string(i);
     site.files[name + ".htm"] = Page(i);
-    site.files[name + ".gif"] = "GIF89a" + std::to_string(i);
-    batch += name + ".htm\n" + name + ".gif\n";
+    const std::string image = "g" + std::to_string(i) + ".gif";
+    site.files[image] = "GIF89a" + std::to_string(i);
+    batch += name + ".htm\n" + image + "\n";
   }
   site.files["list.bat"] = batch;
   site.files["WvUsrDct.txt"] = "";
@@ -99,7 +102,7 @@ TEST(ConvertAhead, SameAsConvertingInTurn) {
   }
   {
     Site site = Pages(16);
-    site.files.erase("p7.gif");
+    site.files.erase("g7.gif");
     cases.push_back({"a listed file is missing", site});
   }
   {
@@ -120,8 +123,11 @@ TEST(ConvertAhead, SameAsConvertingInTurn) {
   }
   {
     Site site = Pages(8);
-    site.files["list.bat"] += "sub/*.*\nmore.bat\n\np3.htm\n";
-    site.files["more.bat"] = "p1.gif\nPages\np2.htm\n";
+    site.files["list.bat"] += "sub/*.*\nmore.bat\n\nq3.htm\n";
+    site.files["more.bat"] = "q1.gif\nPages\nq2.htm\n";
+    site.files["q1.gif"] = "GIF";
+    site.files["q2.htm"] = Page(2);
+    site.files["q3.htm"] = Page(3);
     site.files["Pages.htm"] = Page(3);
     site.files["sub/a.htm"] = Page(4);
     site.files["sub/b.css"] = "P { color: red }\n";
@@ -134,6 +140,26 @@ TEST(ConvertAhead, SameAsConvertingInTurn) {
     site.files["WvUsrDct.htm"] = Page(2);
     site.files["list.bat"] = "p1.htm\nWvUsrDct.htm\np2.htm\n";
     cases.push_back({"a page whose file is also the dictionary's", site});
+  }
+  {
+    Site site = Pages(8);
+    site.files["p3.png"] = "PNG";
+    site.files["list.bat"] += "p3.png\np7.htm\n";
+    cases.push_back({"a source whose output file an earlier one wrote", site});
+  }
+  {
+    Site site = Pages(8);
+    site.files["sub/p5.htm"] = Page(5);
+    site.files["list.bat"] += "sub/p5.htm\n";
+    cases.push_back({"an object name that an earlier source was given", site});
+  }
+  {
+    // The stale error files go; a page with a warning writes its own again.
+    Site site = Pages(8);
+    site.files["p2.err"] = "stale";
+    site.files["p4.err"] = "stale";
+    site.files["p4.htm"] = std::string("zero\0byte\n", 10);
+    cases.push_back({"stale error files", site});
   }
   {
     Site site = Pages(8);
@@ -192,6 +218,23 @@ TEST(ConvertAhead, ReadsEachSourceAndTheDictionaryOnce) {
     }
     EXPECT_EQ(p.readOpenings["WvUsrDct.txt"], 1) << "jobs " << jobs;
   }
+}
+
+// A conversion removes its source's stale error file before it opens any
+// file; replayed, the removal must still come first, or it would take away
+// the error file the conversion wrote anew.
+TEST(Replay, RemovalsBeforeTheFirstOpenComeFirst) {
+  MemoryPlatform p;
+  p.files["x.err"] = "stale";
+  Settings settings;
+  tagsmith::Run run(p, settings);
+  Recording recording;
+  recording.files = {{"x.err", "new"}};
+  recording.ops = {{Recording::OpKind::Remove, 0, "x.err"},
+                   {Recording::OpKind::Open, 0, {}},
+                   {Recording::OpKind::Close, 0, {}}};
+  ASSERT_EQ(Replay(run, recording), ReplayResult::Replayed);
+  EXPECT_EQ(p.files["x.err"], "new");
 }
 
 }  // namespace

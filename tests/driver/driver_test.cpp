@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
 #include <set>
 #include <string>
 
@@ -55,7 +60,8 @@ TEST(Settings, ValuesFromFileAndSwitches) {
             "Replacing tablength -- old = \"8\", new = \"2\"\n");
 }
 
-TEST(Driver, ObjectListHoldsFiveHundredNames) {
+// The list holds 500 names for each unit of the buffer size multiplier.
+TEST(Driver, ObjectListHoldsFiveHundredNamesForEachUnitOfTheMultiplier) {
   MemoryPlatform p;
   std::string batch;
   for (int i = 1; i <= 501; ++i) {
@@ -64,6 +70,8 @@ TEST(Driver, ObjectListHoldsFiveHundredNames) {
     batch += name + "\n";
   }
   p.files["all.bat"] = batch;
+  MemoryPlatform larger;
+  larger.files = p.files;
   EXPECT_EQ(Main(p, {"all.bat"}), 1);
   EXPECT_NE(p.stdoutText.find("Converting f501.gif\nError on line 1:  too many objects in batch job\n"),
             std::string::npos);
@@ -72,6 +80,81 @@ TEST(Driver, ObjectListHoldsFiveHundredNames) {
             "/* Created with Tagsmith version 4.04 on Thu Jan  1 00:00:00 1970 */\n\n"
             "Error in f501.gif on line 1:  too many objects in batch job\n");
   EXPECT_EQ(p.files.count("WvPages.c"), 0u);
+
+  EXPECT_EQ(Main(larger, {"-BUFFERSIZEMULTIPLIER", "2", "all.bat"}), 0);
+  EXPECT_NE(larger.files["WvPages.c"].find("\t&Pgf501,\n"), std::string::npos);
+}
+
+// The files the run writes for itself are no source's to write.
+TEST(Driver, SourcesDoNotWriteTheRunsOwnFiles) {
+  struct Case {
+    const char* list;
+    const char* message;
+  } cases[] = {
+      {"WvUsrDct.gif\n", "Can't convert \"WvUsrDct.gif\": its output file WvUsrDct.c is also written by the user dictionary\n"},
+      {"WvPages.gif\n", "Can't convert \"WvPages.gif\": its output file WvPages.c is also written by the master object list\n"},
+      // Two spellings of one file are one file.
+      {"a.gif\nsub/../a.png\n", "Can't convert \"sub/../a.png\": its output file sub/../a.c is also written by \"a.gif\"\n"},
+      {"a.gif\n./a.gif\n", "Can't convert \"./a.gif\": its output file ./a.c is also written by \"a.gif\"\n"},
+  };
+  for (const Case& c : cases) {
+    MemoryPlatform p;
+    // The memory platform keeps paths as they are spelled.
+    for (const char* name : {"WvUsrDct.gif", "WvPages.gif", "a.gif", "sub/../a.png"}) p.files[name] = "G";
+    p.files["list.bat"] = c.list;
+    EXPECT_EQ(Main(p, {"list.bat"}), 1) << c.list;
+    EXPECT_NE(p.stdoutText.find(c.message), std::string::npos) << p.stdoutText;
+  }
+}
+
+// A real directory tree: a link that loops back, a second link to a
+// directory, a link to nothing and a pipe, which would block the run.
+TEST(Driver, ScanEntersNoDirectoryTwiceAndOpensNoPipe) {
+  char pattern[] = "/tmp/tagsmith_scan_XXXXXX";
+  ASSERT_NE(::mkdtemp(pattern), nullptr);
+  const std::string top = pattern;
+  const std::string site = top + "/site";
+  ASSERT_EQ(::mkdir(site.c_str(), 0777), 0);
+  ASSERT_EQ(::mkdir((site + "/sub").c_str(), 0777), 0);
+  for (const std::string name : {"/a.gif", "/sub/b.gif"}) {
+    FILE* f = std::fopen((site + name).c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fputs("G", f);
+    std::fclose(f);
+  }
+  ASSERT_EQ(::symlink(".", (site + "/loop").c_str()), 0);
+  ASSERT_EQ(::symlink("..", (site + "/sub/up").c_str()), 0);
+  ASSERT_EQ(::symlink("sub", (site + "/again").c_str()), 0);
+  ASSERT_EQ(::symlink("missing.gif", (site + "/gone.gif").c_str()), 0);
+  ASSERT_EQ(::mkfifo((site + "/pipe.gif").c_str(), 0666), 0);
+
+  // The machine, with standard output kept in memory.
+  struct ConsoleInMemory final : Platform {
+    PosixPlatform posix;
+    MemoryPlatform memory;
+    std::unique_ptr<ByteSource> OpenRead(const std::string& path) override { return posix.OpenRead(path); }
+    std::unique_ptr<ByteSink> OpenWrite(const std::string& path) override { return posix.OpenWrite(path); }
+    bool Remove(const std::string& path) override { return posix.Remove(path); }
+    bool ListDirectory(const std::string& directory, std::vector<DirEntry>& entries) override {
+      return posix.ListDirectory(directory, entries);
+    }
+    std::string DirectoryIdentity(const std::string& directory) override { return posix.DirectoryIdentity(directory); }
+    std::string HeaderTimeText() override { return memory.HeaderTimeText(); }
+    ByteSink& Stdout() override { return memory.Stdout(); }
+    int ReadStdinChar() override { return -1; }
+  } platform;
+  EXPECT_EQ(Main(platform, {site + "/*.*"}), 0);
+  const std::string& out = platform.memory.stdoutText;
+  EXPECT_NE(out.find("Converting " + site + "/a.gif\n"), std::string::npos) << out;
+  // "again" comes before "sub": the directory is scanned under that name.
+  EXPECT_NE(out.find("Converting " + site + "/again/b.gif\n"), std::string::npos) << out;
+  std::size_t conversions = 0;
+  for (std::size_t at = out.find("Converting"); at != std::string::npos; at = out.find("Converting", at + 1)) {
+    ++conversions;
+  }
+  EXPECT_EQ(conversions, 2u) << out;
+
+  std::filesystem::remove_all(top);
 }
 
 TEST(Driver, FailedRunRemovesTheLastVariablesFile) {

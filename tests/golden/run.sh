@@ -3,7 +3,8 @@
 #   input/     the files the run starts with (copied into a fresh temporary directory)
 #   args       the command-line arguments, one per line (optional)
 #   stdin      what standard input holds (optional; empty otherwise)
-#   expected/  stdout, status, and files/ with every file the run created or changed
+#   expected/  stdout, status, files/ with every file the run created or changed,
+#              and removed, the input files the run removed (only when there are any)
 #   compile-only  why the case's generated C cannot link on its own (optional;
 #              read by link.sh)
 # The run uses SOURCE_DATE_EPOCH=0, so header times are fixed. Each case runs
@@ -72,6 +73,12 @@ for name in "${cases[@]}"; do
       fi
     done
     rmdir "$actual/files" 2> /dev/null  # git keeps no empty folders
+    if [ -d "$case_dir/input" ]; then
+      (cd "$case_dir/input" && find . -type f | LC_ALL=C sort) | while IFS= read -r f; do
+        [ -f "$run/$f" ] || echo "${f#./}"
+      done > "$actual/removed"
+      [ -s "$actual/removed" ] || rm "$actual/removed"
+    fi
     if [ $update -eq 1 ]; then
       rm -rf "$case_dir/expected"
       cp -a "$actual" "$case_dir/expected"

@@ -289,6 +289,8 @@ TEST(FormTables, GivenValuesWithLeadInAndScripts) {
   // A script read from the form tag itself is a text item of this page.
   f.ClearPageText();
   form.fJavaScriptPtrProvidedFlag = true;
+  // The same form again, as if in a run of its own: one run names it once.
+  f.run->collected = RunCollection{};
   ASSERT_EQ(WriteFormTables(*f.run, f.page, 1), Result::Ok);
   EXPECT_EQ(f.PageText().find("extern char"), std::string::npos);
 }
@@ -296,7 +298,7 @@ TEST(FormTables, GivenValuesWithLeadInAndScripts) {
 TEST(FormTables, FullObjectListFailsTheForm) {
   PageFixture f;
   f.Open();
-  f.run->collected.objectNames.assign(kMaxObjectNames, "PgOther");
+  f.run->collected.objectNames.assign(MaxObjectNames(f.run->settings), "PgOther");
   f.page.formsInfo[0].fWvDataType = eWvDataTypeForm;
   EXPECT_EQ(WriteFormTables(*f.run, f.page, 0), Result::Failed);
   EXPECT_EQ(f.PageText(), "\n\nstatic wvItem PgIndex_Form_1_Items[] = { \n");

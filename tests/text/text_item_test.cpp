@@ -123,7 +123,8 @@ TEST(TextItem, EscapesAndLineEnds) {
     const char* text;
     const char* lines;
   } cases[] = {
-      {"escapes", 1, false, "say \"hi\" it's\ta\\b\x01", "\t\"say \\\"hi\\\" it\\'s\\ta\\\\b\x01\""},
+      {"escapes", 1, false, "say \"hi\" it's\ta\\b", "\t\"say \\\"hi\\\" it\\'s\\ta\\\\b\""},
+      {"control bytes in octal", 1, false, "\x01\x1b[\x7f", "\t\"\\001\\033[\\177\""},
       {"line end ends the line", 1, false, "one\ntwo", "\t\"one\\n\"\n\t\"two\""},
       {"phrases", 1, false, "<td>Name</td>", "\tC_oTD \"Name\" C_xTD"},
       {"phrases between text", 1, false, "a<br>b", "\t\"a\" C_oBR \"b\""},
@@ -139,6 +140,18 @@ TEST(TextItem, EscapesAndLineEnds) {
     f.Open();
     f.page.wvParseLevel = c.parseLevel;
     EXPECT_EQ(f.Convert(c.text), std::string("static char PgIndex_Item_1[] =\n") + c.lines + ";\n\n") << c.what;
+  }
+}
+
+// The server reads the escape byte as one byte whatever its value, so a
+// printable or control escape byte is written in octal like any other.
+TEST(TextItem, EscapeByteIsAlwaysOctal) {
+  for (const auto& [escapeChar, lines] : {std::pair{27, "\t\"caf\\033\\351!\""}, std::pair{92, "\t\"caf\\134\\351!\""},
+                                          std::pair{65, "\t\"caf\\101\\351!\""}}) {
+    TextFixture f;
+    f.settings.extendedAsciiEscapeChar = escapeChar;
+    f.Open();
+    EXPECT_EQ(f.Convert("caf\xe9!"), std::string("static char PgIndex_Item_1[] =\n") + lines + ";\n\n") << escapeChar;
   }
 }
 

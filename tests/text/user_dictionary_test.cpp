@@ -158,6 +158,40 @@ TEST(UserDictionary, PhraseCodesCountKeywordLines) {
   EXPECT_NE(f.platform.files["WvUsrDct.h"].find("#define P256\t\t\t\t\"\\376\\000\""), std::string::npos);
 }
 
+// The codes run from 0xFF 0x00 down to 0x80 0xFF; one phrase more would
+// need a first byte below 0x80, which the server reads as text.
+TEST(UserDictionary, PhrasesMayNotOutnumberTheCodes) {
+  std::string file;
+  for (int i = 0; i < 32768; ++i) file += "P" + std::to_string(i) + " = \"p\"\n";
+  DictFixture f;
+  f.platform.files["WvUsrDct.txt"] = file;
+  ASSERT_FALSE(f.Load());
+  EXPECT_EQ(f.Entry("P32767")->fPhraseCode[0], 0x80);
+  EXPECT_EQ(f.Entry("P32767")->fPhraseCode[1], 0xFF);
+  EXPECT_EQ(f.platform.stdoutText, "");
+
+  DictFixture g;
+  g.platform.files["WvUsrDct.txt"] = file + "ONE_MORE = \"p\"\n";
+  EXPECT_TRUE(g.Load());
+  EXPECT_EQ(g.platform.stdoutText,
+            "The user dictionary file holds more than 32768 phrases, as many as there are two-byte codes\n");
+  EXPECT_TRUE(g.dict.entries.empty());
+}
+
+// Each phrase names the next one, defined on a later line: every length
+// is still found, however long the chain.
+TEST(UserDictionary, LongChainsOfLaterNamesResolve) {
+  const int n = 5000;
+  std::string file;
+  for (int i = 0; i + 1 < n; ++i) file += "C" + std::to_string(i) + " = C" + std::to_string(i + 1) + " \"x\"\n";
+  file += "C" + std::to_string(n - 1) + " = \"end\"\n";
+  DictFixture f;
+  f.platform.files["WvUsrDct.txt"] = file;
+  ASSERT_FALSE(f.Load());
+  EXPECT_EQ(f.Entry("C0")->fPhaseLength, n - 1 + 3);
+  EXPECT_EQ(f.Entry("C4998")->fPhaseLength, 4);
+}
+
 TEST(UserDictionary, UnresolvablePhrasesStayAtZero) {
   DictFixture f;
   f.platform.files["WvUsrDct.txt"] =

@@ -95,6 +95,7 @@ class TokenizerTest : public ::testing::Test {
     run_ = std::make_unique<tagsmith::Run>(platform_, settings_);
     run_->source.sourceFilePtr = std::make_unique<InputFile>(platform_.OpenRead("page.htm"), false);
     run_->source.sourceLineNumber = 1;
+    run_->dest.errFileNameBuffer = "page.err";
   }
 
   MemoryPlatform platform_;
@@ -185,6 +186,53 @@ TEST_F(TokenizerTest, CollectingReaderSeesWhatGetTokenSees) {
   EXPECT_EQ(CollectedTokens(text, {}, 7), expected);
   TokenizerModes textArea{eParseMode_TextArea, false, false};
   EXPECT_EQ(CollectedTokens(text, textArea), TokensWithLines(text, textArea));
+}
+
+TEST_F(TokenizerTest, ZeroBytesAreLeftOutWithOneWarningPerLine) {
+  const std::string text("a\0b \0\r\0\nc\0\0<!\0-- -->\0", 21);
+  // Left out as if never there: the CR and LF around one still pair.
+  EXPECT_EQ(TokensWithLines(text), "[ab]1_1/2[c]2<5:<!-->2_2<3:-->>2");
+  run_->console.Flush();
+  const std::string warning = "a zero byte cannot stand in page text and is left out\n";
+  EXPECT_EQ(platform_.stdoutText, "Warning on line 1:  " + warning + "Warning on line 2:  " + warning);
+  EXPECT_EQ(CollectedTokens(text), "[ab]1_1/2[c]2<5:<!-->2_2<3:-->>2");
+}
+
+TEST(PageEncoding, WideEncodingsAreRefusedByTheirByteOrderMark) {
+  struct Case {
+    std::string start;
+    const char* encoding;  // null: accepted
+  } cases[] = {
+      {std::string("\xFF\xFE<\0p\0", 6), "UTF-16 (little-endian)"},
+      {std::string("\xFE\xFF\0<", 4), "UTF-16 (big-endian)"},
+      {std::string("\xFF\xFE\0\0<\0\0\0", 8), "UTF-32 (little-endian)"},
+      {std::string("\0\0\xFE\xFF", 4), "UTF-32 (big-endian)"},
+      {"\xFF\xFE", "UTF-16 (little-endian)"},  // the mark alone
+      {"\xEF\xBB\xBF<p>", nullptr},            // UTF-8 is read as it is
+      {"\xFF", nullptr},
+      {"\xFE\xFE", nullptr},
+      {"", nullptr},
+  };
+  for (const Case& c : cases) {
+    MemoryPlatform platform;
+    Settings settings;
+    platform.files["page.htm"] = c.start;
+    tagsmith::Run run(platform, settings);
+    run.dest.errFileNameBuffer = "page.err";
+    run.source.sourceFilePtr = std::make_unique<InputFile>(platform.OpenRead("page.htm"), false);
+    EXPECT_EQ(Failed(CheckPageEncoding(run)), c.encoding != nullptr) << c.encoding;
+    run.console.Flush();
+    if (c.encoding != nullptr) {
+      EXPECT_EQ(platform.stdoutText, std::string("the page is in ") + c.encoding +
+                                         ", which cannot be converted: save it as UTF-8 or Latin-1\n");
+    } else {
+      // Nothing said, and every byte is still read.
+      EXPECT_EQ(platform.stdoutText, "");
+      std::string read;
+      for (int ch; (ch = run.source.sourceFilePtr->Getc()) != InputFile::kEOF;) read += static_cast<char>(ch);
+      EXPECT_EQ(read, c.start);
+    }
+  }
 }
 
 TEST(ModeTerminatingToken, SelectAndTextAreaLists) {

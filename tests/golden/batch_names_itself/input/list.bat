@@ -1,2 +1,1 @@
-a.gif
 list.bat

@@ -13,7 +13,7 @@
 extern wvObjectDescription Pgescapes;
 
 static char Pgescapes_Item_1[] =
-	"Quote \" backslash \\ tab\there question?? bell del nul-free\n"
+	"Quote \" backslash \\ tab\there question?? bell\007 del\177 nul-free\n"
 	"end\n";
 
 

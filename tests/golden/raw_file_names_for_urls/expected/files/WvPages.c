@@ -5,14 +5,14 @@
 #if WebvaneServer
 
 extern wvObjectDescription PgClock;
-extern wvObjectDescription PgClock;
+extern wvObjectDescription PgTicker;
 extern wvObjectDescription PgTick;
 extern wvObjectDescription PgLogo;
 extern wvObjectDescription PgPack;
 
 wvObjectDescriptionPtr gWvObjectList[] = {
 	&PgClock,
-	&PgClock,
+	&PgTicker,
 	&PgTick,
 	&PgLogo,
 	&PgPack,

@@ -7,29 +7,29 @@
 
 
 /* **************************** */
-/* *    Built from "a.gif"    * */
+/* *    Built from "c.htm"    * */
 /* **************************** */
 
-static unsigned char PgItema_1[] = { 
-	0x00, 0x01, 
-	0x41
-};
+extern wvObjectDescription Pgc;
+
+static char Pgc_Item_1[] =
+	"c\n";
 
 
-static wvItem PgItemsa[] = { 
-	{ eWvItemType_DataLengthEncoded, &PgItema_1 }, 
+static wvItem Pgc_Items[] = { 
+	{ eWvItemType_DataZeroTerminated, &Pgc_Item_1 }, 
 	{ eWvItemType_LastItemInList } 
 };
 
 
-wvObjectDescription Pga = {
-	"/Images/a",
-	PgItemsa,
+wvObjectDescription Pgc = {
+	"/c",
+	Pgc_Items,
 	(wvObjectExtensionPtr) 0,
-	1,
+	(Unsigned32) 0,
 	kWvPageAccess_Unprotected,
-	eWvDataTypeImageGif,
-	eWvObjectTypeStatic
+	eWvDataTypeHtml,
+	eWvObjectTypeDynamic
 };
 
 #endif	/* WebvaneServer */

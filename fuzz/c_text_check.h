@@ -1,0 +1,109 @@
+// Checks on generated C text for the fuzz targets: a text item's lines, and a
+// user phrase written into the dictionary table, must be C that the firmware
+// build accepts, whatever bytes the page or the phrase held.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace tagsmith::fuzz {
+
+inline bool IsNameStart(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
+inline bool IsNameChar(char c) { return IsNameStart(c) || (c >= '0' && c <= '9'); }
+inline bool IsOctalDigit(char c) { return c >= '0' && c <= '7'; }
+
+// One string literal at `i`: printable ASCII, a backslash only before one of
+// the escape letters or three octal digits. Advances `i` past it.
+inline bool ReadStringLiteral(std::string_view text, std::size_t& i) {
+  if (i >= text.size() || text[i] != '"') return false;
+  for (++i; i < text.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c < 0x20 || c >= 0x7F) return false;
+    if (c == '"') {
+      ++i;
+      return true;
+    }
+    if (c != '\\') continue;
+    if (++i >= text.size()) return false;
+    const std::string_view letters = "btnvfr\"'\\";
+    if (letters.find(text[i]) != std::string_view::npos) continue;
+    if (i + 2 >= text.size() || !IsOctalDigit(text[i]) || !IsOctalDigit(text[i + 1]) || !IsOctalDigit(text[i + 2])) {
+      return false;
+    }
+    i += 2;
+  }
+  return false;
+}
+
+// A sequence of string literals and macro names, one space at most between
+// two of them, a space where two names meet; nothing before or after.
+inline bool IsLiteralsAndNames(std::string_view text) {
+  std::size_t i = 0;
+  bool lastWasName = false;
+  bool first = true;
+  while (i < text.size()) {
+    bool spaced = false;
+    if (!first && text[i] == ' ') {
+      spaced = true;
+      ++i;
+      if (i >= text.size()) return false;  // nothing may end a line but a piece
+    }
+    if (text[i] == '"') {
+      if (!ReadStringLiteral(text, i)) return false;
+      lastWasName = false;
+    } else if (IsNameStart(text[i])) {
+      if (lastWasName && !spaced) return false;
+      while (i < text.size() && IsNameChar(text[i])) ++i;
+      lastWasName = true;
+    } else {
+      return false;
+    }
+    first = false;
+  }
+  return true;
+}
+
+// Every text item in a generated page file: a head line ending in "[] =",
+// then lines that start with a tab, the last one ending in ";".
+inline bool TextItemsAreWellFormed(const std::string& file) {
+  bool inItem = false;
+  std::size_t start = 0;
+  while (start < file.size()) {
+    std::size_t end = file.find('\n', start);
+    if (end == std::string::npos) end = file.size();
+    std::string_view line(file.data() + start, end - start);
+    start = end + 1;
+    if (!inItem) {
+      inItem = line.size() >= 4 && line.substr(line.size() - 4) == "[] =";
+      continue;
+    }
+    if (line.empty() || line[0] != '\t') return false;
+    line.remove_prefix(1);
+    if (!line.empty() && line.back() == ';') {
+      line.remove_suffix(1);
+      inItem = false;
+    }
+    if (!IsLiteralsAndNames(line)) return false;
+  }
+  return true;
+}
+
+// The phrases of the dictionary table: each line "\t/* codes -- NAME\t*/ "
+// followed by the phrase and ",".
+inline bool PhraseTableIsWellFormed(const std::string& file) {
+  std::size_t start = 0;
+  while (start < file.size()) {
+    std::size_t end = file.find('\n', start);
+    if (end == std::string::npos) end = file.size();
+    std::string_view line(file.data() + start, end - start);
+    start = end + 1;
+    if (line.substr(0, 4) != "\t/* ") continue;
+    const std::size_t close = line.find("*/ ");
+    if (close == std::string_view::npos || line.back() != ',') return false;
+    if (!IsLiteralsAndNames(line.substr(close + 3, line.size() - close - 4))) return false;
+  }
+  return true;
+}
+
+}  // namespace tagsmith::fuzz

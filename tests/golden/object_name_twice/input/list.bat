@@ -1,0 +1,2 @@
+a/x.htm
+b/x.htm

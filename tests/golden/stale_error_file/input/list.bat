@@ -1,0 +1,3 @@
+a.htm
+b.htm
+c.htm
