@@ -8,7 +8,9 @@
 # switch and whose input holds no TsSetUp.txt. Of such a case, every source
 # named by a "Converting" line of its expected stdout that has a page
 # extension is taken. Each case's input is copied into a folder of its own,
-# and the batch names the pages there in case order. A page's folder gets the
+# and the batch names the pages there in case order; a page whose base name
+# an earlier page has is left out, since one run gives every object its own
+# name. A page's folder gets the
 # case's user dictionary when it has none of its own (the run reads the first
 # dictionary it finds).
 #
@@ -29,6 +31,7 @@ trap 'rm -rf "$work"' EXIT
 site="$work/site"
 mkdir -p "$site"
 pages=0
+declare -A taken
 for case_dir in "$here"/*/; do
   case_dir=${case_dir%/}
   name=$(basename "$case_dir")
@@ -38,6 +41,9 @@ for case_dir in "$here"/*/; do
   listed=0
   while IFS= read -r page; do
     page=${page%$'\r'}
+    base=$(basename "$page"); base=${base%.*}
+    [ -n "${taken[$base]+x}" ] && continue
+    taken[$base]=1
     if [ $listed -eq 0 ]; then
       cp -a "$case_dir/input" "$site/$name"
       listed=1
