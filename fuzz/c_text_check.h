@@ -9,7 +9,9 @@
 
 namespace tagsmith::fuzz {
 
-inline bool IsNameStart(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
+inline bool IsNameStart(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+}
 inline bool IsNameChar(char c) { return IsNameStart(c) || (c >= '0' && c <= '9'); }
 inline bool IsOctalDigit(char c) { return c >= '0' && c <= '7'; }
 
@@ -28,7 +30,8 @@ inline bool ReadStringLiteral(std::string_view text, std::size_t& i) {
     if (++i >= text.size()) return false;
     const std::string_view letters = "btnvfr\"'\\";
     if (letters.find(text[i]) != std::string_view::npos) continue;
-    if (i + 2 >= text.size() || !IsOctalDigit(text[i]) || !IsOctalDigit(text[i + 1]) || !IsOctalDigit(text[i + 2])) {
+    if (i + 2 >= text.size() || !IsOctalDigit(text[i]) || !IsOctalDigit(text[i + 1]) ||
+        !IsOctalDigit(text[i + 2])) {
       return false;
     }
     i += 2;

@@ -12,7 +12,8 @@
 #include "driver/driver.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const char* const kNames[] = {"a.gif", "p/b.htm", "c.txt", "p/q/d.class", "e.css", "f.jar", "g.var"};
+  static const char* const kNames[] = {"a.gif", "p/b.htm", "c.txt", "p/q/d.class",
+                                       "e.css", "f.jar",   "g.var"};
   std::vector<std::string> pieces(1);
   for (size_t i = 0; i < size; ++i) {
     if (data[i] == 0) {
@@ -31,7 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   tagsmith::RunOptions options;
   options.jobs = 3;
   const int aheadStatus = tagsmith::Main(ahead, {"list.bat"}, options);
-  if (aheadStatus != inTurnStatus || ahead.stdoutText != inTurn.stdoutText || ahead.files != inTurn.files) {
+  if (aheadStatus != inTurnStatus || ahead.stdoutText != inTurn.stdoutText ||
+      ahead.files != inTurn.files) {
     __builtin_trap();
   }
   return 0;

@@ -14,10 +14,12 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const char* const kNames[] = {"page.htm", "style.css", "doc.pdf", "vars.var"};
   unsigned char options = size > 0 ? data[0] : 0;
-  std::string page(reinterpret_cast<const char*>(data) + (size > 0 ? 1 : 0), size > 0 ? size - 1 : 0);
+  std::string page(reinterpret_cast<const char*>(data) + (size > 0 ? 1 : 0),
+                   size > 0 ? size - 1 : 0);
 
   tagsmith::MemoryPlatform platform;
-  platform.files["WvUsrDct.txt"] = "ROW = C_oTR C_oTD \"a\"\nCELL = \"b\" C_xTD\nCTL = \"\\001\\177\"\n";
+  platform.files["WvUsrDct.txt"] =
+      "ROW = C_oTR C_oTD \"a\"\nCELL = \"b\" C_xTD\nCTL = \"\\001\\177\"\n";
   std::vector<std::string> args = {"-BUFFERSIZEMULTIPLIER", "3"};
   if (options & 4) args.push_back("-MINIMIZEWHITESPACE");
   if (options & 8) args.push_back("-IGNOREWHITESPACEAFTEREOL");
@@ -27,7 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Script attributes in tags, macro names for numbers, and an escape byte
   // that is a control character.
   if (options & 128) {
-    args.insert(args.end(), {"-USEJAVASCRIPT", "-ALLOWMACRONAMEFORNUMBERS", "-EXTENDEDASCIIESCAPECHAR", "27"});
+    args.insert(args.end(),
+                {"-USEJAVASCRIPT", "-ALLOWMACRONAMEFORNUMBERS", "-EXTENDEDASCIIESCAPECHAR", "27"});
   }
   std::string name = kNames[options & 3];
   platform.files[name] = page;

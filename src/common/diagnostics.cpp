@@ -12,7 +12,8 @@ namespace {
 // The error file is created with the first message of a source; when it
 // cannot be, messages reach the console only and the next one tries again.
 OutputFile* ErrFile(Run& run) {
-  if (!run.dest.errFilePtr) run.dest.errFilePtr = OpenOutputFile(run, run.dest.errFileNameBuffer, true, false);
+  if (!run.dest.errFilePtr)
+    run.dest.errFilePtr = OpenOutputFile(run, run.dest.errFileNameBuffer, true, false);
   return run.dest.errFilePtr.get();
 }
 
@@ -54,7 +55,8 @@ void BeginGnuMessage(Run& run, const char* kind, int line) {
 void WriteGnuLines(Run& run, bool all) {
   std::string out;
   std::size_t start = 0;
-  for (std::size_t end; (end = run.gnuText.find('\n', start)) != std::string::npos; start = end + 1) {
+  for (std::size_t end; (end = run.gnuText.find('\n', start)) != std::string::npos;
+       start = end + 1) {
     out += run.gnuLocation;
     out.append(run.gnuText, start, end + 1 - start);
   }
@@ -116,7 +118,8 @@ int PrintErr(Run& run, const char* format, ...) {
 int PrintLineErr(Run& run, unsigned char theErrorFlag, const char* format, ...) {
   OutputFile* errFile = ErrFile(run);
   // An unfinished gnu message ends where the next message begins.
-  if (run.messageStyle.gnu) BeginGnuMessage(run, theErrorFlag ? "error" : "warning", run.source.sourceLineNumber);
+  if (run.messageStyle.gnu)
+    BeginGnuMessage(run, theErrorFlag ? "error" : "warning", run.source.sourceLineNumber);
   const char* kind = theErrorFlag ? "Error" : "Warning";
   ConsolePrintf(run, "%s on line %d:  ", kind, run.source.sourceLineNumber);
   Fprintf(errFile, "%s in %s on line %d:  ", kind, run.source.sourceFileNameBuffer.c_str(),
@@ -139,7 +142,8 @@ namespace tagsmith {
 Result CheckBufferSizeMultiplier(Run& run) {
   int m = run.settings.bufferSizeMultiplier;
   if (m >= 1 && m <= kMaxBufferSizeMultiplier) return Result::Ok;
-  PrintErr(run, "the buffer size multiplier (\"BufferSizeMultiplier\") must be from 1 to %d, not %d\n",
+  PrintErr(run,
+           "the buffer size multiplier (\"BufferSizeMultiplier\") must be from 1 to %d, not %d\n",
            kMaxBufferSizeMultiplier, m);
   return Result::Failed;
 }

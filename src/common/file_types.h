@@ -5,8 +5,8 @@
 namespace tagsmith {
 
 struct FileType {
-  const char* fSuffixPtr;       // with its ".", lower case; null ends a table
-  const char* fWvDataTypePtr;   // null for variable access structures files
+  const char* fSuffixPtr;      // with its ".", lower case; null ends a table
+  const char* fWvDataTypePtr;  // null for variable access structures files
 };
 
 inline constexpr FileType gRawFileTypes[] = {

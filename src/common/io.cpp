@@ -13,7 +13,9 @@ constexpr std::size_t kOutputBufferSize = 256 * 1024;
 }  // namespace
 
 InputFile::InputFile(std::unique_ptr<ByteSource> source, bool textMode)
-    : source_(std::move(source)), textMode_(textMode), buffer_(new unsigned char[kInputBufferSize]) {}
+    : source_(std::move(source)),
+      textMode_(textMode),
+      buffer_(new unsigned char[kInputBufferSize]) {}
 
 // The byte before pos_ is always the last one read, even across a refill
 // (it is kept at the front of the buffer), so one character can be pushed
@@ -102,8 +104,10 @@ std::size_t InputFile::Read(void* buffer, std::size_t size) {
   return done;
 }
 
-OutputFile::OutputFile(std::unique_ptr<ByteSink> sink, std::string name, std::unique_ptr<char[]> buffer)
-    : sink_(std::move(sink)), name_(std::move(name)),
+OutputFile::OutputFile(std::unique_ptr<ByteSink> sink, std::string name,
+                       std::unique_ptr<char[]> buffer)
+    : sink_(std::move(sink)),
+      name_(std::move(name)),
       buffer_(buffer ? std::move(buffer) : std::unique_ptr<char[]>(new char[kOutputBufferSize])),
       capacity_(kOutputBufferSize) {}
 

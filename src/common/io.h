@@ -87,7 +87,8 @@ class InputFile {
 class OutputFile {
  public:
   // A buffer, when given, is one that TakeBuffer gave up earlier.
-  OutputFile(std::unique_ptr<ByteSink> sink, std::string name, std::unique_ptr<char[]> buffer = nullptr);
+  OutputFile(std::unique_ptr<ByteSink> sink, std::string name,
+             std::unique_ptr<char[]> buffer = nullptr);
   ~OutputFile();
   OutputFile(const OutputFile&) = delete;
   OutputFile& operator=(const OutputFile&) = delete;

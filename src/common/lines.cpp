@@ -41,7 +41,9 @@ unsigned char CondenseEscapeSequence(const std::string& text, std::size_t& pos) 
 
 namespace {
 
-bool IsLineWhiteSpace(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r'; }
+bool IsLineWhiteSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r';
+}
 bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 }  // namespace
@@ -83,7 +85,8 @@ ParseLineResult ParseLine(const std::string& line, std::string& keyword, CharEnt
         result = ParseLineResult_MissingOrIllegalValue;
         break;
       }
-      value.push_back({e, static_cast<unsigned char>(quoted ? eCharFlag_QuotedText : eCharFlag_None)});
+      value.push_back(
+          {e, static_cast<unsigned char>(quoted ? eCharFlag_QuotedText : eCharFlag_None)});
       continue;
     }
     if (!quoted && c == '/') {

@@ -16,7 +16,8 @@ std::unique_ptr<OutputFile> OpenOutputFile(Run& run, const std::string& theDesti
     buffer = std::move(run.storage.outputBuffers.back());
     run.storage.outputBuffers.pop_back();
   }
-  auto file = std::make_unique<OutputFile>(std::move(sink), theDestinationFileNamePtr, std::move(buffer));
+  auto file =
+      std::make_unique<OutputFile>(std::move(sink), theDestinationFileNamePtr, std::move(buffer));
   if (theTextFileFlag) WriteFileHeader(run, file.get(), includeFlag);
   return file;
 }
@@ -35,7 +36,8 @@ void CloseDestinationFile(Run& run, std::unique_ptr<OutputFile>& theFilePtr, boo
     ConsolePrintf(run, "Can't write %s completely.\n", theFilePtr->Name().c_str());
     run.writeFailedFlag = true;
   }
-  if (std::unique_ptr<char[]> buffer = theFilePtr->TakeBuffer()) run.storage.outputBuffers.push_back(std::move(buffer));
+  if (std::unique_ptr<char[]> buffer = theFilePtr->TakeBuffer())
+    run.storage.outputBuffers.push_back(std::move(buffer));
   theFilePtr.reset();
 }
 
@@ -52,8 +54,10 @@ Result StoreObjectName(Run& run, const std::string& name) {
   }
   const std::string& source = run.source.sourceFileNameBuffer;
   if (auto [it, added] = run.collected.objectNameSources.try_emplace(name, source); !added) {
-    PrintLineErr(run, 1, "the object name \"%s\" of \"%s\" is already taken by \"%s\" -- rename one of them\n",
-                 name.c_str(), source.c_str(), it->second.c_str());
+    PrintLineErr(
+        run, 1,
+        "the object name \"%s\" of \"%s\" is already taken by \"%s\" -- rename one of them\n",
+        name.c_str(), source.c_str(), it->second.c_str());
     return Result::Failed;
   }
   run.collected.objectNames.push_back(name);

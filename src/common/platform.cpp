@@ -1,7 +1,5 @@
 #include "common/platform.h"
 
-#include "common/text.h"
-
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -13,6 +11,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+
+#include "common/text.h"
 
 namespace tagsmith {
 
@@ -259,7 +259,8 @@ std::string Normalize(const std::string& path) {
 
 }  // namespace
 
-MemoryPlatform::MemoryPlatform() : stdout_(new StringSink(&stdoutText)), stderr_(new StringSink(&stderrText)) {}
+MemoryPlatform::MemoryPlatform()
+    : stdout_(new StringSink(&stdoutText)), stderr_(new StringSink(&stderrText)) {}
 MemoryPlatform::~MemoryPlatform() = default;
 
 std::unique_ptr<ByteSource> MemoryPlatform::OpenRead(const std::string& path) {

@@ -96,7 +96,7 @@ class MemoryPlatform final : public Platform {
   MemoryPlatform();
   ~MemoryPlatform() override;
   std::map<std::string, std::string> files;
-  std::set<std::string> unwritable;  // paths that cannot be opened for writing
+  std::set<std::string> unwritable;     // paths that cannot be opened for writing
   std::set<std::string> failingWrites;  // paths that open, but take no bytes
   std::string stdinText;
   std::string stdoutText;

@@ -11,7 +11,7 @@
 
 namespace tagsmith {
 
-enum class [[nodiscard]] Result : unsigned char { Ok, Failed };
+enum class [[nodiscard]] Result : unsigned char{Ok, Failed};
 
 constexpr bool Failed(Result r) { return r != Result::Ok; }
 constexpr Result FailedIf(bool failed) { return failed ? Result::Failed : Result::Ok; }
@@ -19,7 +19,7 @@ constexpr Result FailedIf(bool failed) { return failed ? Result::Failed : Result
 }  // namespace tagsmith
 
 // Passes a failure up to the caller; see note [failure results].
-#define RETURN_IF_FAILED(expr)                              \
-  do {                                                      \
+#define RETURN_IF_FAILED(expr)                                       \
+  do {                                                               \
     if (::tagsmith::Failed(expr)) return ::tagsmith::Result::Failed; \
   } while (0)

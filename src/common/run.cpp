@@ -21,7 +21,8 @@ class BorrowedSink final : public ByteSink {
 }  // namespace
 
 Run::Run(Platform& thePlatform, const Settings& theSettings)
-    : platform(thePlatform), settings(theSettings),
+    : platform(thePlatform),
+      settings(theSettings),
       console(std::make_unique<BorrowedSink>(thePlatform.Stdout()), "standard output") {}
 
 Run::~Run() { console.Flush(); }
@@ -29,7 +30,8 @@ Run::~Run() { console.Flush(); }
 std::size_t MaxObjectNames(const Settings& settings) {
   // A multiplier below 1 is refused where a page sizes its lists by it; the
   // list still holds what one unit gives.
-  return kObjectNamesPerMultiplier * static_cast<std::size_t>(std::max(1, settings.bufferSizeMultiplier));
+  return kObjectNamesPerMultiplier *
+         static_cast<std::size_t>(std::max(1, settings.bufferSizeMultiplier));
 }
 
 int ConsolePrintf(Run& run, const char* format, ...) {

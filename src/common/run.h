@@ -18,7 +18,7 @@
 namespace tagsmith {
 
 inline constexpr const char* kVersionString = "4.04";
-inline constexpr std::size_t kPathNameLimit = 214;    // characters in a path name
+inline constexpr std::size_t kPathNameLimit = 214;  // characters in a path name
 // Object descriptions in one run for each unit of BUFFERSIZEMULTIPLIER.
 inline constexpr std::size_t kObjectNamesPerMultiplier = 500;
 
@@ -47,10 +47,10 @@ struct DestinationFiles {
 // allocated once per run rather than once per page. What it holds between
 // pages means nothing.
 struct ReusableStorage {
-  std::vector<CharEntry> collected;   // page text as collected
-  std::vector<CharEntry> compressed;  // page text after compression
-  std::string line;                   // a generated line
-  std::string bytes;                  // a soft page's bytes
+  std::vector<CharEntry> collected;          // page text as collected
+  std::vector<CharEntry> compressed;         // page text after compression
+  std::string line;                          // a generated line
+  std::string bytes;                         // a soft page's bytes
   std::vector<std::size_t> phrasePositions;  // where the phrase matcher left macro names
   // Buffers of closed output files, for the next ones.
   std::vector<std::unique_ptr<char[]>> outputBuffers;

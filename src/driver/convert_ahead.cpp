@@ -5,8 +5,12 @@
 
 namespace tagsmith {
 
-ConvertAhead::ConvertAhead(Platform& platform, const Settings& settings, int threads, MessageStyle messages)
-    : platform_(platform), settings_(settings), messages_(std::move(messages)), threadCount_(threads > 0 ? static_cast<std::size_t>(threads) : 1) {}
+ConvertAhead::ConvertAhead(Platform& platform, const Settings& settings, int threads,
+                           MessageStyle messages)
+    : platform_(platform),
+      settings_(settings),
+      messages_(std::move(messages)),
+      threadCount_(threads > 0 ? static_cast<std::size_t>(threads) : 1) {}
 
 ConvertAhead::~ConvertAhead() {
   {
@@ -73,7 +77,8 @@ void ConvertAhead::Work() {
       std::unique_lock<std::mutex> lock(mutex_);
       for (;;) {
         if (stopping_) return;
-        while (!queue_.empty() && queue_.front()->state == AheadJob::State::Dropped) queue_.pop_front();
+        while (!queue_.empty() && queue_.front()->state == AheadJob::State::Dropped)
+          queue_.pop_front();
         if (!queue_.empty()) break;
         workAvailable_.wait(lock);
       }

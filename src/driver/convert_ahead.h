@@ -56,7 +56,8 @@ struct AheadJob {
 
 class ConvertAhead {
  public:
-  ConvertAhead(Platform& platform, const Settings& settings, int threads, MessageStyle messages = {});
+  ConvertAhead(Platform& platform, const Settings& settings, int threads,
+               MessageStyle messages = {});
   ~ConvertAhead();  // jobs not begun are dropped; begun ones are finished
   ConvertAhead(const ConvertAhead&) = delete;
   ConvertAhead& operator=(const ConvertAhead&) = delete;

@@ -30,8 +30,8 @@ bool IsErrorFileName(const std::string& path) {
   return path.size() >= 4 && path.compare(path.size() - 4, 4, ".err") == 0;
 }
 
-std::string DepfileText(const std::vector<std::string>& outputs, const std::vector<std::string>& inputs,
-                        const std::string& directory) {
+std::string DepfileText(const std::vector<std::string>& outputs,
+                        const std::vector<std::string>& inputs, const std::string& directory) {
   std::string text;
   for (std::size_t i = 0; i < outputs.size(); ++i) {
     if (i > 0) text += " \\\n ";
@@ -46,7 +46,8 @@ std::string DepfileText(const std::vector<std::string>& outputs, const std::vect
   return text;
 }
 
-Result WriteDepfile(Platform& platform, ByteSink& console, const std::string& path, const std::string& text) {
+Result WriteDepfile(Platform& platform, ByteSink& console, const std::string& path,
+                    const std::string& text) {
   std::unique_ptr<ByteSink> sink = platform.OpenWrite(path);
   if (!sink) {
     Say(console, "Can't open " + path + " for writing.\n");

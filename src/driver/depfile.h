@@ -19,11 +19,12 @@ bool IsErrorFileName(const std::string& path);
 // The rule's text. Relative names are taken from `directory` (when it is not
 // empty), because the build system reads the file from elsewhere; blanks,
 // "#" and "$" are escaped as make and ninja read them.
-std::string DepfileText(const std::vector<std::string>& outputs, const std::vector<std::string>& inputs,
-                        const std::string& directory);
+std::string DepfileText(const std::vector<std::string>& outputs,
+                        const std::vector<std::string>& inputs, const std::string& directory);
 
 // Writes the text to `path`; reports "Can't open %s for writing." or "Can't
 // write %s completely." on `console` and fails when it cannot.
-Result WriteDepfile(Platform& platform, ByteSink& console, const std::string& path, const std::string& text);
+Result WriteDepfile(Platform& platform, ByteSink& console, const std::string& path,
+                    const std::string& text);
 
 }  // namespace tagsmith

@@ -135,7 +135,8 @@ Result PathTooLong(Run& run, const std::string& name) {
 
 Result Driver::ProcessFileName(std::string thePathNamePtr) {
   RETURN_IF_FAILED(PathTooLong(run_, thePathNamePtr));
-  if (thePathNamePtr.size() >= 3 && EndsWith(thePathNamePtr, "*.*")) return ScanDirectory(thePathNamePtr);
+  if (thePathNamePtr.size() >= 3 && EndsWith(thePathNamePtr, "*.*"))
+    return ScanDirectory(thePathNamePtr);
 
   std::unique_ptr<InputFile> batch;
   RETURN_IF_FAILED(FindFile(thePathNamePtr, batch));
@@ -145,8 +146,8 @@ Result Driver::ProcessFileName(std::string thePathNamePtr) {
   // A batch file that names itself, directly or through others, would be
   // opened again and again; no real list nests this deep.
   if (batchNestingLevel_ >= kMaxBatchNestingLevel) {
-    ConsolePrintf(run_, "Batch files are nested more than %d deep at \"%s\"\n", kMaxBatchNestingLevel,
-                  thePathNamePtr.c_str());
+    ConsolePrintf(run_, "Batch files are nested more than %d deep at \"%s\"\n",
+                  kMaxBatchNestingLevel, thePathNamePtr.c_str());
     return Result::Failed;
   }
   ++batchNestingLevel_;
@@ -164,7 +165,8 @@ Result Driver::ProcessFileName(std::string thePathNamePtr) {
     if (!lines.names[i].empty()) failed = Failed(ProcessListed(lines, i));
   }
   if (!failed && result == ReadResult_NoEndOfLine) {
-    ConsolePrintf(run_, "A line is too long or there is a missing end of line character in the batch file\n");
+    ConsolePrintf(
+        run_, "A line is too long or there is a missing end of line character in the batch file\n");
     failed = true;
   } else if (!failed && result == ReadResult_IOError) {
     ConsolePrintf(run_, "An error occurred when reading the batch file\n");
@@ -244,7 +246,8 @@ bool Driver::ReplayAhead(AheadJob& job) {
   source.pageNameBuffer = std::move(result.pageNameBuffer);
   source.pageUrlBuffer = std::move(result.pageUrlBuffer);
   source.sourceLineNumber = result.sourceLineNumber;
-  if (!result.destVarFileNameBuffer.empty()) run_.dest.destVarFileNameBuffer = std::move(result.destVarFileNameBuffer);
+  if (!result.destVarFileNameBuffer.empty())
+    run_.dest.destVarFileNameBuffer = std::move(result.destVarFileNameBuffer);
   run_.dest.errFileNameBuffer = std::move(result.errFileNameBuffer);
   if (result.loadedDictionary) userDictionary_ = std::move(*result.loadedDictionary);
   return true;
@@ -375,12 +378,14 @@ Result Driver::ConvertOpenedSource(const FileType& type, bool raw, const std::st
 Result Driver::ScanDirectory(const std::string& pattern) {
   RETURN_IF_FAILED(PathTooLong(run_, pattern));
   std::size_t slash = pattern.rfind('/');
-  std::string directoryPart = slash == std::string::npos ? std::string() : pattern.substr(0, slash + 1);
+  std::string directoryPart =
+      slash == std::string::npos ? std::string() : pattern.substr(0, slash + 1);
   std::string component = slash == std::string::npos ? pattern : pattern.substr(slash + 1);
   // A directory reached again, through a link that loops or a second link
   // to it, is not scanned again: its files would only be converted twice.
   if (scanNestingLevel_ == 0) scannedDirectories_.clear();
-  if (const std::string identity = run_.platform.DirectoryIdentity(directoryPart); !identity.empty()) {
+  if (const std::string identity = run_.platform.DirectoryIdentity(directoryPart);
+      !identity.empty()) {
     if (!scannedDirectories_.insert(identity).second) return Result::Ok;
   }
   std::vector<DirEntry> entries;
@@ -396,11 +401,14 @@ Result Driver::ScanDirectory(const std::string& pattern) {
     }
     // A pipe or a device is never opened; the settings and the dictionary
     // are read as what they are, not converted as pages.
-    if (entry.isOther || entry.name == kReplacementFileName || entry.name == kUserDictionaryFileName) continue;
+    if (entry.isOther || entry.name == kReplacementFileName ||
+        entry.name == kUserDictionaryFileName)
+      continue;
     std::size_t dot = entry.name.rfind('.');
     if (dot == std::string::npos) continue;
     std::string extension = LowerCased(entry.name.substr(dot));
-    if (FindType(gRawFileTypes, extension) != nullptr || FindType(gHtmlFileTypes, extension) != nullptr) {
+    if (FindType(gRawFileTypes, extension) != nullptr ||
+        FindType(gHtmlFileTypes, extension) != nullptr) {
       names.names.push_back(std::move(entryName));
     }
   }
@@ -423,7 +431,8 @@ Result Driver::FinishRun(bool failed) {
   failed = failed || run_.writeFailedFlag;
   if (!failed && run_.batchFileEncounteredFlag)
     failed = Failed(WriteMasterObjectList(run_)) || run_.writeFailedFlag;
-  if (failed && !run_.dest.destVarFileNameBuffer.empty()) run_.platform.Remove(run_.dest.destVarFileNameBuffer);
+  if (failed && !run_.dest.destVarFileNameBuffer.empty())
+    run_.platform.Remove(run_.dest.destVarFileNameBuffer);
   return FailedIf(failed);
 }
 
@@ -458,9 +467,11 @@ Result ReadNameFromStdin(Run& run, std::string& name) {
 }  // namespace
 
 int Main(Platform& platform, const std::vector<std::string>& args, const RunOptions& options) {
-  if (args.size() == 2 && args[0] == "--decode-soft-page") return DecodeSoftPageFile(platform, args[1]);
+  if (args.size() == 2 && args[0] == "--decode-soft-page")
+    return DecodeSoftPageFile(platform, args[1]);
   if (args.size() == 1 && (args[0] == "--help" || args[0] == "--version")) {
-    std::string text = args[0] == "--help" ? kUsage : std::string("Tagsmith version ") + kVersionString + "\n";
+    std::string text =
+        args[0] == "--help" ? kUsage : std::string("Tagsmith version ") + kVersionString + "\n";
     platform.Stdout().Write(text.data(), text.size());
     return 0;
   }
@@ -502,7 +513,8 @@ int Main(Platform& platform, const std::vector<std::string>& args, const RunOpti
   // Converting ahead needs each file to stand on its own: not when the files
   // share one output or produce none.
   std::unique_ptr<ConvertAhead> ahead;
-  if (!failed && options.jobs > 1 && !settings.createSingleSourceFileFlag && !settings.justGenerateObjectListFlag) {
+  if (!failed && options.jobs > 1 && !settings.createSingleSourceFileFlag &&
+      !settings.justGenerateObjectListFlag) {
     ahead = std::make_unique<ConvertAhead>(platform, settings, options.jobs, options.messages);
   }
   Driver driver(run, ahead.get());

@@ -12,7 +12,8 @@ class DiscardingSink final : public ByteSink {
 
 }  // namespace
 
-void FileLogPlatform::Note(std::vector<std::string>& list, std::set<std::string>& seen, const std::string& path) {
+void FileLogPlatform::Note(std::vector<std::string>& list, std::set<std::string>& seen,
+                           const std::string& path) {
   std::lock_guard<std::mutex> lock(mutex_);
   if (seen.insert(path).second) list.push_back(path);
 }
@@ -40,7 +41,8 @@ std::unique_ptr<ByteSink> FileLogPlatform::OpenWrite(const std::string& path) {
     return sink;
   }
   const std::size_t slash = path.rfind('/');
-  const std::string directory = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+  const std::string directory =
+      slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
   std::vector<DirEntry> entries;
   // Listing a directory costs; most outputs of a run share a few.
   bool known;
@@ -58,6 +60,8 @@ std::unique_ptr<ByteSink> FileLogPlatform::OpenWrite(const std::string& path) {
   return std::make_unique<DiscardingSink>();
 }
 
-bool FileLogPlatform::Remove(const std::string& path) { return dryRun_ ? true : real_.Remove(path); }
+bool FileLogPlatform::Remove(const std::string& path) {
+  return dryRun_ ? true : real_.Remove(path);
+}
 
 }  // namespace tagsmith

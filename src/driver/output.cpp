@@ -71,21 +71,25 @@ std::string OutputFileWriter(const Run& run, const std::string& path) {
   const std::string key = LexicallyNormalPath(path);
   // The dictionary's files are written again for every page while the
   // dictionary is empty, and the master object list at the end of a batch.
-  if (key == kUserDictionaryDefinesFileName || key == kUserDictionaryTableFileName) return "the user dictionary";
-  if (key == kMasterObjectListFileName && run.batchFileEncounteredFlag) return "the master object list";
+  if (key == kUserDictionaryDefinesFileName || key == kUserDictionaryTableFileName)
+    return "the user dictionary";
+  if (key == kMasterObjectListFileName && run.batchFileEncounteredFlag)
+    return "the master object list";
   auto it = run.collected.outputFileSources.find(key);
   return it == run.collected.outputFileSources.end() ? std::string() : "\"" + it->second + "\"";
 }
 
-Result ClaimOutputFiles(Run& run, const std::vector<std::string>& paths, const std::string& source) {
+Result ClaimOutputFiles(Run& run, const std::vector<std::string>& paths,
+                        const std::string& source) {
   for (const std::string& path : paths) {
     const std::string writer = OutputFileWriter(run, path);
     if (writer.empty()) continue;
-    ConsolePrintf(run, "Can't convert \"%s\": its output file %s is also written by %s\n", source.c_str(),
-                  path.c_str(), writer.c_str());
+    ConsolePrintf(run, "Can't convert \"%s\": its output file %s is also written by %s\n",
+                  source.c_str(), path.c_str(), writer.c_str());
     return Result::Failed;
   }
-  for (const std::string& path : paths) run.collected.outputFileSources.emplace(LexicallyNormalPath(path), source);
+  for (const std::string& path : paths)
+    run.collected.outputFileSources.emplace(LexicallyNormalPath(path), source);
   return Result::Ok;
 }
 
@@ -117,8 +121,8 @@ void CloseDestinationFiles(Run& run, bool finalFlag) {
 void WriteBox(Run& run, const std::string& theMessagePtr) {
   std::string stars(theMessagePtr.size(), '*');
   for (OutputFile* file : {run.PageFile(), run.VarFile()}) {
-    Fprintf(file, "\n\n/* *****%s***** */\n/* *    %s    * */\n/* *****%s***** */\n\n", stars.c_str(),
-            theMessagePtr.c_str(), stars.c_str());
+    Fprintf(file, "\n\n/* *****%s***** */\n/* *    %s    * */\n/* *****%s***** */\n\n",
+            stars.c_str(), theMessagePtr.c_str(), stars.c_str());
   }
 }
 
@@ -135,7 +139,9 @@ Result WriteMasterObjectList(Run& run) {
   Fputs("\t(wvObjectDescriptionPtr) 0\n};\n\n", f);
   bool softPages = run.collected.softPageItemCount > 0;
   if (softPages) Fputs("wvObjectDescriptionPtr gWvSoftPageObjectList[];\n\n", f);
-  Fprintf(f, "%swvObjectDescPtrPtr gWvMasterObjectList[] = {\n\t(wvObjectDescriptionPtr *) gWvObjectList,\n",
+  Fprintf(f,
+          "%swvObjectDescPtrPtr gWvMasterObjectList[] = {\n\t(wvObjectDescriptionPtr *) "
+          "gWvObjectList,\n",
           leadIn);
   if (softPages) Fputs("\tgWvSoftPageObjectList,\n", f);
   Fputs("\t(wvObjectDescPtrPtr) 0\n};\n\n", f);

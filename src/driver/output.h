@@ -22,14 +22,15 @@ void CompletePageUrlAndName(Run& run, const std::string& suffix);
 void CreatePageNameBuffer(Run& run);
 // The source name, or the destination path and the source's final component,
 // with ".c" in place of the source's extension.
-std::string FormDestinationFileName(const Settings& settings, const std::string& sourceName, bool hasExtension);
+std::string FormDestinationFileName(const Settings& settings, const std::string& sourceName,
+                                    bool hasExtension);
 
 // The files that OpenDestinationFiles would create for a source, as things
 // stand, followed by the source's error file, which it may create.
 std::vector<std::string> SourceOutputFiles(const Run& run, bool variablesFileFlag,
                                            const std::string& theDestinationFileNamePtr);
-// Who writes the file (by its lexically normal path) in this run: the source it was claimed for, the user
-// dictionary or the master object list; empty when no one does.
+// Who writes the file (by its lexically normal path) in this run: the source it was claimed for,
+// the user dictionary or the master object list; empty when no one does.
 std::string OutputFileWriter(const Run& run, const std::string& path);
 // Claims a source's output files before any of them is opened; fails with a
 // message naming both when one of them belongs to an earlier source of the

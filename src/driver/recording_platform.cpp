@@ -104,7 +104,8 @@ ReplayResult Replay(Run& run, const Recording& recording) {
   // Removals before the first open go first, or they would remove a file
   // opened early in its place.
   std::size_t removedEarly = 0;
-  while (removedEarly < recording.ops.size() && recording.ops[removedEarly].kind != Recording::OpKind::Open) {
+  while (removedEarly < recording.ops.size() &&
+         recording.ops[removedEarly].kind != Recording::OpKind::Open) {
     if (recording.ops[removedEarly].kind == Recording::OpKind::Remove) {
       run.platform.Remove(recording.ops[removedEarly].text);
     }
@@ -126,9 +127,7 @@ ReplayResult Replay(Run& run, const Recording& recording) {
     const Recording::Op& op = recording.ops[i];
     if (i < removedEarly && op.kind == Recording::OpKind::Remove) continue;
     switch (op.kind) {
-      case Recording::OpKind::Console:
-        run.console.Write(op.text);
-        break;
+      case Recording::OpKind::Console: run.console.Write(op.text); break;
       case Recording::OpKind::Stderr:
         run.console.Flush();
         run.platform.Stderr().Write(op.text.data(), op.text.size());
@@ -148,9 +147,7 @@ ReplayResult Replay(Run& run, const Recording& recording) {
         sinks[op.file].reset();
         break;
       }
-      case Recording::OpKind::Remove:
-        run.platform.Remove(op.text);
-        break;
+      case Recording::OpKind::Remove: run.platform.Remove(op.text); break;
     }
   }
   return ReplayResult::Replayed;

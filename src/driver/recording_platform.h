@@ -73,13 +73,17 @@ class RecordingPlatform final : public Platform {
   // console text and file events keep their order.
   void SetConsole(OutputFile* console) { console_ = console; }
 
-  std::unique_ptr<ByteSource> OpenRead(const std::string& path) override { return real_.OpenRead(path); }
+  std::unique_ptr<ByteSource> OpenRead(const std::string& path) override {
+    return real_.OpenRead(path);
+  }
   std::unique_ptr<ByteSink> OpenWrite(const std::string& path) override;
   bool Remove(const std::string& path) override;
   bool ListDirectory(const std::string& directory, std::vector<DirEntry>& entries) override {
     return real_.ListDirectory(directory, entries);
   }
-  std::string DirectoryIdentity(const std::string& directory) override { return real_.DirectoryIdentity(directory); }
+  std::string DirectoryIdentity(const std::string& directory) override {
+    return real_.DirectoryIdentity(directory);
+  }
   std::string HeaderTimeText() override { return real_.HeaderTimeText(); }
   ByteSink& Stdout() override;
   ByteSink& Stderr() override;

@@ -103,7 +103,8 @@ bool SettingsReader::Apply(const Replacement& row, const std::string& shownKeywo
       }
       int& current = settings_.*row.fIntPtr;
       if (current != number) {
-        Print("Replacing %s -- old = \"%d\", new = \"%d\"\n", shownKeyword.c_str(), current, number);
+        Print("Replacing %s -- old = \"%d\", new = \"%d\"\n", shownKeyword.c_str(), current,
+              number);
         current = number;
       }
       return false;
@@ -113,8 +114,7 @@ bool SettingsReader::Apply(const Replacement& row, const std::string& shownKeywo
       settings_.*row.fFlagPtr = true;
       return false;
     case eReplacementType_End:
-    case eReplacementType_Count:
-      break;
+    case eReplacementType_Count: break;
   }
   return true;
 }
@@ -145,19 +145,21 @@ Result SettingsReader::ReadReplacementFile() {
     switch (ReadLine(file, line, 255)) {
       case ReadResult_MoreToRead:
         switch (ParseLine(line, keyword, value)) {
-          case ParseLineResult_Comment:
-            break;
+          case ParseLineResult_Comment: break;
           case ParseLineResult_OK: RETURN_IF_FAILED(ProcessReplacement(keyword, value)); break;
           case ParseLineResult_MissingOrIllegalKeyword:
             Print("A missing or malformed keyword was detected in the replacement file\n");
             return Result::Failed;
           case ParseLineResult_MissingOrIllegalValue:
-            Print("A missing quote ('\"') for a value string was detected in the replacement file\n");
+            Print(
+                "A missing quote ('\"') for a value string was detected in the replacement file\n");
             return Result::Failed;
         }
         break;
       case ReadResult_NoEndOfLine:
-        Print("A line is too long or there is a missing end of line character in the replacement file\n");
+        Print(
+            "A line is too long or there is a missing end of line character in the replacement "
+            "file\n");
         return Result::Failed;
       case ReadResult_EndOfFile: return Result::Ok;
       case ReadResult_IOError:
@@ -182,8 +184,7 @@ Result SettingsReader::ProcessSwitch(const std::vector<std::string>& args, std::
     case eReplacementType_Int: used = 2; return FailedIf(Apply(*row, shown, args[index + 1]));
     case eReplacementType_Flag: return FailedIf(Apply(*row, shown, ""));
     case eReplacementType_End:
-    case eReplacementType_Count:
-      break;
+    case eReplacementType_Count: break;
   }
   Print("unrecognized argument (\"%s\") in command line\n", shown.c_str());
   return Result::Failed;

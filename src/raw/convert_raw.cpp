@@ -79,9 +79,9 @@ class RawConverter {
   std::size_t GenerateItem(const unsigned char* bytes, std::size_t count) {
     const Settings& s = run_.settings;
     std::size_t n = std::min(count, static_cast<std::size_t>(s.maxBytesInItem) - 2);
-    Fprintf(out_, "static %s PgItem%s_%d[] = { \n\t0x%02X, 0x%02X, \n", s.leadInUnsignedCharStringPtr.c_str(),
-            run_.source.pageNameBuffer.c_str(), blockCount_, static_cast<unsigned>((n >> 8) & 0xFF),
-            static_cast<unsigned>(n & 0xFF));
+    Fprintf(out_, "static %s PgItem%s_%d[] = { \n\t0x%02X, 0x%02X, \n",
+            s.leadInUnsignedCharStringPtr.c_str(), run_.source.pageNameBuffer.c_str(), blockCount_,
+            static_cast<unsigned>((n >> 8) & 0xFF), static_cast<unsigned>(n & 0xFF));
     if (out_ != nullptr) {
       const std::size_t perLine = static_cast<std::size_t>(s.maxBytesPerLine);
       for (std::size_t done = 0; done < n;) {
@@ -116,7 +116,8 @@ class RawConverter {
       Fprintf(out_, "\t{ eWvItemType_DataLengthEncoded, %s&PgItem%s_%d }, \n",
               s.explicitVoidPointersStringPtr.c_str(), page, i);
     }
-    Fprintf(out_, "\t{ eWvItemType_LastItemInList } \n};\n\n\n%swvObjectDescription Pg%s = {\n", leadIn, page);
+    Fprintf(out_, "\t{ eWvItemType_LastItemInList } \n};\n\n\n%swvObjectDescription Pg%s = {\n",
+            leadIn, page);
     std::string& url = run_.source.pageUrlBuffer;
     if (std::strcmp(type_.fWvDataTypePtr, "eWvDataTypeApplet") == 0) {
       // Applets are fetched by class name; archives keep their own name.
@@ -128,11 +129,12 @@ class RawConverter {
     } else {
       Fprintf(out_, "\t\"%s%s\",\n", s.useFilePathForUrlFlag ? "" : "/Images", url.c_str());
     }
-    Fprintf(out_,
-            "\t%sPgItems%s,\n\t(wvObjectExtensionPtr) 0,\n\t%lu,\n\tkWvPageAccess_Unprotected,\n\t%s,\n"
-            "\teWvObjectType%s\n};\n",
-            s.leadInObjectStringPtr.empty() ? "" : "(wvItemPtr) ", page, fileLength_, type_.fWvDataTypePtr,
-            "Static");
+    Fprintf(
+        out_,
+        "\t%sPgItems%s,\n\t(wvObjectExtensionPtr) 0,\n\t%lu,\n\tkWvPageAccess_Unprotected,\n\t%s,\n"
+        "\teWvObjectType%s\n};\n",
+        s.leadInObjectStringPtr.empty() ? "" : "(wvItemPtr) ", page, fileLength_,
+        type_.fWvDataTypePtr, "Static");
   }
 
   Run& run_;

@@ -6,10 +6,10 @@
 #include <string_view>
 
 #include "common/diagnostics.h"
-#include "tokenizer/tokenizer.h"
 #include "softpage/soft_page_format.h"
 #include "text/phrase_matcher.h"
 #include "text/system_dictionary.h"
+#include "tokenizer/tokenizer.h"
 
 namespace tagsmith {
 
@@ -74,7 +74,9 @@ bool SoftPagePhraseBytes(const UserDictionary& userDict, const UserDictEntry& th
 class SoftPageCompressor final : public PhraseSink {
  public:
   // The page text and the output use the run's storage while the page lasts.
-  SoftPageCompressor(Run& run, const UserDictionary& userDict) : run_(run), userDict_(userDict) { SwapStorage(); }
+  SoftPageCompressor(Run& run, const UserDictionary& userDict) : run_(run), userDict_(userDict) {
+    SwapStorage();
+  }
   ~SoftPageCompressor() { SwapStorage(); }
   SoftPageCompressor(const SoftPageCompressor&) = delete;
   SoftPageCompressor& operator=(const SoftPageCompressor&) = delete;
@@ -152,11 +154,13 @@ Result SoftPageCompressor::StoreSoftPageString(std::string_view theText) {
   // The room was reserved whole; the vector's size follows in steps.
   const std::size_t needed = preDictBufferPutIndex + theText.size();
   if (needed > preDictBufferPtr.size()) {
-    preDictBufferPtr.resize(std::min(preDictBufferPtr.capacity(),
-                                     std::max({needed, 2 * preDictBufferPtr.size(), std::size_t{4096}})));
+    preDictBufferPtr.resize(
+        std::min(preDictBufferPtr.capacity(),
+                 std::max({needed, 2 * preDictBufferPtr.size(), std::size_t{4096}})));
   }
   CharEntry* out = preDictBufferPtr.data() + preDictBufferPutIndex;
-  for (std::size_t i = 0; i < theText.size(); ++i) out[i] = {static_cast<unsigned char>(theText[i]), eCharFlag_None};
+  for (std::size_t i = 0; i < theText.size(); ++i)
+    out[i] = {static_cast<unsigned char>(theText[i]), eCharFlag_None};
   preDictBufferPutIndex = needed;
   preDictBufferAvailable -= theText.size();
   return Result::Ok;

@@ -5,16 +5,19 @@
 
 #include "common/run.h"
 #include "model/page.h"
-#include "tokenizer/tokenizer.h"
 #include "model/tag_values.h"
 #include "text/text_item.h"
 #include "text/user_dictionary.h"
+#include "tokenizer/tokenizer.h"
 
 namespace tagsmith {
 
 struct PageContext {
   PageContext(Run& theRun, UserDictionary& theUserDict)
-      : run(theRun), userDict(theUserDict), tokenizer(theRun), text{theRun, page, tag, builder, theUserDict} {
+      : run(theRun),
+        userDict(theUserDict),
+        tokenizer(theRun),
+        text{theRun, page, tag, builder, theUserDict} {
     SwapStorage();
   }
   ~PageContext() { SwapStorage(); }

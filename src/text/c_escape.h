@@ -34,8 +34,8 @@ inline constexpr std::array<CStringChar, 256> kCStringChars = [] {
       default: break;
     }
     if (pair == 0 && (c < 0x20 || c >= 0x7F)) {
-      out = {{'\\', static_cast<char>('0' + ((c >> 6) & 7)), static_cast<char>('0' + ((c >> 3) & 7)),
-              static_cast<char>('0' + (c & 7))},
+      out = {{'\\', static_cast<char>('0' + ((c >> 6) & 7)),
+              static_cast<char>('0' + ((c >> 3) & 7)), static_cast<char>('0' + (c & 7))},
              4};
     } else if (pair != 0) {
       out = {{'\\', pair, 0, 0}, 2};

@@ -118,11 +118,14 @@ inline constexpr std::array<bool, 256> kMayFollowWhiteSpace = [] {
 
 // The flags of an event that does more than lead to its next state; an
 // event that selects a phrase is always complete or a fallback.
-inline constexpr unsigned char kEventsThatDoMore =
-    kDictEvent_SkipWhiteSpace | kDictEvent_LeadingWhiteSpace | kDictEvent_Complete | kDictEvent_Fallback;
+inline constexpr unsigned char kEventsThatDoMore = kDictEvent_SkipWhiteSpace |
+                                                   kDictEvent_LeadingWhiteSpace |
+                                                   kDictEvent_Complete | kDictEvent_Fallback;
 static_assert([] {
   for (const DictEvent& e : gDictEvents) {
-    if (e.fMacroIdentifierPtr != nullptr && !(e.fFlags & (kDictEvent_Complete | kDictEvent_Fallback))) return false;
+    if (e.fMacroIdentifierPtr != nullptr &&
+        !(e.fFlags & (kDictEvent_Complete | kDictEvent_Fallback)))
+      return false;
   }
   return true;
 }());
@@ -147,7 +150,8 @@ inline constexpr std::array<EventMatch, kDictEventCount> kEventMatches = [] {
       const auto c = static_cast<unsigned char>(e.fMatchChar);
       // Folding makes every input letter small: a capital in the table
       // would match nothing.
-      if (!(e.fFlags & kDictEvent_Exact) && c >= 'A' && c <= 'Z') throw "capital letter in a folding event";
+      if (!(e.fFlags & kDictEvent_Exact) && c >= 'A' && c <= 'Z')
+        throw "capital letter in a folding event";
       const bool folds = !(e.fFlags & kDictEvent_Exact) && c >= 'a' && c <= 'z';
       matches[i] = {EventKind::Character, c, static_cast<unsigned char>(folds ? c - 'a' + 'A' : c)};
     }
@@ -163,7 +167,10 @@ template <typename Sink>
 class PhraseMatcher {
  public:
   PhraseMatcher(std::span<const CharEntry> theRun, const PhraseMatchOptions& options, Sink& sink)
-      : begin_(theRun.data()), end_(theRun.data() + theRun.size()), options_(options), sink_(sink) {}
+      : begin_(theRun.data()),
+        end_(theRun.data() + theRun.size()),
+        options_(options),
+        sink_(sink) {}
 
   Result MatchRun() {
     RETURN_IF_FAILED(ResetToInitialDictState(begin_));
@@ -175,7 +182,9 @@ class PhraseMatcher {
         const unsigned char c = preDictBufferCurrentPtr->fCharacter;
         if (!whiteSpaceFoundFlag) {
           const CharEntry* stop = preDictBufferCurrentPtr;
-          while (stop < end_ && !kMayStartPhrase[stop->fCharacter] && !kDictWhiteSpace[stop->fCharacter]) ++stop;
+          while (stop < end_ && !kMayStartPhrase[stop->fCharacter] &&
+                 !kDictWhiteSpace[stop->fCharacter])
+            ++stop;
           if (stop != preDictBufferCurrentPtr) {
             lastFoundFlag = false;
             RETURN_IF_FAILED(WriteLiterals(preDictBufferCurrentPtr, stop));
@@ -199,7 +208,8 @@ class PhraseMatcher {
     // The run ended inside an attempt: a phrase whose state offers the end
     // first is complete; otherwise give back what was read, character by
     // character (a fallback phrase included), so that nothing is lost.
-    if (lastFoundFlag && dictEventPtr->fMatchChar == kDictMatch_End) return ProcessMatchEvent(dictEventPtr);
+    if (lastFoundFlag && dictEventPtr->fMatchChar == kDictMatch_End)
+      return ProcessMatchEvent(dictEventPtr);
     while (preDictBufferPhrasePtr < end_) RETURN_IF_FAILED(ProcessNoMatchEvent());
     return Result::Ok;
   }

@@ -15,9 +15,9 @@ namespace tagsmith {
 // letters of an entity (between "&" and ";"), which match only as written.
 // White space matched by "_" and "~" belongs to the phrase and is not kept.
 struct SystemDictEntry {
-  int fPhaseLength;                  // bytes the server expands the phrase to
-  const char* fMacroIdentifierPtr;   // the server's macro for the phrase
-  const char* fRecognisedInputPtr;   // what the matcher accepts, see above
+  int fPhaseLength;                 // bytes the server expands the phrase to
+  const char* fMacroIdentifierPtr;  // the server's macro for the phrase
+  const char* fRecognisedInputPtr;  // what the matcher accepts, see above
 };
 
 inline constexpr unsigned char kFirstSystemPhraseCode = 0x80;
@@ -128,7 +128,8 @@ static_assert(kSystemPhraseCount == 96);
 // The macro names as views, which know their lengths; in code order.
 inline constexpr std::array<std::string_view, kSystemPhraseCount> kSystemMacroNames = [] {
   std::array<std::string_view, kSystemPhraseCount> names{};
-  for (std::size_t i = 0; i < kSystemPhraseCount; ++i) names[i] = gSystemDictEntries[i].fMacroIdentifierPtr;
+  for (std::size_t i = 0; i < kSystemPhraseCount; ++i)
+    names[i] = gSystemDictEntries[i].fMacroIdentifierPtr;
   return names;
 }();
 
@@ -139,10 +140,10 @@ inline const SystemDictEntry& SystemPhraseForCode(unsigned char thePhraseCode) {
 // One event of the phrase state machine. A state is a run of events, tried in
 // order; the last carries kDictEvent_LastInState.
 enum : unsigned char {
-  kDictEvent_Exact = 0x01,            // compare without case folding
-  kDictEvent_SkipWhiteSpace = 0x02,   // white space may follow: skip it now
-  kDictEvent_Complete = 0x04,         // the phrase ends with this event
-  kDictEvent_Fallback = 0x08,         // a shorter phrase ends here
+  kDictEvent_Exact = 0x01,              // compare without case folding
+  kDictEvent_SkipWhiteSpace = 0x02,     // white space may follow: skip it now
+  kDictEvent_Complete = 0x04,           // the phrase ends with this event
+  kDictEvent_Fallback = 0x08,           // a shorter phrase ends here
   kDictEvent_LeadingWhiteSpace = 0x10,  // the phrase starts with the held-back white space
   kDictEvent_LastInState = 0x80,
 };
@@ -151,10 +152,10 @@ inline constexpr signed char kDictMatch_WhiteSpace = -127;  // one or more white
 
 struct DictEvent {
   unsigned char fFlags;
-  signed char fMatchChar;            // lower case for letters, or kDictMatch_*
-  unsigned char fPhraseCode;         // 0x80.. for an event that selects a phrase, else 0
-  const char* fMacroIdentifierPtr;   // the selected phrase's macro, or null
-  short fNextState;                  // first event of the next state; -1 after a complete event
+  signed char fMatchChar;           // lower case for letters, or kDictMatch_*
+  unsigned char fPhraseCode;        // 0x80.. for an event that selects a phrase, else 0
+  const char* fMacroIdentifierPtr;  // the selected phrase's macro, or null
+  short fNextState;                 // first event of the next state; -1 after a complete event
 };
 
 namespace dict_machine {

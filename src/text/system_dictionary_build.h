@@ -9,10 +9,10 @@ namespace tagsmith::dict_machine {
 inline void PhraseTableConflict(const char* /*what*/) {}
 
 struct Token {
-  signed char ch = 0;        // lower case letter or other character
-  bool whiteSpace = false;   // "_"
-  bool exact = false;        // entity letter
-  bool skipAfter = false;    // followed by "~"
+  signed char ch = 0;       // lower case letter or other character
+  bool whiteSpace = false;  // "_"
+  bool exact = false;       // entity letter
+  bool skipAfter = false;   // followed by "~"
 };
 
 struct Edge {
@@ -83,11 +83,13 @@ constexpr void Insert(Trie& trie, const std::array<Token, 64>& tokens, int count
       if (SameMatch(trie.edges[e].token, t)) found = e;
     }
     if (found >= 0) {
-      if (trie.edges[found].token.skipAfter != t.skipAfter) PhraseTableConflict("white space after a shared prefix");
+      if (trie.edges[found].token.skipAfter != t.skipAfter)
+        PhraseTableConflict("white space after a shared prefix");
       node = trie.edges[found].child;
       continue;
     }
-    if (trie.nodeCount == static_cast<int>(kBuildCapacity) || trie.edgeCount == static_cast<int>(kBuildCapacity)) {
+    if (trie.nodeCount == static_cast<int>(kBuildCapacity) ||
+        trie.edgeCount == static_cast<int>(kBuildCapacity)) {
       PhraseTableConflict("machine too large");
     }
     int child = trie.nodeCount++;
@@ -102,7 +104,8 @@ constexpr void Insert(Trie& trie, const std::array<Token, 64>& tokens, int count
     trie.nodes[child].endedBySkip = t.skipAfter;
     node = child;
   }
-  if (count == 0 || trie.nodes[node].phrase >= 0) PhraseTableConflict("two phrases end at the same place");
+  if (count == 0 || trie.nodes[node].phrase >= 0)
+    PhraseTableConflict("two phrases end at the same place");
   trie.nodes[node].phrase = phrase;
 }
 
@@ -154,11 +157,13 @@ constexpr BuiltMachine BuildMachine() {
     for (int e = node.firstEdge; e >= 0; e = trie.edges[e].nextSibling) {
       if (trie.edges[e].token.whiteSpace) whiteSpaceEdge = e;
     }
-    if (whiteSpaceEdge >= 0 && NeedsEndEvent(node)) PhraseTableConflict("white space and end in one state");
+    if (whiteSpaceEdge >= 0 && NeedsEndEvent(node))
+      PhraseTableConflict("white space and end in one state");
     auto emit = [&](int e) {
       const Edge& edge = trie.edges[e];
       const Node& child = trie.nodes[edge.child];
-      DictEvent event{0, edge.token.whiteSpace ? kDictMatch_WhiteSpace : edge.token.ch, 0, nullptr, -1};
+      DictEvent event{0, edge.token.whiteSpace ? kDictMatch_WhiteSpace : edge.token.ch, 0, nullptr,
+                      -1};
       if (edge.token.exact) event.fFlags |= kDictEvent_Exact;
       if (edge.token.skipAfter) event.fFlags |= kDictEvent_SkipWhiteSpace;
       if (edge.leading) event.fFlags |= kDictEvent_LeadingWhiteSpace;
@@ -182,9 +187,10 @@ constexpr BuiltMachine BuildMachine() {
     }
     if (whiteSpaceEdge >= 0) emit(whiteSpaceEdge);
     if (NeedsEndEvent(node)) {
-      machine.events[at++] = DictEvent{kDictEvent_Complete, kDictMatch_End,
-                                       static_cast<unsigned char>(kFirstSystemPhraseCode + node.phrase),
-                                       gSystemDictEntries[node.phrase].fMacroIdentifierPtr, -1};
+      machine.events[at++] =
+          DictEvent{kDictEvent_Complete, kDictMatch_End,
+                    static_cast<unsigned char>(kFirstSystemPhraseCode + node.phrase),
+                    gSystemDictEntries[node.phrase].fMacroIdentifierPtr, -1};
     }
     machine.events[at - 1].fFlags |= kDictEvent_LastInState;
   }

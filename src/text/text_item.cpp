@@ -23,7 +23,9 @@ enum ItemBreakFlags : unsigned char {
 };
 
 std::size_t Multiplier(const Run& run) {
-  return run.settings.bufferSizeMultiplier > 0 ? static_cast<std::size_t>(run.settings.bufferSizeMultiplier) : 0;
+  return run.settings.bufferSizeMultiplier > 0
+             ? static_cast<std::size_t>(run.settings.bufferSizeMultiplier)
+             : 0;
 }
 
 // ---------------------------------------------------------------------------
@@ -43,8 +45,9 @@ constexpr std::array<MacroNameEntries, kSystemPhraseCount> kMacroNameEntries = [
     const std::string_view name = kSystemMacroNames[code];
     if (name.empty() || name.size() > names[code].entries.size()) throw "macro name does not fit";
     for (std::size_t i = 0; i < name.size(); ++i) {
-      names[code].entries[i] = {static_cast<unsigned char>(name[i]),
-                                static_cast<unsigned char>(i == 0 ? eCharFlag_CountAsPhrase : eCharFlag_None)};
+      names[code].entries[i] = {
+          static_cast<unsigned char>(name[i]),
+          static_cast<unsigned char>(i == 0 ? eCharFlag_CountAsPhrase : eCharFlag_None)};
     }
     names[code].length = name.size();
   }
@@ -72,7 +75,8 @@ constexpr std::array<PaddedMacroName, kSystemPhraseCount> kPaddedMacroNames = []
 // grows, and Finish() cuts the vector to the entries written.
 class PostDictWriter final : public PhraseSink {
  public:
-  PostDictWriter(Run& run, CharEntries& buffer, std::size_t capacity, PhrasePositions& phrasePositions)
+  PostDictWriter(Run& run, CharEntries& buffer, std::size_t capacity,
+                 PhrasePositions& phrasePositions)
       : run_(run), buffer_(buffer), capacity_(capacity), phrasePositions_(phrasePositions) {
     buffer_.clear();
     phrasePositions_.clear();
@@ -161,15 +165,17 @@ class PostDictWriter final : public PhraseSink {
 void StartNullTerminatedItem(TextItemContext& context, const CharEntry& theFirstEntry) {
   Page& page = context.page;
   StartItem(context.run, page, context.tag, context.run.settings.leadInCharStringPtr,
-            page.allowMultipleNtcLinesFlag ? std::string_view() : std::string_view(context.tag.wvIdentifierToken),
+            page.allowMultipleNtcLinesFlag ? std::string_view()
+                                           : std::string_view(context.tag.wvIdentifierToken),
             true);
   Fputc('\n', context.run.PageFile());
   if (page.allowMultipleNtcLinesFlag) {
     ItemInfo& entry = page.CurrentEntry();
     entry.fIdentifierPtr.clear();
     entry.fItemNumber = page.currentItemNumber;
-    entry.fItemType = (theFirstEntry.fFlags & eCharFlag_ExtendedString) ? eWvItemType_ExtendedAscii
-                                                                         : eWvItemType_DataZeroTerminated;
+    entry.fItemType = (theFirstEntry.fFlags & eCharFlag_ExtendedString)
+                          ? eWvItemType_ExtendedAscii
+                          : eWvItemType_DataZeroTerminated;
   }
 }
 
@@ -189,16 +195,23 @@ Result WriteNullTerminatedItemTermination(TextItemContext& context) {
 
 // The entries of a macro name after its first carry no flag at all.
 bool ContinuesMacroName(const CharEntry& e) {
-  return !(e.fFlags & (eCharFlag_QuotedText | eCharFlag_CountAsPhrase)) && !IsDictWhiteSpace(e.fCharacter);
+  return !(e.fFlags & (eCharFlag_QuotedText | eCharFlag_CountAsPhrase)) &&
+         !IsDictWhiteSpace(e.fCharacter);
 }
 
 class LineBuilder {
  public:
   LineBuilder(TextItemContext& context, CharEntries& post, std::string& lineStorage,
               const PhrasePositions* phrasePositions, bool valueModeFlag)
-      : context_(context), run_(context.run), page_(context.page), post_(post), lineStorage_(lineStorage),
-        phrasePositions_(phrasePositions), valueModeFlag_(valueModeFlag) {
-    inExtendedAsciiRunFlag = !valueModeFlag && !post.empty() && (post[0].fFlags & eCharFlag_ExtendedString);
+      : context_(context),
+        run_(context.run),
+        page_(context.page),
+        post_(post),
+        lineStorage_(lineStorage),
+        phrasePositions_(phrasePositions),
+        valueModeFlag_(valueModeFlag) {
+    inExtendedAsciiRunFlag =
+        !valueModeFlag && !post.empty() && (post[0].fFlags & eCharFlag_ExtendedString);
     // A line is full once it reaches the width less five characters, the tab
     // that starts it counted.
     const long long width = run_.settings.allowedCharactersPerLine;
@@ -221,7 +234,9 @@ class LineBuilder {
   int PhraseLengthAt(std::size_t theIndex, const PaddedMacroName*& theSystemName);
   // The item's budget and whether it has no line yet; value mode keeps its
   // own, so that an item open meanwhile is left alone.
-  int& CharsAvailable() { return valueModeFlag_ ? valueCharsAvailable_ : page_.charsAvailableInItem; }
+  int& CharsAvailable() {
+    return valueModeFlag_ ? valueCharsAvailable_ : page_.charsAvailableInItem;
+  }
   bool& FirstLine() { return valueModeFlag_ ? valueFirstLine_ : page_.firstLineFlag; }
 
   TextItemContext& context_;
@@ -269,7 +284,8 @@ int LineBuilder::PhraseLengthAt(std::size_t theIndex, const PaddedMacroName*& th
   }
   MacroNameKey key;
   std::size_t end = theIndex;
-  for (; end < post_.size() && !IsDictWhiteSpace(post_[end].fCharacter) && !(post_[end].fFlags & eCharFlag_QuotedText);
+  for (; end < post_.size() && !IsDictWhiteSpace(post_[end].fCharacter) &&
+         !(post_[end].fFlags & eCharFlag_QuotedText);
        ++end) {
     key.Add(post_[end].fCharacter);
   }
@@ -341,10 +357,12 @@ Result LineBuilder::BuildAndWriteLine() {
   };
 
   // Only the full step changes the extended run state, and then it ends the line.
-  const unsigned char plainMask = eCharFlag_QuotedText | eCharFlag_CountAsData | eCharFlag_CountAsPhrase |
-                                  eCharFlag_ExtendedChar | eCharFlag_ExtendedString;
-  const unsigned char plainFlags = static_cast<unsigned char>(
-      eCharFlag_QuotedText | eCharFlag_CountAsData | (inExtendedAsciiRunFlag ? eCharFlag_ExtendedString : 0));
+  const unsigned char plainMask = eCharFlag_QuotedText | eCharFlag_CountAsData |
+                                  eCharFlag_CountAsPhrase | eCharFlag_ExtendedChar |
+                                  eCharFlag_ExtendedString;
+  const unsigned char plainFlags =
+      static_cast<unsigned char>(eCharFlag_QuotedText | eCharFlag_CountAsData |
+                                 (inExtendedAsciiRunFlag ? eCharFlag_ExtendedString : 0));
   bool lineEndFlag = false;
   while (!lineEndFlag) {
     if (length > roomEnd) {
@@ -363,7 +381,8 @@ Result LineBuilder::BuildAndWriteLine() {
         lineStartFlag = false;
         const bool endFlag = entry.fCharacter == '\n' || index >= count;
         if ((entry.fFlags & eCharFlag_LineBreakOK) || endFlag) saveCurrentCharacterPosition();
-        if (endFlag || (static_cast<long long>(length) >= fullBeforeExtendedLength && lineIsFull())) {
+        if (endFlag ||
+            (static_cast<long long>(length) >= fullBeforeExtendedLength && lineIsFull())) {
           lineEndFlag = true;
           break;
         }
@@ -388,7 +407,8 @@ Result LineBuilder::BuildAndWriteLine() {
           break;
         }
         const CharEntry next = entries[index];
-        if (next.fFlags != eCharFlag_None || IsDictWhiteSpace(next.fCharacter) || length > roomEnd) break;
+        if (next.fFlags != eCharFlag_None || IsDictWhiteSpace(next.fCharacter) || length > roomEnd)
+          break;
       }
       continue;
     }
@@ -397,9 +417,10 @@ Result LineBuilder::BuildAndWriteLine() {
     const bool extendedString = e.fFlags & eCharFlag_ExtendedString;
     if (valueModeFlag_ && extendedString) {
       // A value has no extended runs: its characters are escaped one by one.
-      for (std::size_t i = index; i < count && (entries[i].fFlags & eCharFlag_ExtendedString); ++i) {
-        entries[i].fFlags = static_cast<unsigned char>((entries[i].fFlags & ~eCharFlag_ExtendedString) |
-                                                       eCharFlag_ExtendedChar);
+      for (std::size_t i = index; i < count && (entries[i].fFlags & eCharFlag_ExtendedString);
+           ++i) {
+        entries[i].fFlags = static_cast<unsigned char>(
+            (entries[i].fFlags & ~eCharFlag_ExtendedString) | eCharFlag_ExtendedChar);
       }
     } else if (extendedString != inExtendedAsciiRunFlag) {
       // A run of extended characters is an item of its own.
@@ -427,14 +448,16 @@ Result LineBuilder::BuildAndWriteLine() {
       if (e.fFlags & eCharFlag_ExtendedChar) {
         // The escape byte first, always in octal, which the server reads as
         // one byte whatever its value; the character follows as an ordinary one.
-        const unsigned char escapeByte = static_cast<unsigned char>(run_.settings.extendedAsciiEscapeChar & 0xFF);
+        const unsigned char escapeByte =
+            static_cast<unsigned char>(run_.settings.extendedAsciiEscapeChar & 0xFF);
         line[length++] = '\\';
         line[length++] = static_cast<char>('0' + ((escapeByte >> 6) & 7));
         line[length++] = static_cast<char>('0' + ((escapeByte >> 3) & 7));
         line[length++] = static_cast<char>('0' + (escapeByte & 7));
         saveCurrentCharacterPosition();
         lineStartFlag = false;
-        e.fFlags = static_cast<unsigned char>((e.fFlags & ~eCharFlag_ExtendedChar) | eCharFlag_LineBreakOK);
+        e.fFlags = static_cast<unsigned char>((e.fFlags & ~eCharFlag_ExtendedChar) |
+                                              eCharFlag_LineBreakOK);
       } else if (lineStartFlag && !inQuotedTextFlag && e.fCharacter == ' ') {
         ++index;  // a separator never begins a line
       } else if (systemName != nullptr) {
@@ -485,17 +508,21 @@ Result LineBuilder::WriteLine() {
   // What remains after a line that ended with a macro name may be just its
   // separator: a line with nothing in it is not written.
   const bool emptyFlag = length == 0 && bytes == 0 && !quoteOpenFlag;
-  if (!emptyFlag && (bytes > CharsAvailable() || (itemBreakFlags & ItemBreakFlags_BreakBeforeLine))) {
+  if (!emptyFlag &&
+      (bytes > CharsAvailable() || (itemBreakFlags & ItemBreakFlags_BreakBeforeLine))) {
     if (valueModeFlag_) {
       PrintLineErr(run_, 1,
-                   "value of \"<OPTION >\" tag too long -- try increasing the size of an item (\"MaxBytesInItem\")\n");
+                   "value of \"<OPTION >\" tag too long -- try increasing the size of an item "
+                   "(\"MaxBytesInItem\")\n");
       return Result::Failed;
     }
     const TagValues& tag = context_.tag;
     if ((!tag.nameToken.empty() && !page_.header.pageStructuredAccessFlag) ||
-        (!page_.allowMultipleNtcLinesFlag && !tag.wvIdentifierToken.empty() && !page_.forceStaticFlag)) {
+        (!page_.allowMultipleNtcLinesFlag && !tag.wvIdentifierToken.empty() &&
+         !page_.forceStaticFlag)) {
       PrintLineErr(run_, 1,
-                   "item too long -- try increasing the maximum size of an item (\"MaxBytesInItem\") or break the "
+                   "item too long -- try increasing the maximum size of an item "
+                   "(\"MaxBytesInItem\") or break the "
                    "item into pieces (possibly in a group)\n");
       return Result::Failed;
     }
@@ -503,7 +530,8 @@ Result LineBuilder::WriteLine() {
     // initializer, and the line would not fit into the next item either.
     if (!FirstLine()) {
       RETURN_IF_FAILED(WriteNullTerminatedItemTermination(context_));
-      StartNullTerminatedItem(context_, post_[postSysDictCurrentIndex > 0 ? postSysDictCurrentIndex - 1 : 0]);
+      StartNullTerminatedItem(context_,
+                              post_[postSysDictCurrentIndex > 0 ? postSysDictCurrentIndex - 1 : 0]);
       itemBreakFlags &= static_cast<unsigned char>(~ItemBreakFlags_BreakBeforeLine);
     }
   }
@@ -556,7 +584,8 @@ void MarkExtendedCharacter(TextItemContext& context, std::size_t theIndex) {
   CharEntry* pre = builder.preDictBufferPtr.data();
   if (context.page.allowMultipleNtcLinesFlag && context.page.wvParseLevel >= 1 &&
       builder.extendedAsciiCharacterFoundFlag && settings.extendedAsciiGroupSize >= 0 &&
-      theIndex - builder.lastExtendedAsciiCharacterIndex <= static_cast<std::size_t>(settings.extendedAsciiGroupSize)) {
+      theIndex - builder.lastExtendedAsciiCharacterIndex <=
+          static_cast<std::size_t>(settings.extendedAsciiGroupSize)) {
     for (std::size_t i = builder.lastExtendedAsciiCharacterIndex; i <= theIndex; ++i) {
       pre[i].fFlags = static_cast<unsigned char>((pre[i].fFlags & ~eCharFlag_ExtendedChar) |
                                                  eCharFlag_ExtendedString);
@@ -587,7 +616,9 @@ void MakeRoomInRun(TextItemBuilder& builder, std::size_t theCount, std::size_t t
 }
 
 Result ReportPreDictBufferFull(Run& run) {
-  PrintErr(run, "no more room in a buffer -- try increasing the buffer size multiplier (\"BufferSizeMultiplier\")\n");
+  PrintErr(run,
+           "no more room in a buffer -- try increasing the buffer size multiplier "
+           "(\"BufferSizeMultiplier\")\n");
   return Result::Failed;
 }
 
@@ -597,7 +628,8 @@ Result AddCharacterToRun(TextItemContext& context, unsigned char theCharacter,
                          bool theLineBreakFlag) {
   TextItemBuilder& builder = context.builder;
   OpenRunIfNone(builder);
-  if (IsDictWhiteSpace(theCharacter) && context.tag.wvTrimLeadingFlag && !builder.leadingTrimmedFlag)
+  if (IsDictWhiteSpace(theCharacter) && context.tag.wvTrimLeadingFlag &&
+      !builder.leadingTrimmedFlag)
     return Result::Ok;
   builder.leadingTrimmedFlag = true;
 
@@ -605,8 +637,9 @@ Result AddCharacterToRun(TextItemContext& context, unsigned char theCharacter,
   if (builder.preDictBufferPutIndex >= capacity) return ReportPreDictBufferFull(context.run);
   MakeRoomInRun(builder, 1, capacity);
   const std::size_t index = builder.preDictBufferPutIndex++;
-  builder.preDictBufferPtr[index] = {theCharacter, static_cast<unsigned char>(kCollectedFlags |
-                                                                            (theLineBreakFlag ? eCharFlag_LineBreakOK : 0))};
+  builder.preDictBufferPtr[index] = {
+      theCharacter,
+      static_cast<unsigned char>(kCollectedFlags | (theLineBreakFlag ? eCharFlag_LineBreakOK : 0))};
   if (theCharacter > 127) MarkExtendedCharacter(context, index);
   return Result::Ok;
 }
@@ -622,7 +655,8 @@ Result AddStringToRun(TextItemContext& context, std::string_view theText) {
   OpenRunIfNone(builder);
   std::size_t first = 0;
   if (context.tag.wvTrimLeadingFlag && !builder.leadingTrimmedFlag) {
-    while (first < theText.size() && IsDictWhiteSpace(static_cast<unsigned char>(theText[first]))) ++first;
+    while (first < theText.size() && IsDictWhiteSpace(static_cast<unsigned char>(theText[first])))
+      ++first;
     if (first == theText.size()) return Result::Ok;
   }
   builder.leadingTrimmedFlag = true;
@@ -676,7 +710,9 @@ Result FinishNullTerminatedItem(TextItemContext& context, bool theValueModeFlag)
         {page.caseSensitiveConversionFlag, run.settings.minimizeWhiteSpaceFlag}, writer));
     writer.Finish();
   } else if (collected > capacity) {
-    PrintErr(run, "no more room in a buffer -- try increasing the buffer size multiplier (\"BufferSizeMultiplier\")\n");
+    PrintErr(run,
+             "no more room in a buffer -- try increasing the buffer size multiplier "
+             "(\"BufferSizeMultiplier\")\n");
     error = true;
   } else {
     post.assign(builder.preDictBufferPtr.begin(),
@@ -693,8 +729,8 @@ Result FinishNullTerminatedItem(TextItemContext& context, bool theValueModeFlag)
 
   // Without user phrases the matcher's names are where it left them.
   const bool positionsFlag = page.wvParseLevel >= 1 && context.userDict.entries.empty();
-  LineBuilder lines(context, post, builder.lineBuffer, positionsFlag ? &builder.phrasePositions : nullptr,
-                    theValueModeFlag);
+  LineBuilder lines(context, post, builder.lineBuffer,
+                    positionsFlag ? &builder.phrasePositions : nullptr, theValueModeFlag);
   RETURN_IF_FAILED(lines.WriteAllLines());
   if (!theValueModeFlag && !post.empty()) return WriteNullTerminatedItemTermination(context);
   return Result::Ok;

@@ -49,7 +49,8 @@ std::string CommentSafe(const std::string& text) {
   std::string safe;
   for (std::size_t i = 0; i < text.size(); ++i) {
     safe += text[i];
-    if (i + 1 < text.size() && ((text[i] == '*' && text[i + 1] == '/') || (text[i] == '/' && text[i + 1] == '*'))) {
+    if (i + 1 < text.size() &&
+        ((text[i] == '*' && text[i + 1] == '/') || (text[i] == '/' && text[i + 1] == '*'))) {
       safe += '\\';
     }
   }
@@ -66,11 +67,13 @@ Result ProcessUserDictionary(Run& run, const std::string& theSourceFilePathPtr,
   std::unique_ptr<ByteSource> source = run.platform.OpenRead(kUserDictionaryFileName);
   if (!source) {
     std::size_t slash = theSourceFilePathPtr.rfind('/');
-    std::string directory = slash == std::string::npos ? "" : theSourceFilePathPtr.substr(0, slash + 1);
+    std::string directory =
+        slash == std::string::npos ? "" : theSourceFilePathPtr.substr(0, slash + 1);
     source = run.platform.OpenRead(directory + kUserDictionaryFileName);
   }
   if (!source) {
-    ConsolePrintf(run, "Cannot open the User Dictionary file \"%s\" for reading\n", kUserDictionaryFileName);
+    ConsolePrintf(run, "Cannot open the User Dictionary file \"%s\" for reading\n",
+                  kUserDictionaryFileName);
     return Result::Failed;
   }
   InputFile file(std::move(source), true);
@@ -82,10 +85,11 @@ Result ProcessUserDictionary(Run& run, const std::string& theSourceFilePathPtr,
     ReadResult result = ReadLine(file, line, kUserDictLineSize);
     if (result == ReadResult_EndOfFile) return Result::Ok;
     if (result == ReadResult_NoEndOfLine) {
-      ConsolePrintf(run,
-                    "A line is too long or there is a missing end of line character in the user dictionary "
-                    "file:\n%s\n",
-                    line.c_str());
+      ConsolePrintf(
+          run,
+          "A line is too long or there is a missing end of line character in the user dictionary "
+          "file:\n%s\n",
+          line.c_str());
       return Result::Failed;
     }
     if (result == ReadResult_IOError) {
@@ -93,8 +97,7 @@ Result ProcessUserDictionary(Run& run, const std::string& theSourceFilePathPtr,
       return Result::Failed;
     }
     switch (ParseLine(line, keyword, value)) {
-      case ParseLineResult_Comment:
-        break;
+      case ParseLineResult_Comment: break;
       case ParseLineResult_OK: {
         const Result result = lineFunction(keyword, value, phraseNumber);
         ++phraseNumber;
@@ -102,12 +105,14 @@ Result ProcessUserDictionary(Run& run, const std::string& theSourceFilePathPtr,
         break;
       }
       case ParseLineResult_MissingOrIllegalKeyword:
-        ConsolePrintf(run, "A missing or malformed keyword was detected in the user dictionary file:\n%s\n",
-                      line.c_str());
+        ConsolePrintf(
+            run, "A missing or malformed keyword was detected in the user dictionary file:\n%s\n",
+            line.c_str());
         return Result::Failed;
       case ParseLineResult_MissingOrIllegalValue:
         ConsolePrintf(run,
-                      "A malformed value string (missing quote or a newline following a backslash) was detected "
+                      "A malformed value string (missing quote or a newline following a backslash) "
+                      "was detected "
                       "in the user dictionary file:\n%s\n",
                       line.c_str());
         return Result::Failed;
@@ -121,13 +126,15 @@ struct DictionaryFiles {
 };
 
 Result BuildUserDictEntry(Run& run, UserDictionary& userDict, DictionaryFiles& files,
-                          std::unordered_set<std::string>& theNamesSeen, const std::string& theMacroNamePtr,
-                          const CharEntries& thePhrasePtr, int thePhraseNumber) {
+                          std::unordered_set<std::string>& theNamesSeen,
+                          const std::string& theMacroNamePtr, const CharEntries& thePhrasePtr,
+                          int thePhraseNumber) {
   if (thePhraseNumber >= kUserPhraseCodeCount) {
     // A further code would fall below 0x80, where it reads as text, or
     // repeat one given already.
     ConsolePrintf(run,
-                  "The user dictionary file holds more than %d phrases, as many as there are two-byte codes\n",
+                  "The user dictionary file holds more than %d phrases, as many as there are "
+                  "two-byte codes\n",
                   kUserPhraseCodeCount);
     return Result::Failed;
   }
@@ -155,7 +162,8 @@ Result BuildUserDictEntry(Run& run, UserDictionary& userDict, DictionaryFiles& f
   Fputs(" */\n", defines);
 
   OutputFile* output = files.outputFilePtr.get();
-  Fprintf(output, "\t/* \\%03o\\%03o -- %s\t", entry.fPhraseCode[0], entry.fPhraseCode[1], theMacroNamePtr.c_str());
+  Fprintf(output, "\t/* \\%03o\\%03o -- %s\t", entry.fPhraseCode[0], entry.fPhraseCode[1],
+          theMacroNamePtr.c_str());
   WriteTabs(output, GetTabCount(tabLength, 15, theMacroNamePtr));
   Fputs("*/ ", output);
   Fputs(phrase, output);
@@ -251,8 +259,9 @@ void AppendReplacement(CharEntries& theBuffer, const UserDictEntry& theEntry, bo
                        bool theSpaceAfter) {
   if (theSpaceBefore) theBuffer.push_back({' ', eCharFlag_None});
   for (std::size_t i = 0; i < theEntry.fMacroNamePtr.size(); ++i) {
-    theBuffer.push_back({static_cast<unsigned char>(theEntry.fMacroNamePtr[i]),
-                         static_cast<unsigned char>(i == 0 ? eCharFlag_CountAsPhrase : eCharFlag_None)});
+    theBuffer.push_back(
+        {static_cast<unsigned char>(theEntry.fMacroNamePtr[i]),
+         static_cast<unsigned char>(i == 0 ? eCharFlag_CountAsPhrase : eCharFlag_None)});
   }
   if (theSpaceAfter) theBuffer.push_back({' ', eCharFlag_LineBreakOK});
 }
@@ -268,8 +277,10 @@ Result UseUserDictEntry(Run& run, CharEntries& theBuffer, std::size_t thePositio
   std::size_t after = thePosition + phraseLength;
   bool spaceBefore = thePosition > 0 && !IsUnquotedWhiteSpace(theBuffer[thePosition - 1]);
   bool spaceAfter = !(after < theBuffer.size() && IsUnquotedWhiteSpace(theBuffer[after]));
-  std::size_t replacementLength = theEntry.fMacroNamePtr.size() + (spaceBefore ? 1 : 0) + (spaceAfter ? 1 : 0);
-  if (replacementLength > phraseLength && theBuffer.size() + (replacementLength - phraseLength) > theCapacity) {
+  std::size_t replacementLength =
+      theEntry.fMacroNamePtr.size() + (spaceBefore ? 1 : 0) + (spaceAfter ? 1 : 0);
+  if (replacementLength > phraseLength &&
+      theBuffer.size() + (replacementLength - phraseLength) > theCapacity) {
     return ReportNoRoom(run);
   }
   CharEntries replacement;
@@ -277,8 +288,8 @@ Result UseUserDictEntry(Run& run, CharEntries& theBuffer, std::size_t thePositio
   AppendReplacement(replacement, theEntry, spaceBefore, spaceAfter);
   auto at = theBuffer.begin() + static_cast<std::ptrdiff_t>(thePosition);
   theBuffer.erase(at, at + static_cast<std::ptrdiff_t>(phraseLength));
-  theBuffer.insert(theBuffer.begin() + static_cast<std::ptrdiff_t>(thePosition), replacement.begin(),
-                   replacement.end());
+  theBuffer.insert(theBuffer.begin() + static_cast<std::ptrdiff_t>(thePosition),
+                   replacement.begin(), replacement.end());
   return Result::Ok;
 }
 
@@ -321,7 +332,8 @@ Result ReplaceInOneSweep(Run& run, const UserDictEntry& entry, CharEntries& theB
     const std::size_t replacementLength =
         entry.fMacroNamePtr.size() + (spaceBefore ? 1 : 0) + (spaceAfter ? 1 : 0);
     const std::size_t size = theRebuilt.size() + (theBuffer.size() - copied);
-    if (replacementLength > matchedLength && size + (replacementLength - matchedLength) > theCapacity) {
+    if (replacementLength > matchedLength &&
+        size + (replacementLength - matchedLength) > theCapacity) {
       failed = Failed(ReportNoRoom(run));
       break;
     }
@@ -329,7 +341,8 @@ Result ReplaceInOneSweep(Run& run, const UserDictEntry& entry, CharEntries& theB
     copied = after;
     position = FindPhrase(theBuffer, after, entry.fPhrasePtr, &matchedLength);
   }
-  theRebuilt.insert(theRebuilt.end(), theBuffer.begin() + static_cast<std::ptrdiff_t>(copied), theBuffer.end());
+  theRebuilt.insert(theRebuilt.end(), theBuffer.begin() + static_cast<std::ptrdiff_t>(copied),
+                    theBuffer.end());
   theBuffer.swap(theRebuilt);
   return FailedIf(failed);
 }
@@ -377,7 +390,8 @@ Result ReadUserDictionary(Run& run, UserDictionary& userDict,
   return Result::Ok;
 }
 
-bool GetUserPhraseLength(const UserDictionary& userDict, std::string_view theMacroNamePtr, int& theLength) {
+bool GetUserPhraseLength(const UserDictionary& userDict, std::string_view theMacroNamePtr,
+                         int& theLength) {
   for (const UserDictEntry& e : userDict.entries) {
     if (e.fMacroNamePtr != theMacroNamePtr) continue;
     if (e.fPhaseLength <= 0) return false;
@@ -387,7 +401,8 @@ bool GetUserPhraseLength(const UserDictionary& userDict, std::string_view theMac
   return false;
 }
 
-bool GetPhraseLength(const UserDictionary& userDict, std::string_view theMacroNamePtr, int& theLength) {
+bool GetPhraseLength(const UserDictionary& userDict, std::string_view theMacroNamePtr,
+                     int& theLength) {
   return GetUserPhraseLength(userDict, theMacroNamePtr, theLength) ||
          GetSystemPhraseLength(theMacroNamePtr, theLength);
 }
@@ -420,10 +435,12 @@ void UserDictionary::IndexPhraseLengths() {
   for (std::size_t k = 0; k < entries.size(); ++k) {
     const UserDictEntry& e = entries[k];
     const bool firstOfName = names.insert(e.fMacroNamePtr).second;
-    if (firstOfName && e.fPhaseLength > 0) put(e.fMacroNamePtr, kSystemPhraseCount + k, e.fPhaseLength);
+    if (firstOfName && e.fPhaseLength > 0)
+      put(e.fMacroNamePtr, kSystemPhraseCount + k, e.fPhaseLength);
   }
   for (std::size_t code = 0; code < kSystemPhraseCount; ++code) {
-    if (!FindPhraseLength(kSystemMacroNames[code], systemPhraseLengths_[code])) systemPhraseLengths_[code] = 0;
+    if (!FindPhraseLength(kSystemMacroNames[code], systemPhraseLengths_[code]))
+      systemPhraseLengths_[code] = 0;
   }
 }
 
@@ -441,13 +458,14 @@ bool UserDictionary::FindPhraseLength(const MacroNameKey& theKey, std::string_vi
   return false;
 }
 
-std::size_t FindPhrase(const CharEntries& theBuffer, std::size_t theStart, const CharEntries& thePhrase,
-                       std::size_t* theMatchedLength) {
+std::size_t FindPhrase(const CharEntries& theBuffer, std::size_t theStart,
+                       const CharEntries& thePhrase, std::size_t* theMatchedLength) {
   if (thePhrase.empty()) return theBuffer.size();
   // Unquoted characters of the text other than separators are macro names:
   // a phrase may take a name only whole, never its head or its tail.
   auto inName = [&](std::size_t k) {
-    return k < theBuffer.size() && !(theBuffer[k].fFlags & eCharFlag_QuotedText) && theBuffer[k].fCharacter != ' ';
+    return k < theBuffer.size() && !(theBuffer[k].fFlags & eCharFlag_QuotedText) &&
+           theBuffer[k].fCharacter != ' ';
   };
   const bool startsWithName = !(thePhrase.front().fFlags & eCharFlag_QuotedText);
   const bool endsWithName = !(thePhrase.back().fFlags & eCharFlag_QuotedText);
@@ -455,8 +473,10 @@ std::size_t FindPhrase(const CharEntries& theBuffer, std::size_t theStart, const
   // entry equals it can begin an occurrence.
   const CharEntry first = thePhrase.front();
   const bool firstCompared = !(first.fCharacter == ' ' && !(first.fFlags & eCharFlag_QuotedText));
-  const unsigned char firstFlagMask = eCharFlag_QuotedText | (startsWithName ? eCharFlag_CountAsPhrase : 0);
-  const unsigned char firstFlags = (first.fFlags & eCharFlag_QuotedText) | (startsWithName ? eCharFlag_CountAsPhrase : 0);
+  const unsigned char firstFlagMask =
+      eCharFlag_QuotedText | (startsWithName ? eCharFlag_CountAsPhrase : 0);
+  const unsigned char firstFlags =
+      (first.fFlags & eCharFlag_QuotedText) | (startsWithName ? eCharFlag_CountAsPhrase : 0);
   for (std::size_t i = theStart; i < theBuffer.size(); ++i) {
     if (firstCompared && (theBuffer[i].fCharacter != first.fCharacter ||
                           (theBuffer[i].fFlags & firstFlagMask) != firstFlags)) {
@@ -499,12 +519,16 @@ Result MatchUserDictEntries(Run& run, const UserDictionary& userDict, CharEntrie
   return Result::Ok;
 }
 
-void WritePhrase(OutputFile* theStreamPtr, const CharEntries& thePhrase) { Fputs(PhraseText(thePhrase), theStreamPtr); }
+void WritePhrase(OutputFile* theStreamPtr, const CharEntries& thePhrase) {
+  Fputs(PhraseText(thePhrase), theStreamPtr);
+}
 
 int GetTabCount(int theTabLength, int theFixedLength, std::string_view theMacroNamePtr) {
   if (theTabLength <= 0) return 0;  // no column to align to
   int nameLength = static_cast<int>(theMacroNamePtr.size());
-  return (2 * theTabLength - (theFixedLength + 19) % theTabLength - nameLength + 18) / theTabLength - 1;
+  return (2 * theTabLength - (theFixedLength + 19) % theTabLength - nameLength + 18) /
+             theTabLength -
+         1;
 }
 
 }  // namespace tagsmith

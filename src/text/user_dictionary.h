@@ -57,7 +57,8 @@ struct MacroNameKey {
   }
   bool IsWholeName() const { return length <= 16; }
   std::size_t Hash() const {
-    const std::uint64_t h = (head * 0x9E3779B97F4A7C15ull) ^ (tail * 0xC2B2AE3D27D4EB4Full) ^ length;
+    const std::uint64_t h =
+        (head * 0x9E3779B97F4A7C15ull) ^ (tail * 0xC2B2AE3D27D4EB4Full) ^ length;
     return static_cast<std::size_t>(h ^ (h >> 29));
   }
 };
@@ -114,11 +115,12 @@ Result ReadUserDictionary(Run& run, UserDictionary& userDict,
                           const std::string& theSourceFilePathPtr);
 
 // Length of the first entry with exactly this name, when it is resolved.
-[[nodiscard]] bool GetUserPhraseLength(const UserDictionary& userDict, std::string_view theMacroNamePtr,
-                                       int& theLength);
+[[nodiscard]] bool GetUserPhraseLength(const UserDictionary& userDict,
+                                       std::string_view theMacroNamePtr, int& theLength);
 // The user dictionary is asked first, the system dictionary only when the
 // user dictionary does not know the name (or has not resolved it).
-[[nodiscard]] bool GetPhraseLength(const UserDictionary& userDict, std::string_view theMacroNamePtr, int& theLength);
+[[nodiscard]] bool GetPhraseLength(const UserDictionary& userDict, std::string_view theMacroNamePtr,
+                                   int& theLength);
 
 // Replaces, entry by entry in file order, every occurrence of a phrase in the
 // compressed text of a run by the entry's macro name, with the spaces it
@@ -133,8 +135,8 @@ Result MatchUserDictEntries(Run& run, const UserDictionary& userDict, CharEntrie
 // An unquoted space of the phrase matches a separator of the text, or nothing
 // where the text has none (after quoted text, before a name); the length of
 // the text matched is stored when asked for.
-std::size_t FindPhrase(const CharEntries& theBuffer, std::size_t theStart, const CharEntries& thePhrase,
-                       std::size_t* theMatchedLength = nullptr);
+std::size_t FindPhrase(const CharEntries& theBuffer, std::size_t theStart,
+                       const CharEntries& thePhrase, std::size_t* theMatchedLength = nullptr);
 
 // A phrase as C text: quoted stretches between double quotes, escaped as in
 // text items; names and spaces as they are; an empty phrase as "".

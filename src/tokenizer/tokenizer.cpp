@@ -44,30 +44,28 @@ int Tokenizer::ReadPastCountedLineEnd() {
   return c;
 }
 
-eTokenCode Tokenizer::GetToken(eDetectSet theDetectSet, const TokenizerModes& modes, char& theTokenValue) {
+eTokenCode Tokenizer::GetToken(eDetectSet theDetectSet, const TokenizerModes& modes,
+                               char& theTokenValue) {
   int c = ReadPastCountedLineEnd();
   switch (c) {
-    case InputFile::kEOF:
-      return eTokenCode_EOF;
+    case InputFile::kEOF: return eTokenCode_EOF;
     case ' ':
-    case '\t':
-      theTokenValue = static_cast<char>(c);
-      return eTokenCode_WhiteSpace;
+    case '\t': theTokenValue = static_cast<char>(c); return eTokenCode_WhiteSpace;
     case '\n':
     case '\r':
       (c == '\n' ? lFFoundFlag_ : cRFoundFlag_) = true;
       theTokenValue = '\n';
       ++run_.source.sourceLineNumber;
       return eTokenCode_EOL;
-    default:
-      GetTokenString(c);
-      return GetTagToken(theDetectSet, modes);
+    default: GetTokenString(c); return GetTagToken(theDetectSet, modes);
   }
 }
 
 namespace {
 
-bool EndsRun(int c) { return c == InputFile::kEOF || kRunStops.table[static_cast<unsigned char>(c)]; }
+bool EndsRun(int c) {
+  return c == InputFile::kEOF || kRunStops.table[static_cast<unsigned char>(c)];
+}
 
 }  // namespace
 
@@ -150,7 +148,8 @@ constexpr TagKeyTable<N - 1> TagKeys(const TagDetectInfo (&table)[N]) {
 // The tags of one length in a table.
 template <std::size_t Count>
 std::span<const TagKey> TagsOfLength(const TagKeyTable<Count>& table, std::size_t length) {
-  return std::span<const TagKey>(table.keys.data() + table.first[length], table.first[length + 1] - table.first[length]);
+  return std::span<const TagKey>(table.keys.data() + table.first[length],
+                                 table.first[length + 1] - table.first[length]);
 }
 
 // Eight ASCII characters (each below 128) with their letters upper-cased,
@@ -263,7 +262,8 @@ Result CheckPageEncoding(Run& run) {
   const std::size_t n = run.source.sourceFilePtr->PeekStart(start, sizeof start);
   for (const ByteOrderMark& mark : kWideByteOrderMarks) {
     if (n >= mark.length && std::memcmp(start, mark.bytes, mark.length) == 0) {
-      PrintErr(run, "the page is in %s, which cannot be converted: save it as UTF-8 or Latin-1\n", mark.encoding);
+      PrintErr(run, "the page is in %s, which cannot be converted: save it as UTF-8 or Latin-1\n",
+               mark.encoding);
       return Result::Failed;
     }
   }

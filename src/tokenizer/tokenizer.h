@@ -20,12 +20,18 @@ struct TagDetectInfo {
 };
 
 inline constexpr TagDetectInfo gTagDetectInfo[] = {
-    {"<FORM", eTokenCode_FormStart},         {"</FORM>", eTokenCode_FormEnd},
-    {"<INPUT", eTokenCode_InputStart},       {"<OPTION>", eTokenCode_OptionStart},
-    {"<OPTION", eTokenCode_OptionStartKeywords}, {"<SELECT", eTokenCode_SelectStart},
-    {"</OPTION>", eTokenCode_OptionEnd},     {"</SELECT>", eTokenCode_SelectEnd},
-    {"<TEXTAREA", eTokenCode_TextareaStart}, {"<!--", eTokenCode_CommentStart},
-    {"-->", eTokenCode_CommentEnd},          {nullptr, eTokenCode_EndOfList},
+    {"<FORM", eTokenCode_FormStart},
+    {"</FORM>", eTokenCode_FormEnd},
+    {"<INPUT", eTokenCode_InputStart},
+    {"<OPTION>", eTokenCode_OptionStart},
+    {"<OPTION", eTokenCode_OptionStartKeywords},
+    {"<SELECT", eTokenCode_SelectStart},
+    {"</OPTION>", eTokenCode_OptionEnd},
+    {"</SELECT>", eTokenCode_SelectEnd},
+    {"<TEXTAREA", eTokenCode_TextareaStart},
+    {"<!--", eTokenCode_CommentStart},
+    {"-->", eTokenCode_CommentEnd},
+    {nullptr, eTokenCode_EndOfList},
 };
 inline constexpr TagDetectInfo gIgnoreHtmlDetectInfo[] = {
     {"<!--", eTokenCode_CommentStart},
@@ -41,15 +47,21 @@ inline constexpr TagDetectInfo gInTextAreaTagDetectInfo[] = {
     {nullptr, eTokenCode_EndOfList},
 };
 inline constexpr TagDetectInfo gIgnoreSelectDetectInfo[] = {
-    {"<!--", eTokenCode_CommentStart},       {"<OPTION>", eTokenCode_OptionStart},
-    {"<OPTION", eTokenCode_OptionStartKeywords}, {"</SELECT>", eTokenCode_SelectEnd},
+    {"<!--", eTokenCode_CommentStart},
+    {"<OPTION>", eTokenCode_OptionStart},
+    {"<OPTION", eTokenCode_OptionStartKeywords},
+    {"</SELECT>", eTokenCode_SelectEnd},
     {nullptr, eTokenCode_EndOfList},
 };
 inline constexpr TagDetectInfo gSoftPageTagDetectInfo[] = {
-    {"<WVDF", eTokenCode_BeginningStartIgnoreTag},   {"</WVDF>", eTokenCode_EndIgnore},
-    {"<WVDV", eTokenCode_BeginningStartIgnoreTag},   {"</WVDV>", eTokenCode_EndIgnore},
-    {"<WVSM>", eTokenCode_WholeStartIgnoreTag},      {"</WVSM>", eTokenCode_WholeEndIgnore},
-    {"<WVSNMP", eTokenCode_BeginningStartIgnoreTag}, {"</WVSNMP>", eTokenCode_EndIgnore},
+    {"<WVDF", eTokenCode_BeginningStartIgnoreTag},
+    {"</WVDF>", eTokenCode_EndIgnore},
+    {"<WVDV", eTokenCode_BeginningStartIgnoreTag},
+    {"</WVDV>", eTokenCode_EndIgnore},
+    {"<WVSM>", eTokenCode_WholeStartIgnoreTag},
+    {"</WVSM>", eTokenCode_WholeEndIgnore},
+    {"<WVSNMP", eTokenCode_BeginningStartIgnoreTag},
+    {"</WVSNMP>", eTokenCode_EndIgnore},
     {nullptr, eTokenCode_EndOfList},
 };
 inline constexpr TagDetectInfo gArbitraryTextTagDetectInfo[] = {
@@ -58,8 +70,14 @@ inline constexpr TagDetectInfo gArbitraryTextTagDetectInfo[] = {
 
 // Tokens that may stand inside a selection list, and inside a text area.
 inline constexpr eTokenCode gSelectTokens[] = {
-    eTokenCode_EOL,    eTokenCode_WhiteSpace,  eTokenCode_CommentStart,        eTokenCode_CommentEnd,
-    eTokenCode_String, eTokenCode_OptionStart, eTokenCode_OptionStartKeywords, eTokenCode_EndOfList,
+    eTokenCode_EOL,
+    eTokenCode_WhiteSpace,
+    eTokenCode_CommentStart,
+    eTokenCode_CommentEnd,
+    eTokenCode_String,
+    eTokenCode_OptionStart,
+    eTokenCode_OptionStartKeywords,
+    eTokenCode_EndOfList,
 };
 inline constexpr eTokenCode gTextAreaTokens[] = {eTokenCode_TextareaEnd, eTokenCode_EndOfList};
 
@@ -103,8 +121,8 @@ class Tokenizer {
   // the collector returns true to stop, and eTokenCode_EndOfList is then
   // returned. The modes must stay as they are while plain text goes by.
   template <typename Collector>
-  eTokenCode GetTokenCollecting(eDetectSet theDetectSet, const TokenizerModes& modes, char& theTokenValue,
-                                Collector& collector);
+  eTokenCode GetTokenCollecting(eDetectSet theDetectSet, const TokenizerModes& modes,
+                                char& theTokenValue, Collector& collector);
   // The next character that is not white space; true at the end of the file
   // (the character is then 0).
   bool ReadNonWhiteSpaceCharacter(char& theCharacter);
@@ -134,8 +152,8 @@ class Tokenizer {
 Result CheckPageEncoding(Run& run);
 
 template <typename Collector>
-eTokenCode Tokenizer::GetTokenCollecting(eDetectSet theDetectSet, const TokenizerModes& modes, char& theTokenValue,
-                                         Collector& collector) {
+eTokenCode Tokenizer::GetTokenCollecting(eDetectSet theDetectSet, const TokenizerModes& modes,
+                                         char& theTokenValue, Collector& collector) {
   InputFile& source = *run_.source.sourceFilePtr;
   for (;;) {
     const unsigned char* in = nullptr;

@@ -81,7 +81,8 @@ TEST(ReadLine, ResultsAndLimits) {
   EXPECT_EQ(line, "one\n");  // text mode: the carriage return belongs to the line end
   EXPECT_EQ(ReadLine(file, line, 255), ReadResult_MoreToRead);
   EXPECT_EQ(line, "two\n");
-  EXPECT_EQ(ReadLine(file, line, 11), ReadResult_NoEndOfLine);  // ten characters, no room for the LF
+  EXPECT_EQ(ReadLine(file, line, 11),
+            ReadResult_NoEndOfLine);  // ten characters, no room for the LF
   EXPECT_EQ(line, std::string(10, 'x'));
   EXPECT_EQ(ReadLine(file, line, 11), ReadResult_MoreToRead);
   EXPECT_EQ(ReadLine(file, line, 255), ReadResult_NoEndOfLine);

@@ -30,10 +30,8 @@ TEST(PosixPlatform, RewrittenFileHoldsOnlyTheNewText) {
     const char* before;  // null: the file does not exist
     const char* after;
   } cases[] = {
-      {nullptr, "fresh"},
-      {"a much longer text than the new one", "short"},
-      {"same", "SAME"},
-      {"tiny", "a text longer than before"},
+      {nullptr, "fresh"}, {"a much longer text than the new one", "short"},
+      {"same", "SAME"},   {"tiny", "a text longer than before"},
       {"something", ""},
   };
   PosixPlatform platform;

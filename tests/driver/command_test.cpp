@@ -20,7 +20,8 @@ std::map<std::string, std::string> Site() {
           {"TsSetUp.txt", "MAXBYTESINITEM 400\n"}};
 }
 
-int Command(MemoryPlatform& p, const std::vector<std::string>& args, int jobs = 1, const std::string& directory = "") {
+int Command(MemoryPlatform& p, const std::vector<std::string>& args, int jobs = 1,
+            const std::string& directory = "") {
   RunOptions options;
   options.jobs = jobs;
   return RunCommand(p, args, options, directory);
@@ -41,9 +42,11 @@ TEST(ListOutputs, NamesWhatARunWritesAndWritesNothing) {
     if (before.count(path) == 0) written += path + "\n";
   }
   // In the order the run opens them; every one of them, and nothing else.
-  EXPECT_EQ(dry.stdoutText, "pages/index.c\npages/index_v.c\nWvUsrDct.h\nWvUsrDct.c\nlogo.c\nWvPages.c\n");
+  EXPECT_EQ(dry.stdoutText,
+            "pages/index.c\npages/index_v.c\nWvUsrDct.h\nWvUsrDct.c\nlogo.c\nWvPages.c\n");
   std::vector<std::string> listed;
-  for (std::size_t start = 0, end; (end = dry.stdoutText.find('\n', start)) != std::string::npos; start = end + 1) {
+  for (std::size_t start = 0, end; (end = dry.stdoutText.find('\n', start)) != std::string::npos;
+       start = end + 1) {
     listed.push_back(dry.stdoutText.substr(start, end - start));
   }
   std::sort(listed.begin(), listed.end());
@@ -57,7 +60,7 @@ TEST(ListOutputs, NamesWhatARunWritesAndWritesNothing) {
 TEST(ListOutputs, FailingRunPrintsItsMessagesAndNoList) {
   for (int jobs : {1, 4}) {
     MemoryPlatform dry;
-  dry.files = Site();
+    dry.files = Site();
     dry.files["pages/index.htm"] = "one\ntwo </form>\n";
     const auto before = dry.files;
     MemoryPlatform real;
@@ -74,7 +77,8 @@ TEST(ListOutputs, FailsWhereTheRunCannotCreateAFile) {
   MemoryPlatform p;
   p.files = Site();
   ASSERT_EQ(Command(p, {"--list-outputs", "-DESTINATIONPATH", "missing", "logo.gif"}), 1);
-  EXPECT_NE(p.stderrText.find("Can't open missing/logo.c for writing.\n"), std::string::npos) << p.stderrText;
+  EXPECT_NE(p.stderrText.find("Can't open missing/logo.c for writing.\n"), std::string::npos)
+      << p.stderrText;
   EXPECT_EQ(p.stdoutText, "");
 }
 
@@ -83,13 +87,14 @@ TEST(ListOutputs, FailsWhereTheRunCannotCreateAFile) {
 TEST(Depfile, NamesOutputsAndEveryFileRead) {
   for (int jobs : {1, 4}) {
     MemoryPlatform p;
-  p.files = Site();
+    p.files = Site();
     ASSERT_EQ(Command(p, {"--depfile", "out/site.d", "site.bat"}, jobs, "/work/site"), 0);
     const std::string d = "/work/site/";
     EXPECT_EQ(p.files["out/site.d"],
               d + "pages/index.c \\\n " + d + "pages/index_v.c \\\n " + d + "WvUsrDct.h \\\n " + d +
-                  "WvUsrDct.c \\\n " + d + "logo.c \\\n " + d + "WvPages.c: \\\n " + d + "TsSetUp.txt \\\n " + d +
-                  "WvUsrDct.txt \\\n " + d + "logo.gif \\\n " + d + "pages/index.htm \\\n " + d + "site.bat\n")
+                  "WvUsrDct.c \\\n " + d + "logo.c \\\n " + d + "WvPages.c: \\\n " + d +
+                  "TsSetUp.txt \\\n " + d + "WvUsrDct.txt \\\n " + d + "logo.gif \\\n " + d +
+                  "pages/index.htm \\\n " + d + "site.bat\n")
         << "jobs " << jobs;
   }
 }
@@ -108,10 +113,11 @@ TEST(Depfile, UnwritableFileFailsTheRunAfterCompleteOutputs) {
   ASSERT_EQ(Command(reference, {"site.bat"}), 0);
   for (bool opens : {false, true}) {
     MemoryPlatform p;
-  p.files = Site();
+    p.files = Site();
     (opens ? p.failingWrites : p.unwritable).insert("site.d");
     EXPECT_EQ(Command(p, {"--depfile", "site.d", "site.bat"}), 1);
-    const std::string message = opens ? "Can't write site.d completely.\n" : "Can't open site.d for writing.\n";
+    const std::string message =
+        opens ? "Can't write site.d completely.\n" : "Can't open site.d for writing.\n";
     EXPECT_EQ(p.stdoutText, reference.stdoutText + message);
     p.files.erase("site.d");
     EXPECT_EQ(p.files, reference.files);
@@ -128,7 +134,7 @@ TEST(CommandOptions, RefusedWhenIncomplete) {
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{"--depfile"}, {"--depfile="}, {"--diagnostics=msvc", "a.gif"}}) {
     MemoryPlatform p;
-  p.files = Site();
+    p.files = Site();
     EXPECT_EQ(Command(p, args), 1) << args[0];
     EXPECT_NE(p.stdoutText, "") << args[0];
     EXPECT_EQ(p.stdoutText.find("Tagsmith version"), std::string::npos) << args[0];
@@ -138,15 +144,17 @@ TEST(CommandOptions, RefusedWhenIncomplete) {
 TEST(GnuMessages, EachMessagePointsAtItsPageLine) {
   for (int jobs : {1, 4}) {
     MemoryPlatform p;
-  p.files = Site();
+    p.files = Site();
     p.files["pages/soft.htm"] = "<P>\n</WVDF>\n";
     p.files["site.bat"] = "logo.gif\npages/index.htm\npages/soft.htm\n";
     MemoryPlatform plain;
     plain.files = p.files;
     ASSERT_EQ(Command(plain, {"-DOSOFTPAGECOMPRESSION", "site.bat"}, jobs), 0);
-    ASSERT_EQ(Command(p, {"--diagnostics=gnu", "-DOSOFTPAGECOMPRESSION", "site.bat"}, jobs, "/w"), 0);
+    ASSERT_EQ(Command(p, {"--diagnostics=gnu", "-DOSOFTPAGECOMPRESSION", "site.bat"}, jobs, "/w"),
+              0);
     EXPECT_EQ(p.stderrText,
-              "/w/pages/soft.htm:2: warning: closing tag \"</WVDF>\" without its opening tag is ignored\n")
+              "/w/pages/soft.htm:2: warning: closing tag \"</WVDF>\" without its opening tag is "
+              "ignored\n")
         << "jobs " << jobs;
     EXPECT_EQ(p.stdoutText, plain.stdoutText);  // the usual output stays as it is
     EXPECT_EQ(plain.stderrText, "");
@@ -158,12 +166,14 @@ TEST(GnuMessages, LineErrorsAndMessagesWithoutALine) {
   p.files = Site();
   p.files["pages/index.htm"] = "one\ntwo </form>\n";
   EXPECT_EQ(Command(p, {"--diagnostics=gnu", "pages/index.htm"}), 1);
-  EXPECT_EQ(p.stderrText, "pages/index.htm:2: error: \"</FORM>\" tag was detected when not in a form\n");
+  EXPECT_EQ(p.stderrText,
+            "pages/index.htm:2: error: \"</FORM>\" tag was detected when not in a form\n");
 
   MemoryPlatform q;
   q.files = Site();
   EXPECT_EQ(Command(q, {"--diagnostics=gnu", "-MAXBYTESINITEM", "2", "logo.gif"}), 1);
-  EXPECT_EQ(q.stderrText, "logo.gif: error: MaxBytesInItem too small -- it must be greater than 2\n");
+  EXPECT_EQ(q.stderrText,
+            "logo.gif: error: MaxBytesInItem too small -- it must be greater than 2\n");
 }
 
 }  // namespace

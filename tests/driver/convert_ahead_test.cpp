@@ -39,7 +39,8 @@ Outcome RunSite(const Site& site, int jobs) {
 
 std::string Page(int n) {
   std::string text = "<HTML><BODY><H1>Page " + std::to_string(n) + "</H1>\n";
-  for (int row = 0; row < 3 * n; ++row) text += "<TR><TD>row " + std::to_string(row) + "</TD></TR>\n";
+  for (int row = 0; row < 3 * n; ++row)
+    text += "<TR><TD>row " + std::to_string(row) + "</TD></TR>\n";
   return text + "</BODY></HTML>\n";
 }
 

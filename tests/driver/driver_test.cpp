@@ -1,7 +1,6 @@
 #include "driver/driver.h"
 
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -73,8 +72,9 @@ TEST(Driver, ObjectListHoldsFiveHundredNamesForEachUnitOfTheMultiplier) {
   MemoryPlatform larger;
   larger.files = p.files;
   EXPECT_EQ(Main(p, {"all.bat"}), 1);
-  EXPECT_NE(p.stdoutText.find("Converting f501.gif\nError on line 1:  too many objects in batch job\n"),
-            std::string::npos);
+  EXPECT_NE(
+      p.stdoutText.find("Converting f501.gif\nError on line 1:  too many objects in batch job\n"),
+      std::string::npos);
   EXPECT_EQ(p.files.count("f500.c"), 1u);
   EXPECT_EQ(p.files["f501.err"],
             "/* Created with Tagsmith version 4.04 on Thu Jan  1 00:00:00 1970 */\n\n"
@@ -91,16 +91,23 @@ TEST(Driver, SourcesDoNotWriteTheRunsOwnFiles) {
     const char* list;
     const char* message;
   } cases[] = {
-      {"WvUsrDct.gif\n", "Can't convert \"WvUsrDct.gif\": its output file WvUsrDct.c is also written by the user dictionary\n"},
-      {"WvPages.gif\n", "Can't convert \"WvPages.gif\": its output file WvPages.c is also written by the master object list\n"},
+      {"WvUsrDct.gif\n",
+       "Can't convert \"WvUsrDct.gif\": its output file WvUsrDct.c is also written by the user "
+       "dictionary\n"},
+      {"WvPages.gif\n",
+       "Can't convert \"WvPages.gif\": its output file WvPages.c is also written by the master "
+       "object list\n"},
       // Two spellings of one file are one file.
-      {"a.gif\nsub/../a.png\n", "Can't convert \"sub/../a.png\": its output file sub/../a.c is also written by \"a.gif\"\n"},
-      {"a.gif\n./a.gif\n", "Can't convert \"./a.gif\": its output file ./a.c is also written by \"a.gif\"\n"},
+      {"a.gif\nsub/../a.png\n",
+       "Can't convert \"sub/../a.png\": its output file sub/../a.c is also written by \"a.gif\"\n"},
+      {"a.gif\n./a.gif\n",
+       "Can't convert \"./a.gif\": its output file ./a.c is also written by \"a.gif\"\n"},
   };
   for (const Case& c : cases) {
     MemoryPlatform p;
     // The memory platform keeps paths as they are spelled.
-    for (const char* name : {"WvUsrDct.gif", "WvPages.gif", "a.gif", "sub/../a.png"}) p.files[name] = "G";
+    for (const char* name : {"WvUsrDct.gif", "WvPages.gif", "a.gif", "sub/../a.png"})
+      p.files[name] = "G";
     p.files["list.bat"] = c.list;
     EXPECT_EQ(Main(p, {"list.bat"}), 1) << c.list;
     EXPECT_NE(p.stdoutText.find(c.message), std::string::npos) << p.stdoutText;
@@ -132,13 +139,19 @@ TEST(Driver, ScanEntersNoDirectoryTwiceAndOpensNoPipe) {
   struct ConsoleInMemory final : Platform {
     PosixPlatform posix;
     MemoryPlatform memory;
-    std::unique_ptr<ByteSource> OpenRead(const std::string& path) override { return posix.OpenRead(path); }
-    std::unique_ptr<ByteSink> OpenWrite(const std::string& path) override { return posix.OpenWrite(path); }
+    std::unique_ptr<ByteSource> OpenRead(const std::string& path) override {
+      return posix.OpenRead(path);
+    }
+    std::unique_ptr<ByteSink> OpenWrite(const std::string& path) override {
+      return posix.OpenWrite(path);
+    }
     bool Remove(const std::string& path) override { return posix.Remove(path); }
     bool ListDirectory(const std::string& directory, std::vector<DirEntry>& entries) override {
       return posix.ListDirectory(directory, entries);
     }
-    std::string DirectoryIdentity(const std::string& directory) override { return posix.DirectoryIdentity(directory); }
+    std::string DirectoryIdentity(const std::string& directory) override {
+      return posix.DirectoryIdentity(directory);
+    }
     std::string HeaderTimeText() override { return memory.HeaderTimeText(); }
     ByteSink& Stdout() override { return memory.Stdout(); }
     int ReadStdinChar() override { return -1; }
@@ -149,7 +162,8 @@ TEST(Driver, ScanEntersNoDirectoryTwiceAndOpensNoPipe) {
   // "again" comes before "sub": the directory is scanned under that name.
   EXPECT_NE(out.find("Converting " + site + "/again/b.gif\n"), std::string::npos) << out;
   std::size_t conversions = 0;
-  for (std::size_t at = out.find("Converting"); at != std::string::npos; at = out.find("Converting", at + 1)) {
+  for (std::size_t at = out.find("Converting"); at != std::string::npos;
+       at = out.find("Converting", at + 1)) {
     ++conversions;
   }
   EXPECT_EQ(conversions, 2u) << out;
@@ -163,7 +177,8 @@ TEST(Driver, FailedRunRemovesTheLastVariablesFile) {
   p.files["WvUsrDct.txt"] = "";
   p.files["list.bat"] = "page.htm\nmissing.gif\n";
   EXPECT_EQ(Main(p, {"list.bat"}), 1);
-  EXPECT_NE(p.stdoutText.find("Converting page.htm\nCan't find source file \"missing.gif\""), std::string::npos);
+  EXPECT_NE(p.stdoutText.find("Converting page.htm\nCan't find source file \"missing.gif\""),
+            std::string::npos);
   EXPECT_EQ(p.files.count("page.c"), 1u);
   EXPECT_EQ(p.files.count("page_v.c"), 0u);
   EXPECT_EQ(p.files.count("WvPages.c"), 0u);

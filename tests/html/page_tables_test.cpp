@@ -155,8 +155,8 @@ TEST(PageTables, ExtensionFromHeaderValues) {
       {"all flags",
        [](Page& p) {
          p.header.pageRefreshTimeToken = "0";
-         p.header.pageAggregateFlag = p.header.pageDebugFlowFlag = p.header.pageDispositionFlag = p.header.pageServerPushFlag =
-             true;
+         p.header.pageAggregateFlag = p.header.pageDebugFlowFlag = p.header.pageDispositionFlag =
+             p.header.pageServerPushFlag = true;
        },
        "static wvObjectExtension PgIndex_ObjectExtension = {\n"
        "\t(wvProcessDataFuncPtr) 0,\n"

@@ -35,7 +35,8 @@ class RecordingSink : public PhraseSink {
   bool Fail() { return writesBeforeFailure >= 0 && writesBeforeFailure-- == 0; }
 };
 
-CharEntries Entries(const std::string& text, unsigned char flags = eCharFlag_QuotedText | eCharFlag_CountAsData) {
+CharEntries Entries(const std::string& text,
+                    unsigned char flags = eCharFlag_QuotedText | eCharFlag_CountAsData) {
   CharEntries run;
   for (char c : text) run.push_back({static_cast<unsigned char>(c), flags});
   return run;
@@ -50,8 +51,8 @@ std::string Match(const std::string& input, bool caseSensitive = false, bool min
 
 // An input the pattern of a phrase accepts: white space written as `ws`,
 // optional white space as `optionalWs`, a value bare or quoted.
-std::string InputFor(const char* pattern, const std::string& ws, const std::string& optionalWs, bool quoteValue,
-                     bool upperCase) {
+std::string InputFor(const char* pattern, const std::string& ws, const std::string& optionalWs,
+                     bool quoteValue, bool upperCase) {
   std::string input;
   bool inEntity = false;
   for (const char* p = pattern; *p; ++p) {
@@ -65,7 +66,8 @@ std::string InputFor(const char* pattern, const std::string& ws, const std::stri
     } else {
       if (c == '&') inEntity = true;
       if (c == ';') inEntity = false;
-      input += (upperCase && !inEntity && c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+      input +=
+          (upperCase && !inEntity && c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
     }
   }
   return input;
@@ -89,10 +91,12 @@ TEST(DictMachine, EveryStateIsWellFormedAndReachable) {
       if (e.fMatchChar == kDictMatch_End || e.fMatchChar == kDictMatch_WhiteSpace) {
         EXPECT_TRUE(last) << "white space and end events come last, state " << start;
       }
-      EXPECT_TRUE(seen.insert(e.fMatchChar).second) << "two events for one input in state " << start;
+      EXPECT_TRUE(seen.insert(e.fMatchChar).second)
+          << "two events for one input in state " << start;
       bool complete = e.fFlags & kDictEvent_Complete;
       EXPECT_EQ(complete, e.fNextState < 0) << i;
-      EXPECT_EQ(e.fMacroIdentifierPtr != nullptr, complete || (e.fFlags & kDictEvent_Fallback)) << i;
+      EXPECT_EQ(e.fMacroIdentifierPtr != nullptr, complete || (e.fFlags & kDictEvent_Fallback))
+          << i;
       if (e.fMacroIdentifierPtr != nullptr) {
         EXPECT_STREQ(SystemPhraseForCode(e.fPhraseCode).fMacroIdentifierPtr, e.fMacroIdentifierPtr);
         selected.insert(e.fPhraseCode);

@@ -139,19 +139,24 @@ TEST(TextItem, EscapesAndLineEnds) {
     f.settings.minimizeWhiteSpaceFlag = c.minimize;
     f.Open();
     f.page.wvParseLevel = c.parseLevel;
-    EXPECT_EQ(f.Convert(c.text), std::string("static char PgIndex_Item_1[] =\n") + c.lines + ";\n\n") << c.what;
+    EXPECT_EQ(f.Convert(c.text),
+              std::string("static char PgIndex_Item_1[] =\n") + c.lines + ";\n\n")
+        << c.what;
   }
 }
 
 // The server reads the escape byte as one byte whatever its value, so a
 // printable or control escape byte is written in octal like any other.
 TEST(TextItem, EscapeByteIsAlwaysOctal) {
-  for (const auto& [escapeChar, lines] : {std::pair{27, "\t\"caf\\033\\351!\""}, std::pair{92, "\t\"caf\\134\\351!\""},
-                                          std::pair{65, "\t\"caf\\101\\351!\""}}) {
+  for (const auto& [escapeChar, lines] :
+       {std::pair{27, "\t\"caf\\033\\351!\""}, std::pair{92, "\t\"caf\\134\\351!\""},
+        std::pair{65, "\t\"caf\\101\\351!\""}}) {
     TextFixture f;
     f.settings.extendedAsciiEscapeChar = escapeChar;
     f.Open();
-    EXPECT_EQ(f.Convert("caf\xe9!"), std::string("static char PgIndex_Item_1[] =\n") + lines + ";\n\n") << escapeChar;
+    EXPECT_EQ(f.Convert("caf\xe9!"),
+              std::string("static char PgIndex_Item_1[] =\n") + lines + ";\n\n")
+        << escapeChar;
   }
 }
 
@@ -174,7 +179,8 @@ TEST(TextItem, Trimming) {
   f.Open();
   f.tag.wvTrimLeadingFlag = true;
   f.tag.wvTrimTrailingFlag = true;
-  EXPECT_EQ(Items(f.Convert("  \n ab <b>  \n")).at(0).lines, std::vector<std::string>{"\"ab \" C_oB"});
+  EXPECT_EQ(Items(f.Convert("  \n ab <b>  \n")).at(0).lines,
+            std::vector<std::string>{"\"ab \" C_oB"});
   // Leading white space is dropped once after the tag, not in every run.
   f.ClearPageText();
   EXPECT_EQ(Items(f.Convert("  cd")).at(0).lines, std::vector<std::string>{"\"  cd\""});
@@ -187,8 +193,12 @@ TEST(TextItem, CutsLinesAfterWhiteSpaceAndInsideLongWords) {
     std::vector<std::string> lines;
   } cases[] = {
       {"after white space", "the quick brown fox jumps", {"\"the quick \"", "\"brown fox jumps\""}},
-      {"inside a long word", "abcdefghijklmnopqrstuvwxyz", {"\"abcdefghijklmno\"", "\"pqrstuvwxyz\""}},
-      {"before an escape that would not fit", "abcdefghij\xe9", {"\"abcdefghij\"", "\"\\373\\351\""}},
+      {"inside a long word",
+       "abcdefghijklmnopqrstuvwxyz",
+       {"\"abcdefghijklmno\"", "\"pqrstuvwxyz\""}},
+      {"before an escape that would not fit",
+       "abcdefghij\xe9",
+       {"\"abcdefghij\"", "\"\\373\\351\""}},
       {"before a macro name", "abcdefghijk<b><b><b>x", {"\"abcdefghijk\"", "C_oB C_oB C_oB \"x\""}},
       // A name longer than the line is not cut; the separator after it does
       // not begin the next line.
@@ -223,7 +233,8 @@ TEST(TextItem, StringsMayBeCutAfterTheirLastCharacter) {
   EXPECT_FALSE(f.page.ignoreHtmlWhiteSpaceThroughEolFlag);
   EXPECT_EQ(ProcessNullTerminatedItemString(context, "klmnop"), Result::Ok);
   EXPECT_FALSE(f.Finish());
-  EXPECT_EQ(Items(f.PageText()).at(0).lines, (std::vector<std::string>{"\"abcdefghij\"", "\"klmnop\""}));
+  EXPECT_EQ(Items(f.PageText()).at(0).lines,
+            (std::vector<std::string>{"\"abcdefghij\"", "\"klmnop\""}));
 }
 
 // Whatever the width, the lines stand for exactly the collected text, fit
@@ -231,8 +242,9 @@ TEST(TextItem, StringsMayBeCutAfterTheirLastCharacter) {
 TEST(TextItem, LinesKeepTheTextWithinTheWidth) {
   std::string text;
   for (int i = 0; i < 40; ++i) {
-    text += "word" + std::to_string(i) + (i % 7 == 0 ? "\n" : " ") + (i % 5 == 0 ? "\"q\"\t'a'\\" : "") +
-            (i % 9 == 0 ? "\xe9" : "") + (i % 11 == 0 ? std::string(30, 'x') : "");
+    text += "word" + std::to_string(i) + (i % 7 == 0 ? "\n" : " ") +
+            (i % 5 == 0 ? "\"q\"\t'a'\\" : "") + (i % 9 == 0 ? "\xe9" : "") +
+            (i % 11 == 0 ? std::string(30, 'x') : "");
   }
   std::string expected;
   for (char c : text) {
@@ -382,7 +394,8 @@ TEST(TextItem, NamedItemsAreNotSplit) {
     EXPECT_EQ(f.Finish(), c.fails) << c.what;
     if (c.fails) {
       EXPECT_EQ(f.Console(),
-                "Error on line 1:  item too long -- try increasing the maximum size of an item (\"MaxBytesInItem\") "
+                "Error on line 1:  item too long -- try increasing the maximum size of an item "
+                "(\"MaxBytesInItem\") "
                 "or break the item into pieces (possibly in a group)\n")
           << c.what;
       EXPECT_EQ(f.PageText().find(';'), std::string::npos) << c.what;  // not terminated
@@ -432,11 +445,13 @@ TEST(TextItem, UserPhrasesReplaceCompressedText) {
   TextFixture f;
   f.Open();
   f.LoadUserDictionary("HEAD = C_oTR C_oTH \"Name\"\n");
-  EXPECT_EQ(Items(f.Convert("<tr><th>Name</th>")).at(0).lines, std::vector<std::string>{"HEAD C_xTH"});
+  EXPECT_EQ(Items(f.Convert("<tr><th>Name</th>")).at(0).lines,
+            std::vector<std::string>{"HEAD C_xTH"});
   // Not at parse level 0.
   f.ClearPageText();
   f.page.wvParseLevel = 0;
-  EXPECT_EQ(Items(f.Convert("<tr><th>Name")).at(0).lines, std::vector<std::string>{"\"<tr><th>Name\""});
+  EXPECT_EQ(Items(f.Convert("<tr><th>Name")).at(0).lines,
+            std::vector<std::string>{"\"<tr><th>Name\""});
 }
 
 TEST(TextItem, ExtendedRunsBecomeItemsOfTheirOwn) {
@@ -461,14 +476,24 @@ TEST(TextItem, ExtendedCharactersGroupWithinTheGroupSize) {
     bool allowMultiple;
     std::vector<std::string> heads;
   } cases[] = {
-      {"ten apart", "\xe9" + std::string(9, 'a') + "\xe9", 1, true, {"static char PgIndex_Item_1[] ="}},
-      {"eleven apart", "\xe9" + std::string(10, 'a') + "\xe9", 1, true, {"static char PgIndex_Item_1[] ="}},
+      {"ten apart",
+       "\xe9" + std::string(9, 'a') + "\xe9",
+       1,
+       true,
+       {"static char PgIndex_Item_1[] ="}},
+      {"eleven apart",
+       "\xe9" + std::string(10, 'a') + "\xe9",
+       1,
+       true,
+       {"static char PgIndex_Item_1[] ="}},
       {"parse level 0", "\xe9\xe9", 0, true, {"static char PgIndex_Item_1[] ="}},
       {"one named item", "\xe9\xe9", 1, false, {"char T[] ="}},
   };
   const char* contents[] = {
-      "\xe9" "aaaaaaaaa\xe9",
-      "\xfb\xe9" "aaaaaaaaaa\xfb\xe9",
+      "\xe9"
+      "aaaaaaaaa\xe9",
+      "\xfb\xe9"
+      "aaaaaaaaaa\xfb\xe9",
       "\xfb\xe9\xfb\xe9",
       "\xfb\xe9\xfb\xe9",
   };
@@ -531,9 +556,10 @@ TEST(TextItem, ValueTooLong) {
   EXPECT_FALSE(f.Finish(true));
   EXPECT_FALSE(f.Add(std::string(117, 'a') + " " + std::string(117, 'b')));
   EXPECT_TRUE(f.Finish(true));
-  EXPECT_EQ(f.Console(),
-            "Error on line 1:  value of \"<OPTION >\" tag too long -- try increasing the size of an item "
-            "(\"MaxBytesInItem\")\n");
+  EXPECT_EQ(
+      f.Console(),
+      "Error on line 1:  value of \"<OPTION >\" tag too long -- try increasing the size of an item "
+      "(\"MaxBytesInItem\")\n");
 }
 
 TEST(TextItem, FullBuffers) {
@@ -541,7 +567,9 @@ TEST(TextItem, FullBuffers) {
   f.Open();
   EXPECT_FALSE(f.Add(std::string(5000, 'a')));
   EXPECT_TRUE(f.Add("b"));
-  EXPECT_EQ(f.Console(), "no more room in a buffer -- try increasing the buffer size multiplier (\"BufferSizeMultiplier\")\n");
+  EXPECT_EQ(f.Console(),
+            "no more room in a buffer -- try increasing the buffer size multiplier "
+            "(\"BufferSizeMultiplier\")\n");
   PurgeNullTerminatedItem(f.builder);
 
   // A one-character user phrase with a long name overflows the compressed run.
@@ -550,7 +578,8 @@ TEST(TextItem, FullBuffers) {
   g.LoadUserDictionary("A_RATHER_LONG_MACRO_NAME = \"a\"\n");
   EXPECT_FALSE(g.Add(std::string(1000, 'a')));
   EXPECT_TRUE(g.Finish());
-  EXPECT_NE(g.Console().find("no more room in a buffer -- try increasing the the buffer size multiplier\n"),
+  EXPECT_NE(g.Console().find(
+                "no more room in a buffer -- try increasing the the buffer size multiplier\n"),
             std::string::npos);
   EXPECT_EQ(g.PageText(), "");
   EXPECT_FALSE(g.builder.runOpenFlag);

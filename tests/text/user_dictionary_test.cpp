@@ -115,18 +115,23 @@ TEST(UserDictionary, ReportsBadFilesOnStandardOutput) {
   } cases[] = {
       {"missing", false, "", "Cannot open the User Dictionary file \"WvUsrDct.txt\" for reading\n"},
       {"last line without end", true, "A = \"a\"\nB = \"b\"",
-       "A line is too long or there is a missing end of line character in the user dictionary file:\n"
+       "A line is too long or there is a missing end of line character in the user dictionary "
+       "file:\n"
        "B = \"b\"\n"},
       {"line too long", true, longLine,
-       "A line is too long or there is a missing end of line character in the user dictionary file:\n" +
+       "A line is too long or there is a missing end of line character in the user dictionary "
+       "file:\n" +
            longLine.substr(0, 254) + "\n"},
       {"bad keyword", true, "A = \"a\"\n9LIVES = \"x\"\n",
-       "A missing or malformed keyword was detected in the user dictionary file:\n9LIVES = \"x\"\n\n"},
+       "A missing or malformed keyword was detected in the user dictionary file:\n9LIVES = "
+       "\"x\"\n\n"},
       {"open quote", true, "A = \"a\n",
-       "A malformed value string (missing quote or a newline following a backslash) was detected in the user "
+       "A malformed value string (missing quote or a newline following a backslash) was detected "
+       "in the user "
        "dictionary file:\nA = \"a\n\n"},
       {"backslash at end", true, "A = a\\\n",
-       "A malformed value string (missing quote or a newline following a backslash) was detected in the user "
+       "A malformed value string (missing quote or a newline following a backslash) was detected "
+       "in the user "
        "dictionary file:\nA = a\\\n\n"},
       {"name twice", true, "A = \"a\"\nA = \"b\"\n",
        "A macro name was defined twice in the user dictionary file: \"A\"\n"},
@@ -155,7 +160,8 @@ TEST(UserDictionary, PhraseCodesCountKeywordLines) {
   EXPECT_EQ(f.Entry("P255")->fPhraseCode[1], 0xFF);
   EXPECT_EQ(f.Entry("P256")->fPhraseCode[0], 0xFE);
   EXPECT_EQ(f.Entry("P256")->fPhraseCode[1], 0x00);
-  EXPECT_NE(f.platform.files["WvUsrDct.h"].find("#define P256\t\t\t\t\"\\376\\000\""), std::string::npos);
+  EXPECT_NE(f.platform.files["WvUsrDct.h"].find("#define P256\t\t\t\t\"\\376\\000\""),
+            std::string::npos);
 }
 
 // The codes run from 0xFF 0x00 down to 0x80 0xFF; one phrase more would
@@ -174,7 +180,8 @@ TEST(UserDictionary, PhrasesMayNotOutnumberTheCodes) {
   g.platform.files["WvUsrDct.txt"] = file + "ONE_MORE = \"p\"\n";
   EXPECT_TRUE(g.Load());
   EXPECT_EQ(g.platform.stdoutText,
-            "The user dictionary file holds more than 32768 phrases, as many as there are two-byte codes\n");
+            "The user dictionary file holds more than 32768 phrases, as many as there are two-byte "
+            "codes\n");
   EXPECT_TRUE(g.dict.entries.empty());
 }
 
@@ -183,7 +190,8 @@ TEST(UserDictionary, PhrasesMayNotOutnumberTheCodes) {
 TEST(UserDictionary, LongChainsOfLaterNamesResolve) {
   const int n = 5000;
   std::string file;
-  for (int i = 0; i + 1 < n; ++i) file += "C" + std::to_string(i) + " = C" + std::to_string(i + 1) + " \"x\"\n";
+  for (int i = 0; i + 1 < n; ++i)
+    file += "C" + std::to_string(i) + " = C" + std::to_string(i + 1) + " \"x\"\n";
   file += "C" + std::to_string(n - 1) + " = \"end\"\n";
   DictFixture f;
   f.platform.files["WvUsrDct.txt"] = file;
@@ -231,13 +239,15 @@ TEST(UserDictionary, IndexFindsWhatGetPhraseLengthFinds) {
       "Q = A_NAME_OF_SIXTEEN_X Q2\n"
       "Q2 = \"z\"\n";
   ASSERT_FALSE(f.Load());
-  std::vector<std::string> names = {"C_NOPE", "", "A_NAME_OF_SIXTEEN_Z", "A_NAME_OF_SIXTEE", "c_otd"};
+  std::vector<std::string> names = {"C_NOPE", "", "A_NAME_OF_SIXTEEN_Z", "A_NAME_OF_SIXTEE",
+                                    "c_otd"};
   for (const UserDictEntry& e : f.dict.entries) names.push_back(e.fMacroNamePtr);
   for (const SystemDictEntry& e : gSystemDictEntries) names.push_back(e.fMacroIdentifierPtr);
   for (const std::string& name : names) {
     int expected = -1;
     int found = -1;
-    EXPECT_EQ(f.dict.FindPhraseLength(name, found), GetPhraseLength(f.dict, name, expected)) << name;
+    EXPECT_EQ(f.dict.FindPhraseLength(name, found), GetPhraseLength(f.dict, name, expected))
+        << name;
     EXPECT_EQ(found, expected) << name;
   }
   int length = 0;
@@ -270,9 +280,10 @@ int ColumnAfter(const std::string& text, int tab) {
 TEST(UserDictionary, TabsAlignCodesAndComments) {
   for (int length = 1; length <= 20; ++length) {
     std::string name(static_cast<std::size_t>(length), 'N');
-    std::string define = "#define " + name + "\t" + std::string(std::max(0, GetTabCount(4, 8, name)), '\t');
-    std::string row =
-        "\t/* \\377\\000 -- " + name + "\t" + std::string(std::max(0, GetTabCount(4, 15, name)), '\t');
+    std::string define =
+        "#define " + name + "\t" + std::string(std::max(0, GetTabCount(4, 8, name)), '\t');
+    std::string row = "\t/* \\377\\000 -- " + name + "\t" +
+                      std::string(std::max(0, GetTabCount(4, 15, name)), '\t');
     if (length <= 19) {
       EXPECT_EQ(ColumnAfter(define, 4), 28) << length;
     }
@@ -296,7 +307,8 @@ CharEntries Buffer(const std::string& notation) {
     if (c == '"') {
       quoted = !quoted;
     } else if (quoted) {
-      buffer.push_back({static_cast<unsigned char>(c), eCharFlag_QuotedText | eCharFlag_CountAsData});
+      buffer.push_back(
+          {static_cast<unsigned char>(c), eCharFlag_QuotedText | eCharFlag_CountAsData});
     } else if (c == '|') {
       buffer.push_back({' ', eCharFlag_LineBreakOK});
     } else if (c == '^') {
@@ -304,8 +316,9 @@ CharEntries Buffer(const std::string& notation) {
     } else if (c == '$') {
       phraseStart = true;
     } else {
-      buffer.push_back({static_cast<unsigned char>(c),
-                        static_cast<unsigned char>(phraseStart ? eCharFlag_CountAsPhrase : eCharFlag_None)});
+      buffer.push_back(
+          {static_cast<unsigned char>(c),
+           static_cast<unsigned char>(phraseStart ? eCharFlag_CountAsPhrase : eCharFlag_None)});
       phraseStart = false;
     }
   }
@@ -337,8 +350,10 @@ TEST(UserDictionary, ReplacesPhrasesInCompressedText) {
     const char* before;
     const char* after;
   } cases[] = {
-      {"at the start", "HEAD = C_oTR C_oTH \"Name\"\n", "$C_oTR|$C_oTH|\"Name\"$C_xTH", "$HEAD|$C_xTH"},
-      {"after text", "HEAD = C_oTR C_oTH \"Name\"\n", "\"x\"$C_oTR|$C_oTH|\"Name\"", "\"x\"^$HEAD|"},
+      {"at the start", "HEAD = C_oTR C_oTH \"Name\"\n", "$C_oTR|$C_oTH|\"Name\"$C_xTH",
+       "$HEAD|$C_xTH"},
+      {"after text", "HEAD = C_oTR C_oTH \"Name\"\n", "\"x\"$C_oTR|$C_oTH|\"Name\"",
+       "\"x\"^$HEAD|"},
       {"after white space", "N = \"Name\"\n", "\"a\"|\"Name\"|\"b\"", "\"a\"|$N|\"b\""},
       {"three times", "AB = \"ab\"\n", "\"abxabab\"", "$AB|\"x\"^$AB|$AB|"},
       {"case counts", "AB = \"AB\"\n", "\"ab\"", "\"ab\""},
@@ -347,9 +362,11 @@ TEST(UserDictionary, ReplacesPhrasesInCompressedText) {
       {"earlier phrase wins", "A = \"bc\"\nB = \"abcd\"\n", "\"abcd\"", "\"a\"^$A|\"d\""},
       {"empty phrase", "E\n", "\"x\"", "\"x\""},
       // Text is followed by a name without a separator between them.
-      {"text before a name", "K = \"Value\" C_xTH\n", "$C_oTH|\"Value\"$C_xTH|\"x\"", "$C_oTH|$K|\"x\""},
+      {"text before a name", "K = \"Value\" C_xTH\n", "$C_oTH|\"Value\"$C_xTH|\"x\"",
+       "$C_oTH|$K|\"x\""},
       {"names on both sides", "H = C_oTH \"Name\" C_xTH\n", "$C_oTH|\"Name\"$C_xTH", "$H|"},
-      {"only a whole name", "D = \"a\" C_oTD\n", "\"a\"$C_oTD_ALIGN_LEFT", "\"a\"$C_oTD_ALIGN_LEFT"},
+      {"only a whole name", "D = \"a\" C_oTD\n", "\"a\"$C_oTD_ALIGN_LEFT",
+       "\"a\"$C_oTD_ALIGN_LEFT"},
       {"not a name's tail", "T = TD \"x\"\nTD = \"y\"\n", "$C_oTD|\"x\"", "$C_oTD|\"x\""},
   };
   for (const Case& c : cases) {
@@ -374,7 +391,8 @@ TEST(UserDictionary, ReplacementThatDoesNotFitFails) {
   // One "a" becomes the name and a separator (+8): room for the first only.
   EXPECT_EQ(MatchUserDictEntries(run, f.dict, buffer, 2 + 8 + 4), Result::Failed);
   run.console.Flush();
-  EXPECT_EQ(p.stdoutText, "no more room in a buffer -- try increasing the the buffer size multiplier\n");
+  EXPECT_EQ(p.stdoutText,
+            "no more room in a buffer -- try increasing the the buffer size multiplier\n");
   EXPECT_EQ(Notation(buffer), "$LONGNAME|\"a\"");
   EXPECT_LE(buffer.size(), 14u);
 }

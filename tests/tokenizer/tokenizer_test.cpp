@@ -39,7 +39,8 @@ class TokenizerTest : public ::testing::Test {
   // The same description from GetTokenCollecting, each token followed by
   // its line number; a collector that stops after `stopEvery` page text
   // tokens shows that reading resumes after the token it stopped at.
-  std::string CollectedTokens(const std::string& text, TokenizerModes modes = {}, int stopEvery = 0) {
+  std::string CollectedTokens(const std::string& text, TokenizerModes modes = {},
+                              int stopEvery = 0) {
     Start(text);
     Tokenizer tokenizer(*run_);
     struct Recorder {
@@ -116,7 +117,8 @@ TEST_F(TokenizerTest, RunsAndTags) {
       {"<!--x", "[<!--x]"},
       {"<!-- x -->", "<5:<!-->_[x]_<3:-->>"},
       {"<input <select <option> <option </option> </select> <textarea",
-       "<11:<input>_<16:<select>_<12:<option>>_<13:<option>_<14:</option>>_<15:</select>>_<19:<textarea>"},
+       "<11:<input>_<16:<select>_<12:<option>>_<13:<option>_<14:</option>>_<15:</"
+       "select>>_<19:<textarea>"},
       {"a>b", "[a>][b]"},
   };
   for (const Case& c : cases) EXPECT_EQ(Tokens(c.text), c.tokens) << c.text;
@@ -141,13 +143,16 @@ TEST_F(TokenizerTest, TablesFollowTheModes) {
   TokenizerModes raw{eParseMode_Raw, false, false};
   EXPECT_EQ(Tokens(text, raw), "<5:<!-->_[-->]_[<FORM]_[</TEXTAREA>]_[<OPTION]_[</SELECT>]");
   TokenizerModes skippingSelect{eParseMode_SingleSelect, true, false};
-  EXPECT_EQ(Tokens(text, skippingSelect), "<5:<!-->_[-->]_[<FORM]_[</TEXTAREA>]_<13:<OPTION>_<15:</SELECT>>");
+  EXPECT_EQ(Tokens(text, skippingSelect),
+            "<5:<!-->_[-->]_[<FORM]_[</TEXTAREA>]_<13:<OPTION>_<15:</SELECT>>");
   TokenizerModes comment{eParseMode_HtmlComment, false, false};
   EXPECT_EQ(Tokens(text, comment), "<5:<!-->_<3:-->>_[<FORM]_[</TEXTAREA>]_[<OPTION]_[</SELECT>]");
   // A variable access file always uses the full table, even while skipping.
   TokenizerModes varFile{eParseMode_TextArea, true, true};
-  EXPECT_EQ(Tokens(text, varFile), "<5:<!-->_<3:-->>_<8:<FORM>_[</TEXTAREA>]_<13:<OPTION>_<15:</SELECT>>");
-  EXPECT_EQ(Tokens(text, {}, eDetectSet_None), "[<!--]_[-->]_[<FORM]_[</TEXTAREA>]_[<OPTION]_[</SELECT>]");
+  EXPECT_EQ(Tokens(text, varFile),
+            "<5:<!-->_<3:-->>_<8:<FORM>_[</TEXTAREA>]_<13:<OPTION>_<15:</SELECT>>");
+  EXPECT_EQ(Tokens(text, {}, eDetectSet_None),
+            "[<!--]_[-->]_[<FORM]_[</TEXTAREA>]_[<OPTION]_[</SELECT>]");
   EXPECT_EQ(Tokens("<wvdv x</WvDv> <WVSM> </wvsm>", {}, eDetectSet_SoftPage),
             "<0:<wvdv>_[x]<4:</WvDv>>_<21:<WVSM>>_<22:</wvsm>>");
 }
@@ -171,10 +176,31 @@ TEST_F(TokenizerTest, NonWhiteSpaceReaderSharesLineEnds) {
 // buffers of runs at and beyond the length limit, tags, and line ends split
 // anywhere, both readers see the same tokens on the same lines.
 TEST_F(TokenizerTest, CollectingReaderSeesWhatGetTokenSees) {
-  const std::string pieces[] = {
-      "a",  " ",      "\t",    "\r\n", "\n\r", "\r",   "\n",       "\r\r", "<td>",     "</FORM>",
-      "<!--", "-->",  "<form ", "<",    ">",    "->",   "-x",      ">>",   "\xE9t\xE9", std::string(1, '\0'),
-      std::string(233, 'y'), std::string(233, 'z') + ">", std::string(300, 'w'), "<TEXTAREA", "</textarea>"};
+  const std::string pieces[] = {"a",
+                                " ",
+                                "\t",
+                                "\r\n",
+                                "\n\r",
+                                "\r",
+                                "\n",
+                                "\r\r",
+                                "<td>",
+                                "</FORM>",
+                                "<!--",
+                                "-->",
+                                "<form ",
+                                "<",
+                                ">",
+                                "->",
+                                "-x",
+                                ">>",
+                                "\xE9t\xE9",
+                                std::string(1, '\0'),
+                                std::string(233, 'y'),
+                                std::string(233, 'z') + ">",
+                                std::string(300, 'w'),
+                                "<TEXTAREA",
+                                "</textarea>"};
   std::string text;
   unsigned seed = 12345;
   while (text.size() < 200000) {
@@ -194,7 +220,8 @@ TEST_F(TokenizerTest, ZeroBytesAreLeftOutWithOneWarningPerLine) {
   EXPECT_EQ(TokensWithLines(text), "[ab]1_1/2[c]2<5:<!-->2_2<3:-->>2");
   run_->console.Flush();
   const std::string warning = "a zero byte cannot stand in page text and is left out\n";
-  EXPECT_EQ(platform_.stdoutText, "Warning on line 1:  " + warning + "Warning on line 2:  " + warning);
+  EXPECT_EQ(platform_.stdoutText,
+            "Warning on line 1:  " + warning + "Warning on line 2:  " + warning);
   EXPECT_EQ(CollectedTokens(text), "[ab]1_1/2[c]2<5:<!-->2_2<3:-->>2");
 }
 
@@ -223,13 +250,15 @@ TEST(PageEncoding, WideEncodingsAreRefusedByTheirByteOrderMark) {
     EXPECT_EQ(Failed(CheckPageEncoding(run)), c.encoding != nullptr) << c.encoding;
     run.console.Flush();
     if (c.encoding != nullptr) {
-      EXPECT_EQ(platform.stdoutText, std::string("the page is in ") + c.encoding +
-                                         ", which cannot be converted: save it as UTF-8 or Latin-1\n");
+      EXPECT_EQ(platform.stdoutText,
+                std::string("the page is in ") + c.encoding +
+                    ", which cannot be converted: save it as UTF-8 or Latin-1\n");
     } else {
       // Nothing said, and every byte is still read.
       EXPECT_EQ(platform.stdoutText, "");
       std::string read;
-      for (int ch; (ch = run.source.sourceFilePtr->Getc()) != InputFile::kEOF;) read += static_cast<char>(ch);
+      for (int ch; (ch = run.source.sourceFilePtr->Getc()) != InputFile::kEOF;)
+        read += static_cast<char>(ch);
       EXPECT_EQ(read, c.start);
     }
   }
