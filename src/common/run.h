@@ -135,9 +135,6 @@ class Run {
 // How many object names the run's list holds.
 std::size_t MaxObjectNames(const Settings& settings);
 
-// How many object names the run's list holds.
-std::size_t MaxObjectNames(const Settings& settings);
-
 // Console output, formatted; nothing reaches any file.
 int ConsolePrintf(Run& run, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
