@@ -14,9 +14,14 @@ inline bool IsNameStart(char c) {
 }
 inline bool IsNameChar(char c) { return IsNameStart(c) || (c >= '0' && c <= '9'); }
 inline bool IsOctalDigit(char c) { return c >= '0' && c <= '7'; }
+inline bool IsHexDigit(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
 
 // One string literal at `i`: printable ASCII, a backslash only before one of
-// the escape letters or three octal digits. Advances `i` past it.
+// the escape letters, one to three octal digits within a byte's range, or
+// "x" and one or two hex digits (an author's own escapes in a keyword value
+// pass as written). Advances `i` past it.
 inline bool ReadStringLiteral(std::string_view text, std::size_t& i) {
   if (i >= text.size() || text[i] != '"') return false;
   for (++i; i < text.size(); ++i) {
@@ -28,13 +33,20 @@ inline bool ReadStringLiteral(std::string_view text, std::size_t& i) {
     }
     if (c != '\\') continue;
     if (++i >= text.size()) return false;
-    const std::string_view letters = "btnvfr\"'\\";
+    const std::string_view letters = "abtnvfr\"'?\\";
     if (letters.find(text[i]) != std::string_view::npos) continue;
-    if (i + 2 >= text.size() || !IsOctalDigit(text[i]) || !IsOctalDigit(text[i + 1]) ||
-        !IsOctalDigit(text[i + 2])) {
+    std::size_t digits = 0;
+    if (IsOctalDigit(text[i])) {
+      while (digits < 3 && i + digits < text.size() && IsOctalDigit(text[i + digits])) ++digits;
+      if (digits == 3 && text[i] > '3') return false;
+    } else if (text[i] == 'x') {
+      ++i;
+      while (i + digits < text.size() && IsHexDigit(text[i + digits])) ++digits;
+      if (digits == 0 || digits > 2) return false;
+    } else {
       return false;
     }
-    i += 2;
+    i += digits - 1;
   }
   return false;
 }

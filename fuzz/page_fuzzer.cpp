@@ -1,7 +1,8 @@
 // One page conversion over in-memory files. The first byte chooses the file
 // type and a few settings; the rest is the page. Whatever the page holds,
-// its text items and the dictionary's phrases must be C string literals and
-// macro names without a raw control byte.
+// the text items of a page that converts and the dictionary's phrases must be
+// C string literals and macro names without a raw control byte. (A page that
+// fails stops in the middle of an item and fails the run, as it should.)
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -35,9 +36,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string name = kNames[options & 3];
   platform.files[name] = page;
   args.push_back(name);
-  (void)tagsmith::Main(platform, args);
+  const bool converted = tagsmith::Main(platform, args) == 0;
   const std::string cName = name.substr(0, name.rfind('.')) + ".c";
-  if (auto pageFile = platform.files.find(cName); pageFile != platform.files.end()) {
+  if (auto pageFile = platform.files.find(cName); converted && pageFile != platform.files.end()) {
     if (!tagsmith::fuzz::TextItemsAreWellFormed(pageFile->second)) __builtin_trap();
   }
   if (auto table = platform.files.find("WvUsrDct.c"); table != platform.files.end()) {

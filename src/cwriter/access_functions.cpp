@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "common/c_escape.h"
 #include "common/diagnostics.h"
 #include "cwriter/item_writers.h"
 #include "cwriter/structured_access.h"
@@ -324,7 +325,7 @@ void WriteWvTextTypeExternDirect(OutputFile* file, bool theExternFlag,
     if (theExternFlag) {
       Fputs("[]", file);
     } else {
-      Fprintf(file, "[] = \"%s\"", theDefinitionText.c_str());
+      Fprintf(file, "[] = \"%s\"", CStringValue(theDefinitionText).c_str());
     }
   } else if (!theExternFlag) {
     Fprintf(file, " = %s", theDefinitionText.empty() ? "0" : theDefinitionText.c_str());

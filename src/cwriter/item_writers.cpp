@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "common/c_escape.h"
 #include "common/diagnostics.h"
 
 namespace tagsmith {
@@ -97,7 +98,7 @@ void WriteItemsIdentifierTokenExtern(Run& run, const Page& page) {
 }
 
 void WriteNameToken(Run& run, const TagValues& tag) {
-  Fprintf(run.PageFile(), "\t\"%s\",\n", tag.nameToken.c_str());
+  Fprintf(run.PageFile(), "\t\"%s\",\n", CStringValue(tag.nameToken).c_str());
 }
 
 void WriteObjectPtrToken(Run& run, const TagValues& tag) {

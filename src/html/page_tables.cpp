@@ -1,5 +1,6 @@
 #include "html/page_tables.h"
 
+#include "common/c_escape.h"
 #include "common/output_files.h"
 #include "cwriter/item_writers.h"
 #include "cwriter/process_function.h"
@@ -87,8 +88,8 @@ Result WriteFormTables(Run& run, Page& page, int theFormIndex) {
   Fprintf(
       out,
       "};\n\n%swvObjectDescription %s = {\n\t\"%s\",\n\t%s%s_Items,\n\t%s&%s,\n\t(Unsigned32) 0,\n",
-      leadIn, objectName.c_str(), form.fActionToken.c_str(), ItemCast(run), objectName.c_str(),
-      ExtensionCast(run), extensionName.c_str());
+      leadIn, objectName.c_str(), CStringValue(form.fActionToken).c_str(), ItemCast(run),
+      objectName.c_str(), ExtensionCast(run), extensionName.c_str());
   WriteAccess(run, form.fAccess);
   WriteWvDataType(run, form.fWvDataType);
   Fputs("\teWvObjectTypeDynamic\n};\n", out);
@@ -117,7 +118,8 @@ void WritePageTables(Run& run, Page& page, const std::string& theWvDataTypePtr) 
     Fputs("\t{ eWvItemType_LastItemInList } \n};\n\n\n", out);
   }
 
-  if (page.header.pageFullUrlToken.empty()) page.header.pageFullUrlToken = run.source.pageUrlBuffer;
+  if (page.header.pageFullUrlToken.empty())
+    page.header.pageFullUrlToken = CStringText(run.source.pageUrlBuffer);
 
   std::string extensionAddress;
   std::string extensionReference = "(wvObjectExtensionPtr) 0";
@@ -139,9 +141,9 @@ void WritePageTables(Run& run, Page& page, const std::string& theWvDataTypePtr) 
 
   if (page.header.pageIdentifierToken.empty()) page.header.pageIdentifierToken = "Pg" + pageName;
   Fprintf(out, "%swvObjectDescription %s = {\n\t\"%s\",\n\t%s%s,\n\t%s%s%s,\n\t(Unsigned32) 0,\n",
-          leadIn, page.header.pageIdentifierToken.c_str(), page.header.pageFullUrlToken.c_str(),
-          ItemCast(run), itemsReference.c_str(), ExtensionCast(run), extensionAddress.c_str(),
-          extensionReference.c_str());
+          leadIn, page.header.pageIdentifierToken.c_str(),
+          CStringValue(page.header.pageFullUrlToken).c_str(), ItemCast(run), itemsReference.c_str(),
+          ExtensionCast(run), extensionAddress.c_str(), extensionReference.c_str());
   WriteAccess(run, page.header.pageAccess);
   Fprintf(out, "\t%s,\n\teWvObjectType%s\n};\n",
           page.header.pageRedirectPageFlag ? "eWvDataTypePageRedirect" : theWvDataTypePtr.c_str(),

@@ -6,6 +6,7 @@
 #include <new>
 #include <string>
 
+#include "common/c_escape.h"
 #include "common/diagnostics.h"
 #include "common/output_files.h"
 
@@ -125,9 +126,10 @@ class RawConverter {
           std::strcmp(type_.fSuffixPtr, ".zip") != 0) {
         url += ".class";
       }
-      Fprintf(out_, "\t\"%s\",\n", url.c_str());
+      Fprintf(out_, "\t\"%s\",\n", CStringText(url).c_str());
     } else {
-      Fprintf(out_, "\t\"%s%s\",\n", s.useFilePathForUrlFlag ? "" : "/Images", url.c_str());
+      Fprintf(out_, "\t\"%s%s\",\n", s.useFilePathForUrlFlag ? "" : "/Images",
+              CStringText(url).c_str());
     }
     Fprintf(
         out_,

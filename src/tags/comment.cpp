@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/c_escape.h"
 #include "common/diagnostics.h"
 #include "common/text.h"
 #include "tags/handlers.h"
@@ -35,7 +36,7 @@ void DefineStaticItem(PageContext& cx) {
     default: break;
   }
   if (numericType == nullptr) {
-    Fprintf(out, "char %s[] = \"%s\";\n", name.c_str(), tag.wvGetPtrToken.c_str());
+    Fprintf(out, "char %s[] = \"%s\";\n", name.c_str(), CStringValue(tag.wvGetPtrToken).c_str());
   } else {
     Fprintf(out, "%s%s = %s;\n", numericType, name.c_str(),
             tag.wvGetPtrToken.empty() ? "0" : tag.wvGetPtrToken.c_str());

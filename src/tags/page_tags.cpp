@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/c_escape.h"
 #include "common/diagnostics.h"
 #include "common/text.h"
 #include "cwriter/item_writers.h"
@@ -166,7 +167,7 @@ Result ProcessWvFile(PageContext& cx) {
   }
   // The item holds the file's name; the server inserts the file here.
   StartItem(run, cx.page, tag, "char", tag.wvIdentifierToken, true);
-  Fprintf(run.PageFile(), "\n\t\"%s\";\n\n", tag.wvFileNameToken.c_str());
+  Fprintf(run.PageFile(), "\n\t\"%s\";\n\n", CStringValue(tag.wvFileNameToken).c_str());
   return CreateNamedIndirectAndId(cx, eWvItemType_File);
 }
 

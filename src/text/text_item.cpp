@@ -4,9 +4,9 @@
 #include <array>
 #include <cstring>
 
+#include "common/c_escape.h"
 #include "common/diagnostics.h"
 #include "model/items.h"
-#include "text/c_escape.h"
 #include "text/phrase_matcher.h"
 #include "text/system_dictionary.h"
 

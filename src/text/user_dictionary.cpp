@@ -7,9 +7,9 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "common/c_escape.h"
 #include "common/lines.h"
 #include "common/output_files.h"
-#include "text/c_escape.h"
 #include "text/phrase_matcher.h"
 #include "text/system_dictionary.h"
 
