@@ -63,7 +63,7 @@ void WriteEndOfStubOrPrototypeReturningMiscType(Run& run, const Page& page, cons
     return;
   }
   Fputs(") {\n\t", file);
-  if (page.writeStructuredAccessFlag) {
+  if (page.access.writeStructuredAccessFlag) {
     WriteDataPtrDeclaration(run, file);
     return;
   }
@@ -91,7 +91,7 @@ void WriteEndOfStubOrPrototypeReturningWvTextType(Run& run, const Page& page, Ou
     return;
   }
   Fputs(") {\n\t", file);
-  if (page.writeStructuredAccessFlag) {
+  if (page.access.writeStructuredAccessFlag) {
     WriteDataPtrDeclaration(run, file);
     return;
   }
@@ -186,7 +186,7 @@ void WriteMiscTypeExternSetComplex(Run& run, const Page& page, OutputFile* file,
   WriteMiscType(file, theExternType);
   Fputs("theValue,\n\t\tchar *theNamePtr, Signed16Ptr theIndexValuesPtr", file);
   WriteEndOfStubOrPrototypeReturningVoid(run, file, thePrototypeFlag,
-                                         page.writeStructuredAccessFlag);
+                                         page.access.writeStructuredAccessFlag);
 }
 
 void WriteMiscTypeExternSetFunction(Run& run, const Page& page, OutputFile* file,
@@ -196,7 +196,7 @@ void WriteMiscTypeExternSetFunction(Run& run, const Page& page, OutputFile* file
   WriteMiscType(file, theExternType);
   Fputs("theValue", file);
   WriteEndOfStubOrPrototypeReturningVoid(run, file, thePrototypeFlag,
-                                         page.writeStructuredAccessFlag);
+                                         page.access.writeStructuredAccessFlag);
 }
 
 // The text type writers.
@@ -228,7 +228,7 @@ void WriteWvTextTypeExternSetComplex(Run& run, const Page& page, OutputFile* fil
   WriteWvTextTypeExternTypeArgument(file, theTextType);
   Fputs(",\n\t\tchar *theNamePtr, Signed16Ptr theIndexValuesPtr", file);
   WriteEndOfStubOrPrototypeReturningVoid(run, file, thePrototypeFlag,
-                                         page.writeStructuredAccessFlag);
+                                         page.access.writeStructuredAccessFlag);
 }
 
 void WriteWvTextTypeExternSetFunction(Run& run, const Page& page, OutputFile* file,
@@ -238,7 +238,7 @@ void WriteWvTextTypeExternSetFunction(Run& run, const Page& page, OutputFile* fi
   Fprintf(file, "void %s(", theIdentifier.c_str());
   WriteWvTextTypeExternTypeArgument(file, theTextType);
   WriteEndOfStubOrPrototypeReturningVoid(run, file, thePrototypeFlag,
-                                         page.writeStructuredAccessFlag);
+                                         page.access.writeStructuredAccessFlag);
 }
 
 // A function is declared in the page file and, with stubs, declared and
@@ -339,7 +339,7 @@ void WriteMiscTypeExtern(Run& run, Page& page, TagValues& tag, std::string& theI
   switch (theAccessType) {
     case eVarWvType_Complex:
       WritePrototypeAndStub(
-          run, page, page.writeStructuredAccessFlag, [&](OutputFile* file, bool prototype) {
+          run, page, page.access.writeStructuredAccessFlag, [&](OutputFile* file, bool prototype) {
             if (theGetFlag) {
               WriteMiscTypeExternGetComplex(run, page, tag, file, prototype, name, theExternType);
             } else {
@@ -377,7 +377,7 @@ void WriteWvTextTypeExtern(Run& run, Page& page, TagValues& tag, std::string& th
   switch (theAccessType) {
     case eVarWvType_Complex:
       WritePrototypeAndStub(
-          run, page, page.writeStructuredAccessFlag, [&](OutputFile* file, bool prototype) {
+          run, page, page.access.writeStructuredAccessFlag, [&](OutputFile* file, bool prototype) {
             if (theGetFlag) {
               WriteWvTextTypeExternGetComplex(run, page, file, prototype, name, theTextType);
             } else {
@@ -488,8 +488,8 @@ void WriteResetVarSelectExtern(Run& run, const Page& page, const TagValues& tag,
                                bool thePrototypeFlag, const std::string& theName) {
   Fprintf(file, "%svoid %s(void *theTaskDataPtr", Extern(thePrototypeFlag), theName.c_str());
   WriteEndOfStubOrPrototypeReturningVoid(run, file, thePrototypeFlag,
-                                         page.writeStructuredAccessFlag);
-  if (thePrototypeFlag || !page.writeStructuredAccessFlag) return;
+                                         page.access.writeStructuredAccessFlag);
+  if (thePrototypeFlag || !page.access.writeStructuredAccessFlag) return;
   // The field name is fixed: the routine is a sample to be completed.
   Fprintf(file,
           "\tUnsigned8\ttheItemCount;\n\n\ttheDataPtr = (%sDataPtr) "

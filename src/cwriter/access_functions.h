@@ -5,7 +5,7 @@
 // - no variables file: only the page file gets declarations;
 // - stubs (page.writeStubsFlag): the page file gets the declaration, the
 //   variables file the declaration again and a sample definition;
-// - structured access (page.writeStructuredAccessFlag, set while the page's
+// - structured access (page.access.writeStructuredAccessFlag, set while the page's
 //   accessors are written at its end): a complex access function goes to the
 //   variables file only, as a prototype and the head of its definition up to
 //   the line that declares theDataPtr; the structured access writer adds the

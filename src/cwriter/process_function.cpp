@@ -23,7 +23,7 @@ void WriteProcessFunctionExtern(Run& run, const std::string& theFunctionNamePtr,
 
 void WriteProcessFunctionExtern(Run& run, const Page& page, const std::string& theFunctionNamePtr) {
   WriteProcessFunctionExtern(run, theFunctionNamePtr, page.writeStubsFlag,
-                             page.writeStructuredAccessFlag);
+                             page.access.writeStructuredAccessFlag);
 }
 
 }  // namespace tagsmith

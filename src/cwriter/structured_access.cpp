@@ -226,9 +226,10 @@ void WritePageVarFetchFunction(Run& run, Page& page) {
           "*theTaskDataPtr, "
           "Signed16Ptr theIndexValuesPtr) {\n\t%sDataPtr\ttheDataPtr;\n",
           function, function, pageName);
-  for (int i = 0; i < page.maxPageGroupLevel; ++i) Fprintf(var, "\tint\t\t\t\ttheIndex%d;\n", i);
-  const auto vars =
-      std::span(page.varsInfoPtr).first(static_cast<std::size_t>(page.currentVarNumber));
+  for (int i = 0; i < page.access.maxPageGroupLevel; ++i)
+    Fprintf(var, "\tint\t\t\t\ttheIndex%d;\n", i);
+  const auto vars = std::span(page.access.varsInfoPtr)
+                        .first(static_cast<std::size_t>(page.access.currentVarNumber));
   if (std::any_of(vars.begin(), vars.end(), [](const VarInfo& v) {
         return IsSingleSelection(v.fWvItemType) || v.fWvItemType == eWvItemType_FormTextArea;
       })) {
@@ -340,8 +341,8 @@ void AddItemToStructure(Run& run, Page& page, const TagValues& tag, VarInfo& the
             : std::string("1");
     Fprintf(var, "[%s]", maxItems.c_str());
     ++theVarInfo.fGroupLevel;
-    page.maxPageGroupLevel =
-        std::max(page.maxPageGroupLevel, static_cast<int>(theVarInfo.fGroupLevel));
+    page.access.maxPageGroupLevel =
+        std::max(page.access.maxPageGroupLevel, static_cast<int>(theVarInfo.fGroupLevel));
   }
 
   if (theItemType == eWvItemType_FormNamedSubmit) theVarInfo.fWvTextType = eWvTextType_ASCII;
@@ -375,7 +376,7 @@ Result AddItemToVarsLists(Run& run, Page& page, TagValues& tag, eWvItemType theI
   record.fVarCType = DetermineVarCType(theItemType, tag.wvTextType, &record.fWvTextType);
   // An element without a value of its own (an image button) adds nothing.
   if (record.fVarCType == eVarCType_count) return Result::Ok;
-  if (page.currentVarNumber >= kVarsPerUnit * run.settings.bufferSizeMultiplier) {
+  if (page.access.currentVarNumber >= kVarsPerUnit * run.settings.bufferSizeMultiplier) {
     PrintLineErr(run, 1,
                  "too many variables on the page -- try increasing the buffer size multiplier "
                  "(\"BufferSizeMultiplier\")\n");
@@ -410,10 +411,10 @@ Result AddItemToVarsLists(Run& run, Page& page, TagValues& tag, eWvItemType theI
   }
 
   // The list grows as it is filled; see note [page lists grow].
-  const auto index = static_cast<std::size_t>(page.currentVarNumber);
-  if (page.varsInfoPtr.size() <= index) page.varsInfoPtr.resize(index + 1);
-  page.varsInfoPtr[index] = record;
-  ++page.currentVarNumber;
+  const auto index = static_cast<std::size_t>(page.access.currentVarNumber);
+  if (page.access.varsInfoPtr.size() <= index) page.access.varsInfoPtr.resize(index + 1);
+  page.access.varsInfoPtr[index] = record;
+  ++page.access.currentVarNumber;
 
   if ((theTagFlags & kFormListBit) == 0) return Result::Ok;
   tag.wvSetPtrToken = "WvSet_" + name;
@@ -528,7 +529,7 @@ void WriteRepeatGroupAccessor(Run& run, const RepeatGroupInfo& theGroup) {
 void WriteStructuredAccessEnd(Run& run, Page& page, TagValues& tag) {
   OutputFile* var = run.VarFile();
   const char* pageName = PageName(run).c_str();
-  page.writeStructuredAccessFlag = true;
+  page.access.writeStructuredAccessFlag = true;
   Fprintf(var, "} %sData, *%sDataPtr;\n\n\n", pageName, pageName);
   if (page.currentResetItemNumber > 0) {
     const bool plural = page.currentResetItemNumber > 1;
@@ -576,7 +577,7 @@ void WriteFormVarStoreFunction(Run& run, Page& page, FormInfo& theForm,
   for (int i = 0; i < theForm.fMaxGroupLevel; ++i) Fprintf(var, "\tint\t\t\t\ttheIndex%d;\n", i);
   std::set<eVarCType> temporaries;
   for (int i = 0; i < theForm.fVarsInForm; ++i) {
-    const VarInfo& v = page.varsInfoPtr[theForm.fVarInfoIndex[i]];
+    const VarInfo& v = page.access.varsInfoPtr[theForm.fVarInfoIndex[i]];
     if (v.fWvItemType == eWvItemType_FormTextArea) continue;
     temporaries.insert(v.fWvItemType == eWvItemType_FormVarValueSingleSelect ? eVarCType_Unsigned32
                                                                              : v.fVarCType);
@@ -591,7 +592,7 @@ void WriteFormVarStoreFunction(Run& run, Page& page, FormInfo& theForm,
   Fprintf(var, "\n\ttheDataPtr = (%sDataPtr) WvGetRequestCookie(theTaskDataPtr);\n",
           PageName(run).c_str());
   for (int i = 0; i < theForm.fVarsInForm; ++i) {
-    const VarInfo& v = page.varsInfoPtr[theForm.fVarInfoIndex[i]];
+    const VarInfo& v = page.access.varsInfoPtr[theForm.fVarInfoIndex[i]];
     if (v.fWvItemType != eWvItemType_FormTextArea) WriteVarStoreSample(run, page, v);
   }
   Fputs("\treturn;\n}\n\n\n", var);
@@ -605,8 +606,8 @@ void WriteStructuredAccessPageRoutines(Run& run, Page& page) {
       "Form routines    * */\n/* ************************************************************ "
       "*/\n\n",
       run.VarFile());
-  for (int i = 0; i < page.currentVarNumber; ++i)
-    WriteVariableAccessors(run, page, page.varsInfoPtr[i]);
+  for (int i = 0; i < page.access.currentVarNumber; ++i)
+    WriteVariableAccessors(run, page, page.access.varsInfoPtr[i]);
   for (int i = 0; i <= page.currentRepeatGroupIndex; ++i) {
     if (page.repeatGroupInfoPtr[i].fRepeatGroupStructuredFlag)
       WriteRepeatGroupAccessor(run, page.repeatGroupInfoPtr[i]);

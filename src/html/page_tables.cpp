@@ -63,7 +63,7 @@ Result WriteFormTables(Run& run, Page& page, int theFormIndex) {
   RETURN_IF_FAILED(StoreObjectName(run, objectName));
   // The store routine of a structured access page's form becomes its process
   // function.
-  if (page.writeStructuredAccessFlag) WriteFormVarStoreFunction(run, page, form, objectName);
+  if (page.access.writeStructuredAccessFlag) WriteFormVarStoreFunction(run, page, form, objectName);
   WriteItemList(run, form.fItemsInForm, form.fFormItemsPtr);
   Fputs("\t{ eWvItemType_LastItemInList } \n};\n\n", out);
 
@@ -103,7 +103,7 @@ void WritePageTables(Run& run, Page& page, const std::string& theWvDataTypePtr) 
 
   // The fetch routine of a structured access page becomes its process
   // function, so such a page always has an extension.
-  if (page.writeStructuredAccessFlag) WriteStructuredAccessPageRoutines(run, page);
+  if (page.access.writeStructuredAccessFlag) WriteStructuredAccessPageRoutines(run, page);
 
   // A redirect page has no content of its own.
   std::string itemsReference = "(wvItemPtr) 0";

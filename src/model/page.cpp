@@ -10,7 +10,7 @@ Result AllocatePageLists(Run& /*run*/, Page& page) {
     form.fVarInfoIndex.clear();
   }
   for (ItemListInfo& level : page.itemListInfo) level.fItemInfoPtr.clear();
-  page.varsInfoPtr.clear();
+  page.access.varsInfoPtr.clear();
   page.resetInfoPtr.clear();
   page.repeatGroupInfoPtr.clear();
   return Result::Ok;

@@ -143,6 +143,15 @@ struct PageHeaderState {
   eWvObjectType pageObjectType = eWvObjectTypeDynamic;
 };
 
+// The variables of a structured access page: they become the fields of the
+// page's data structure, with get and set accessors of their own.
+struct StructuredAccessState {
+  bool writeStructuredAccessFlag = false;  // set at the page end of a page that asked for it
+  std::vector<VarInfo> varsInfoPtr;        // up to 75 x multiplier
+  int currentVarNumber = 0;
+  int maxPageGroupLevel = 0;  // the deepest group level a variable sits in
+};
+
 struct Page {
   // Kind of page and parsing.
   bool variableAccessStructuresFlag = false;  // a ".var" file
@@ -167,7 +176,6 @@ struct Page {
   int staticItemCount = 0;
 
   // Output situation.
-  bool writeStructuredAccessFlag = false;
   bool writeStubsFlag = false;
 
   // Item lists and the item being written.
@@ -188,10 +196,10 @@ struct Page {
   bool inFormFlag = false;
   std::array<RadioButtonGroupInfo, kRadioButtonGroupCount> radioButtonGroups;
 
-  // Structured access, reset routines and repeat groups.
-  std::vector<VarInfo> varsInfoPtr;  // up to 75 x multiplier
-  int currentVarNumber = 0;
-  int maxPageGroupLevel = 0;
+  // Structured access.
+  StructuredAccessState access;
+
+  // Reset routines and repeat groups.
   std::vector<ResetInfo> resetInfoPtr;  // up to 10 x multiplier
   int currentResetItemNumber = 0;
   std::vector<RepeatGroupInfo> repeatGroupInfoPtr;  // up to 10 x multiplier

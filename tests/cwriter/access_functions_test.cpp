@@ -220,7 +220,7 @@ TEST(SharedIdentifier, EmptySetPointerDeclaresOnlyTheGet) {
 TEST(StructuredAccess, ComplexFunctionsGoToTheVariablesFileAsHeads) {
   StubFixture f;
   f.page.writeStubsFlag = false;
-  f.page.writeStructuredAccessFlag = true;
+  f.page.access.writeStructuredAccessFlag = true;
   std::string get = "WvGet_Speed";
   WriteWvTextTypeExtern(*f.run, f.page, f.tag, get, eWvTextType_Unsigned16, eVarWvType_Complex,
                         true);
@@ -275,7 +275,7 @@ TEST(ResetRoutines, PrototypesAndStubs) {
   WriteResetCheckboxArrayExtern(*f.run, var, true, "ResetBoxes");
   WriteResetCheckboxArrayExtern(*f.run, var, false, "ResetBoxes");
   WriteResetVarSelectExtern(*f.run, f.page, f.tag, var, false, "ResetList");
-  f.page.writeStructuredAccessFlag = true;
+  f.page.access.writeStructuredAccessFlag = true;
   f.tag.wvMaxItemsToken = "8";
   WriteResetVarSelectExtern(*f.run, f.page, f.tag, var, false, "ResetList");
   EXPECT_EQ(f.VarText(),

@@ -424,7 +424,7 @@ TEST(ProcessFunctionExtern, PrototypeAndStub) {
     PageFixture f;
     f.Open(true);
     f.page.writeStubsFlag = c.stubs;
-    f.page.writeStructuredAccessFlag = c.structured;
+    f.page.access.writeStructuredAccessFlag = c.structured;
     WriteProcessFunctionExtern(*f.run, f.page, "MyProcess");
     WriteProcessFunctionExtern(*f.run, f.page, "");
     EXPECT_EQ(f.PageText(),

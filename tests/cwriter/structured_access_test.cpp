@@ -76,7 +76,7 @@ TEST(StructuredFields, OneLinePerVariable) {
             "\tUnsigned8\t\tfspeed_count;\n\twvOneOfSeveral\tfspeed_selected;\n"
             "\tchar\t\t\tfspeed_data[6][10];\n"
             "\tUnsigned32\t\tfspeed_value[6];\n");
-  EXPECT_EQ(f.page.currentVarNumber, 9);
+  EXPECT_EQ(f.page.access.currentVarNumber, 9);
   EXPECT_EQ(f.page.formsInfo[0].fVarsInForm, 8);
 }
 
@@ -88,7 +88,7 @@ TEST(StructuredFields, NothingWithoutStructuredAccess) {
       Failed(AddItemToVarsLists(*f.run, f.page, f.tag, eWvItemType_DisplayText, kPageList)));
   EXPECT_EQ(f.VarText(), "");
   EXPECT_EQ(f.tag.nameToken, "x");
-  EXPECT_EQ(f.page.currentVarNumber, 0);
+  EXPECT_EQ(f.page.access.currentVarNumber, 0);
 }
 
 TEST(StructuredFields, FullListsAreRefused) {
@@ -128,9 +128,9 @@ TEST(StructuredAccessors, GetAndSetFunctions) {
   ASSERT_FALSE(Failed(f.Add(eWvItemType_FormAsciiText, "user", kBothLists)));
   f.run->dest.destVarFilePtr->Flush();
   f.platform.files["Index_v.c"].clear();
-  f.page.writeStructuredAccessFlag = true;
-  for (int i = 0; i < f.page.currentVarNumber; ++i)
-    WriteVariableAccessors(*f.run, f.page, f.page.varsInfoPtr[i]);
+  f.page.access.writeStructuredAccessFlag = true;
+  for (int i = 0; i < f.page.access.currentVarNumber; ++i)
+    WriteVariableAccessors(*f.run, f.page, f.page.access.varsInfoPtr[i]);
   EXPECT_EQ(
       f.VarText(),
       "extern char *WvGet_Index_Display_1(void *theTaskDataPtr, char *theNamePtr,\n\t\tSigned16Ptr "
@@ -178,9 +178,9 @@ TEST(StructuredAccessors, RowsAndSelectionsIndexTheirItems) {
   ASSERT_FALSE(Failed(f.Add(eWvItemType_FormVarValueSingleSelect, "speed", kBothLists)));
   f.run->dest.destVarFilePtr->Flush();
   f.platform.files["Index_v.c"].clear();
-  f.page.writeStructuredAccessFlag = true;
-  for (int i = 0; i < f.page.currentVarNumber; ++i)
-    WriteVariableAccessors(*f.run, f.page, f.page.varsInfoPtr[i]);
+  f.page.access.writeStructuredAccessFlag = true;
+  for (int i = 0; i < f.page.access.currentVarNumber; ++i)
+    WriteVariableAccessors(*f.run, f.page, f.page.access.varsInfoPtr[i]);
   const std::string head =
       "{\n\tIndexDataPtr\ttheDataPtr;\n\n\ttheDataPtr = (IndexDataPtr) "
       "WvGetRequestCookie(theTaskDataPtr);\n";
@@ -230,7 +230,7 @@ TEST(StructuredPageEnd, ClosesTheStructureAndWritesTheFetchRoutine) {
   f.run->dest.destVarFilePtr->Flush();
   f.platform.files["Index_v.c"].clear();
   WriteStructuredAccessEnd(*f.run, f.page, f.tag);
-  EXPECT_TRUE(f.page.writeStructuredAccessFlag);
+  EXPECT_TRUE(f.page.access.writeStructuredAccessFlag);
   EXPECT_EQ(
       f.VarText(),
       "} IndexData, *IndexDataPtr;\n\n\n"
@@ -271,7 +271,7 @@ TEST(StructuredPageEnd, FormStoreRoutineCopiesIntoTemporaries) {
   ASSERT_FALSE(Failed(f.Add(eWvItemType_FormAsciiText, "b", kBothLists)));
   f.run->dest.destVarFilePtr->Flush();
   f.platform.files["Index_v.c"].clear();
-  f.page.writeStructuredAccessFlag = true;
+  f.page.access.writeStructuredAccessFlag = true;
   WriteFormVarStoreFunction(*f.run, f.page, f.page.formsInfo[0], "PgIndex_Form_1");
   EXPECT_EQ(f.page.formsInfo[0].fFunctionPtrToken, "WvStorePgIndex_Form_1_Data");
   EXPECT_EQ(f.VarText(),
@@ -319,12 +319,12 @@ TEST(StructuredGroups, FieldsAccessorsAndSamplesFollowTheGroups) {
   ASSERT_FALSE(Failed(f.Add(eWvItemType_DisplayText, "speed", kPageList,
                             [](TagValues& t) { t.wvTextType = eWvTextType_Unsigned16; })));
   EXPECT_EQ(f.VarText(), "\tUnsigned16\t\tfspeed[8][kLanes];\n");
-  EXPECT_EQ(f.page.maxPageGroupLevel, 2);
+  EXPECT_EQ(f.page.access.maxPageGroupLevel, 2);
 
   f.run->dest.destVarFilePtr->Flush();
   f.platform.files["Index_v.c"].clear();
-  f.page.writeStructuredAccessFlag = true;
-  WriteVariableAccessors(*f.run, f.page, f.page.varsInfoPtr[0]);
+  f.page.access.writeStructuredAccessFlag = true;
+  WriteVariableAccessors(*f.run, f.page, f.page.access.varsInfoPtr[0]);
   // The outermost group's index stands furthest back in the index values.
   EXPECT_EQ(
       f.VarText(),
