@@ -97,7 +97,7 @@ void ConvertAhead::Work() {
     run.dest.destVarFileNameBuffer.clear();
     UserDictionary& dictionary = driver.Dictionary();
     if (job->dictionary == nullptr) {
-      if (!dictionary.entries.empty()) dictionary = UserDictionary();
+      if (dictionary.loaded) dictionary = UserDictionary();
       copied = nullptr;
     } else if (copied != job->dictionary.get()) {
       dictionary = *job->dictionary;
@@ -114,7 +114,7 @@ void ConvertAhead::Work() {
     result.sourceLineNumber = run.source.sourceLineNumber;
     result.destVarFileNameBuffer = run.dest.destVarFileNameBuffer;
     result.errFileNameBuffer = run.dest.errFileNameBuffer;
-    if (job->dictionary == nullptr && !dictionary.entries.empty()) {
+    if (job->dictionary == nullptr && dictionary.loaded) {
       result.loadedDictionary = std::make_unique<UserDictionary>(dictionary);
     }
     platform.SetRecording(&scratch);

@@ -210,12 +210,11 @@ Result Driver::ProcessListed(ListedNames& list, std::size_t index) {
       if (kind == SourceKind::None) continue;
       // Names are queued in list order, so a page waits, and all after it.
       if (kind == SourceKind::Page && !dictionaryLookedForFlag_) break;
-      if (!userDictionary_.entries.empty() && !dictionaryForAhead_) {
+      if (userDictionary_.loaded && !dictionaryForAhead_) {
         dictionaryForAhead_ = std::make_shared<const UserDictionary>(userDictionary_);
       }
-      list.jobs[list.queued] =
-          ahead_->Submit(name, kind == SourceKind::Page,
-                         userDictionary_.entries.empty() ? nullptr : dictionaryForAhead_);
+      list.jobs[list.queued] = ahead_->Submit(
+          name, kind == SourceKind::Page, userDictionary_.loaded ? dictionaryForAhead_ : nullptr);
     }
     if (std::shared_ptr<AheadJob> job = std::move(list.jobs[index])) {
       if (AheadResult* result = ahead_->Take(*job); result != nullptr && ReplayAhead(*job)) {
@@ -231,7 +230,7 @@ bool Driver::ReplayAhead(AheadJob& job) {
   AheadResult& result = job.result;
   // A page found the dictionary loaded or not as it was when it was queued
   // (once loaded, it stays as it is); every file collected from nothing.
-  if (job.pageFlag && userDictionary_.entries.empty() != (job.dictionary == nullptr)) return false;
+  if (job.pageFlag && userDictionary_.loaded != (job.dictionary != nullptr)) return false;
   // A name or an output file that an earlier source, or the run itself,
   // has taken fails the file: converting it in turn reports that.
   if (!run_.collected.Fits(result.collected, MaxObjectNames(run_.settings))) return false;

@@ -73,7 +73,12 @@ Result StartStaticText(PageContext& cx) {
 
 }  // namespace
 
-void ResetKeywordValues(TagValues& tag) { tag = TagValues{}; }
+void ResetKeywordValues(TagValues& tag) {
+  // Copied from a kept default rather than from a fresh temporary, so that
+  // the strings keep their room from one tag to the next.
+  static const TagValues kDefaults{};
+  tag = kDefaults;
+}
 
 const TagParseInfo* CurrentTagParseInfos(const Page& page) {
   if (page.ignoreHtmlFlag) {

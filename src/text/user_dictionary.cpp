@@ -351,7 +351,7 @@ Result ReplaceInOneSweep(Run& run, const UserDictEntry& entry, CharEntries& theB
 
 Result ReadUserDictionary(Run& run, UserDictionary& userDict,
                           const std::string& theSourceFilePathPtr) {
-  if (!userDict.entries.empty()) return Result::Ok;
+  if (userDict.loaded) return Result::Ok;
   bool error = false;
   DictionaryFiles files;
   std::unordered_set<std::string> namesSeen;
@@ -383,10 +383,10 @@ Result ReadUserDictionary(Run& run, UserDictionary& userDict,
     return Result::Failed;
   }
   ResolvePhraseLengths(userDict);
-  // Loading starts only while the list is empty, and the index of an empty
-  // list (the system phrases alone) is the one it has then; an empty file,
-  // read again for every page, leaves it as it is.
+  // The index of an empty list (the system phrases alone) is the one the
+  // dictionary was built with.
   if (!userDict.entries.empty()) userDict.IndexPhraseLengths();
+  userDict.loaded = true;
   return Result::Ok;
 }
 

@@ -69,6 +69,9 @@ class UserDictionary {
   UserDictionary() { IndexPhraseLengths(); }
 
   std::vector<UserDictEntry> entries;  // in file order
+  // Read in this run; an empty file counts, so that it is not read (and its
+  // C files written) again for every page.
+  bool loaded = false;
 
   // Builds the index of FindPhraseLength from the entries as they are now
   // and the system phrases; ReadUserDictionary calls it whenever the
@@ -106,7 +109,7 @@ class UserDictionary {
   std::array<int, kSystemPhraseCount> systemPhraseLengths_{};
 };
 
-// Loads the dictionary unless it holds entries already: writes "WvUsrDct.h"
+// Loads the dictionary unless it is loaded already: writes "WvUsrDct.h"
 // and "WvUsrDct.c" in the current directory (not when only the object list
 // is generated) and resolves the phrase lengths. The file is looked for in
 // the current directory, then beside the source. Every problem is reported on

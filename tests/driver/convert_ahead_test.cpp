@@ -205,19 +205,21 @@ TEST(ConvertAhead, SameAsConvertingInTurn) {
 // and the dictionary are read once, as converting in turn reads them.
 TEST(ConvertAhead, ReadsEachSourceAndTheDictionaryOnce) {
   Site site = Pages(20);
-  site.files["WvUsrDct.txt"] = "ROW = C_oTR C_oTD \"row \"\n";
-  for (int jobs : {1, 2, 4}) {
-    MemoryPlatform p;
-    p.files = site.files;
-    RunOptions options;
-    options.jobs = jobs;
-    ASSERT_EQ(Main(p, site.args, options), 0) << p.stdoutText;
-    for (const auto& [path, count] : p.readOpenings) {
-      if (path.ends_with(".htm") || path.ends_with(".gif") || path == "WvUsrDct.txt") {
-        EXPECT_EQ(count, 1) << path << ", jobs " << jobs;
+  for (const char* dictionary : {"ROW = C_oTR C_oTD \"row \"\n", ""}) {
+    site.files["WvUsrDct.txt"] = dictionary;
+    for (int jobs : {1, 2, 4}) {
+      MemoryPlatform p;
+      p.files = site.files;
+      RunOptions options;
+      options.jobs = jobs;
+      ASSERT_EQ(Main(p, site.args, options), 0) << p.stdoutText;
+      for (const auto& [path, count] : p.readOpenings) {
+        if (path.ends_with(".htm") || path.ends_with(".gif") || path == "WvUsrDct.txt") {
+          EXPECT_EQ(count, 1) << path << ", jobs " << jobs;
+        }
       }
+      EXPECT_EQ(p.readOpenings["WvUsrDct.txt"], 1) << "jobs " << jobs;
     }
-    EXPECT_EQ(p.readOpenings["WvUsrDct.txt"], 1) << "jobs " << jobs;
   }
 }
 

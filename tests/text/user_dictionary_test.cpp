@@ -73,23 +73,28 @@ TEST(UserDictionary, WritesDefinesAndTableFiles) {
   EXPECT_FALSE(GetPhraseLength(f.dict, "C_EMPTY", length));
 }
 
-TEST(UserDictionary, EmptyFileGivesEmptyTableAndIsReadAgain) {
+TEST(UserDictionary, EmptyFileGivesEmptyTableAndIsReadOnce) {
   DictFixture f;
   f.platform.files["WvUsrDct.txt"] = "";
   ASSERT_FALSE(f.Load());
   EXPECT_EQ(f.platform.files["WvUsrDct.h"], std::string(kHeader) + "\n");
   EXPECT_EQ(f.platform.files["WvUsrDct.c"],
             std::string(kHeader) + kIncludes + "char *gUserPhrasesEnglish[] = {\n" + kTableEnd);
-  // Nothing was loaded, so the next page reads the file again; once it holds
-  // entries they stay for the rest of the run.
+  // Empty or not, the dictionary is read once per run: later pages neither
+  // read the file again nor write its C files again.
   f.platform.files["WvUsrDct.txt"] = "A = \"a\"\n";
-  ASSERT_FALSE(f.Load());
-  ASSERT_EQ(f.dict.entries.size(), 1u);
-  f.platform.files["WvUsrDct.txt"] = "B = \"b\"\n";
   f.platform.files.erase("WvUsrDct.h");
   ASSERT_FALSE(f.Load());
-  EXPECT_EQ(f.dict.entries[0].fMacroNamePtr, "A");
+  EXPECT_TRUE(f.dict.entries.empty());
   EXPECT_EQ(f.platform.files.count("WvUsrDct.h"), 0u);
+
+  DictFixture g;  // the same for a dictionary with entries
+  g.platform.files["WvUsrDct.txt"] = "A = \"a\"\n";
+  ASSERT_FALSE(g.Load());
+  g.platform.files["WvUsrDct.txt"] = "B = \"b\"\n";
+  ASSERT_FALSE(g.Load());
+  ASSERT_EQ(g.dict.entries.size(), 1u);
+  EXPECT_EQ(g.dict.entries[0].fMacroNamePtr, "A");
 }
 
 TEST(UserDictionary, FindsTheFileBesideThePage) {
