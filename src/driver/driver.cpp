@@ -234,7 +234,9 @@ bool Driver::ReplayAhead(AheadJob& job) {
   if (job.pageFlag && userDictionary_.entries.empty() != (job.dictionary == nullptr)) return false;
   // A name or an output file that an earlier source, or the run itself,
   // has taken fails the file: converting it in turn reports that.
-  if (!run_.collected.Fits(result.collected, MaxObjectNames(run_.settings))) return false;
+  if (!run_.collected.Fits(result.collected, MaxObjectNames(run_.settings),
+                           MaxSoftPageItems(run_.settings)))
+    return false;
   for (const auto& entry : result.collected.outputFileSources) {
     if (!OutputFileWriter(run_, entry.first).empty()) return false;
   }

@@ -137,7 +137,7 @@ Result WriteMasterObjectList(Run& run) {
   Fprintf(f, "\n%swvObjectDescriptionPtr gWvObjectList[] = {\n", leadIn);
   for (const std::string& name : run.collected.objectNames) Fprintf(f, "\t&%s,\n", name.c_str());
   Fputs("\t(wvObjectDescriptionPtr) 0\n};\n\n", f);
-  bool softPages = run.collected.softPageItemCount > 0;
+  bool softPages = !run.collected.softPageItemsPtr.empty();
   if (softPages) Fputs("wvObjectDescriptionPtr gWvSoftPageObjectList[];\n\n", f);
   Fprintf(f,
           "%swvObjectDescPtrPtr gWvMasterObjectList[] = {\n\t(wvObjectDescriptionPtr *) "
