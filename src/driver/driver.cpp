@@ -7,6 +7,7 @@
 #include "driver/output.h"
 #include "driver/recording_platform.h"
 #include "driver/settings.h"
+#include "driver/soft_page_form.h"
 #include "html/convert_html.h"
 #include "raw/convert_raw.h"
 #include "softpage/compress_soft_page.h"
@@ -433,6 +434,8 @@ Result Driver::FinishRun(bool failed) {
   failed = failed || run_.writeFailedFlag;
   if (!failed && run_.batchFileEncounteredFlag)
     failed = Failed(WriteMasterObjectList(run_)) || run_.writeFailedFlag;
+  if (!failed && !run_.collected.softPageItemsPtr.empty())
+    failed = Failed(WriteSoftPageFormFile(run_)) || run_.writeFailedFlag;
   if (failed && !run_.dest.destVarFileNameBuffer.empty())
     run_.platform.Remove(run_.dest.destVarFileNameBuffer);
   return FailedIf(failed);

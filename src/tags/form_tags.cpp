@@ -72,7 +72,8 @@ void WriteNameAndPointers(PageContext& cx) {
 // VALUE compressed into C string pieces and phrase macros, with its quotes.
 Result MakeValueTokenANti(PageContext& cx) {
   for (const char c : cx.tag.valueToken)
-    RETURN_IF_FAILED(ProcessNullTerminatedItemCharacter(cx.text, static_cast<unsigned char>(c), true));
+    RETURN_IF_FAILED(
+        ProcessNullTerminatedItemCharacter(cx.text, static_cast<unsigned char>(c), true));
   RETURN_IF_FAILED(FinishNullTerminatedItem(cx.text, true));
   cx.tag.valueToken = cx.builder.tempToken;
   return Result::Ok;
@@ -216,11 +217,10 @@ Result ProcessWvCheckboxFormItemBody(PageContext& cx, bool theCheckboxFlag) {
 Result ProcessWvFormButtonOrCheckbox(PageContext& cx) {
   Run& run = cx.run;
   TagValues& tag = cx.tag;
-  const char* opening =
-      tag.nameToken.empty() ? "no \"NAME\" keyword for"
-      : tag.wvDynamicFlag && tag.wvResetPtrToken.empty()
-          ? "no \"WvResetPtr\" keyword, but \"WvDynamic\" keyword in"
-          : nullptr;
+  const char* opening = tag.nameToken.empty() ? "no \"NAME\" keyword for"
+                        : tag.wvDynamicFlag && tag.wvResetPtrToken.empty()
+                            ? "no \"WvResetPtr\" keyword, but \"WvDynamic\" keyword in"
+                            : nullptr;
   if (opening != nullptr) {
     const InputTagWords words = InputTag(cx.page);
     PrintLineErr(run, 1, "%s", opening);
@@ -235,9 +235,7 @@ Result ProcessWvFormInputRadioButton(PageContext& cx) {
   Run& run = cx.run;
   Page& page = cx.page;
   TagValues& tag = cx.tag;
-  const char* missing = tag.nameToken.empty()    ? "NAME"
-                        : tag.valueToken.empty() ? "VALUE"
-                                                 : nullptr;
+  const char* missing = tag.nameToken.empty() ? "NAME" : tag.valueToken.empty() ? "VALUE" : nullptr;
   if (missing != nullptr) {
     const InputTagWords words = InputTag(page);
     PrintLineErr(run, 1, "no \"%s\" keyword for \"<%s TYPE=RADIO %s>\" tag\n", missing,
@@ -483,9 +481,7 @@ Result ProcessWvFormCheckboxDyn(PageContext& cx) {
 
 Result ProcessWvFormRadioButtonDyn(PageContext& cx) {
   TagValues& tag = cx.tag;
-  const char* missing = tag.nameToken.empty()    ? "NAME"
-                        : tag.valueToken.empty() ? "VALUE"
-                                                 : nullptr;
+  const char* missing = tag.nameToken.empty() ? "NAME" : tag.valueToken.empty() ? "VALUE" : nullptr;
   if (missing != nullptr) {
     PrintLineErr(cx.run, 1, "no \"%s\" keyword for \"<!-- WvFormRadioButtonDyn -->\" tag\n",
                  missing);
@@ -573,9 +569,8 @@ Result AddItemToFormList(PageContext& cx, eWvItemType theItemType) {
   const TagValues& tag = cx.tag;
   // Independent items take no place in any list; a variable access file has
   // no forms of its own, only image maps.
-  const bool formListFlag =
-      !tag.wvIndependentFlag &&
-      !(page.variableAccessStructuresFlag && theItemType != eWvItemType_FormImageMap);
+  const bool formListFlag = !tag.wvIndependentFlag && !(page.variableAccessStructuresFlag &&
+                                                        theItemType != eWvItemType_FormImageMap);
   if (formListFlag && !page.inFormFlag) {
     PrintLineErr(run, 1, "a form element was detected, but not within a Form\n");
     return Result::Failed;
