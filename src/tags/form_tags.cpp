@@ -301,8 +301,9 @@ Result ProcessWvFormTextAreaKeywords(PageContext& cx, bool theBufferFlag) {
   }
   RETURN_IF_FAILED(CreateWvGetPtrAndWvSetPtr(cx, eWvItemType_LastItemInList));
   if (theBufferFlag) {
-    WriteMiscTypeGetExtern(run, page, tag, eExternType_TextAreaBuf);
-    WriteMiscTypeSetExtern(run, page, tag, eExternType_TextAreaBuf);
+    // One name for both accesses is one declaration, which only a direct
+    // (or custom or SNMP) access can share.
+    RETURN_IF_FAILED(WriteMiscTypeExterns(run, page, tag, eExternType_TextAreaBuf));
   } else {
     WriteMiscTypeGetExtern(run, page, tag, eExternType_TextArea);
   }

@@ -136,6 +136,8 @@ typedef Unsigned32 wvAccess;
 #define kWvObjFlag_Disposition ((Unsigned32)0x02)
 #define kWvObjFlag_DebugFlow ((Unsigned32)0x04)
 #define kWvObjFlag_Aggregate ((Unsigned32)0x08)
+/* A form whose submission the server hands to its process function at once. */
+#define kWvObjFlag_Direct ((Unsigned32)0x10)
 
 typedef struct wvObjectExtension wvObjectExtension, *wvObjectExtensionPtr;
 
