@@ -47,17 +47,20 @@ Result WriteSoftPageFormFile(Run& run) {
   WritePageField(run, "");
   Fprintf(out, "\t0,\n\tkWvObjFlags_None%s\n", run.settings.useJavaScriptFlag ? "," : "");
   WriteGivenJavaScriptPtrToken(run, "");
+  // With a lead-in text the extension and the object are qualified, so the
+  // references to them are cast to the plain pointer types, as in the page
+  // tables.
   Fprintf(out,
           "};\n\n%swvObjectDescription WvSoftPageForm = {\n\t\"/Forms/SoftPageForm\",\n"
-          "\t%sgWvSoftPageItemList,\n\t&WvSoftPageForm_ObjectExtension,\n\t(Unsigned32) 0,\n",
-          leadIn, leadInFlag ? "(wvItemPtr) " : "");
+          "\t%sgWvSoftPageItemList,\n\t%s&WvSoftPageForm_ObjectExtension,\n\t(Unsigned32) 0,\n",
+          leadIn, leadInFlag ? "(wvItemPtr) " : "", leadInFlag ? "(wvObjectExtensionPtr) " : "");
   WriteAccess(run, 0);
   WriteWvDataType(run, eWvDataTypeForm);
-  Fputs(
-      "\teWvObjectTypeDynamic\n};\n\nwvObjectDescriptionPtr gWvSoftPageObjectList[] = {\n"
-      "\t&WvSoftPageForm,\n\t(wvObjectDescriptionPtr) 0\n};\n\nvoid ProcessSoftPageForm(void "
-      "*theTaskDataPtr, \n\t\tSigned16Ptr theIndexValuesPtr) {\n\n\treturn;\n}\n",
-      out);
+  Fprintf(out,
+          "\teWvObjectTypeDynamic\n};\n\nwvObjectDescriptionPtr gWvSoftPageObjectList[] = {\n"
+          "\t%s&WvSoftPageForm,\n\t(wvObjectDescriptionPtr) 0\n};\n\nvoid ProcessSoftPageForm(void "
+          "*theTaskDataPtr, \n\t\tSigned16Ptr theIndexValuesPtr) {\n\n\treturn;\n}\n",
+          leadInFlag ? "(wvObjectDescriptionPtr) " : "");
   CloseDestinationFile(run, file, true);
   return Result::Ok;
 }
