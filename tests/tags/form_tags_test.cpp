@@ -48,7 +48,8 @@ TEST(FormTags, RefusalsNameTheTagAsWritten) {
        "Error on line 2:  a \"<-- WvFormHeader -- >\" tag was detected, but already within a "
        "Form\n"},
       {"<!-- WvPageHeader StructuredAccess -->\n<!-- WvFormHeader FunctionPtr=Go -->\n",
-       "Error on line 2:  an \"WvFunctionPtr\" keyword was detected in an \"<!-- WvFormHeader -->\" "
+       "Error on line 2:  an \"WvFunctionPtr\" keyword was detected in an \"<!-- WvFormHeader "
+       "-->\" "
        "tag and an \"WvStructuredAccess\" keyword was detected in the \"<!-- WvPageHeader -->\" "
        "tag\n"},
       {"<form method=get enctype=\"multipart/form-data\">\n",
@@ -93,7 +94,8 @@ TEST(FormTags, RefusalsNameTheTagAsWritten) {
        "Error on line 2:  no \"NAME\" keyword for \"<!-- WvFormRadioGroupDyn -->\" tag\n"},
       {"<!-- WvRadioButtonGroup -->\n",
        "Error on line 1:  no \"NAME\" keyword for \"<!-- WvRadioButtonGroup -->\" tag\n"},
-      {"<form method=post>\n<input type=radio name=r value=1>\n<!-- WvRadioButtonGroup Name=r -->\n",
+      {"<form method=post>\n<input type=radio name=r value=1>\n<!-- WvRadioButtonGroup Name=r "
+       "-->\n",
        "Error on line 3:  radio group \"r\" already defined\n"},
       {"<form method=post>\n<textarea rows=3>\n",
        "Error on line 2:  no \"NAME\" keyword for \"<TEXTAREA >\" tag\n"},
@@ -145,9 +147,11 @@ TEST(FormTags, PageAndFormCapacities) {
             0);
 
   std::string groups = "<form method=post>\n";
-  for (int i = 1; i <= 26; ++i) groups += "<input type=radio name=g" + std::to_string(i) + " value=1>\n";
+  for (int i = 1; i <= 26; ++i)
+    groups += "<input type=radio name=g" + std::to_string(i) + " value=1>\n";
   PageRun radios(groups);
-  EXPECT_EQ(radios.Messages(), "Error on line 27:  too many radio button groups on the page (at most 25)\n");
+  EXPECT_EQ(radios.Messages(),
+            "Error on line 27:  too many radio button groups on the page (at most 25)\n");
 }
 
 // Named elements of soft pages meet in one list of the run, 200 for each
@@ -157,7 +161,8 @@ TEST(FormTags, SoftPageItemsOfTheRun) {
   std::string page = "<!-- WvPageHeader SoftPage -->\n";
   for (int form = 0; form < 2; ++form) {
     page += "<form method=post>\n";
-    for (int i = 0; i < 35; ++i) page += "<input name=f" + std::to_string(form) + "i" + std::to_string(i) + ">\n";
+    for (int i = 0; i < 35; ++i)
+      page += "<input name=f" + std::to_string(form) + "i" + std::to_string(i) + ">\n";
     page += "<input type=submit value=Go>\n</form>\n";
   }
   for (int jobs : {1, 4}) {
@@ -173,7 +178,8 @@ TEST(FormTags, SoftPageItemsOfTheRun) {
     const std::string& file = p.files["WvSpForm.c"];
     // Unnamed elements (the submit buttons) are not found by name.
     std::size_t entries = 0;
-    for (std::size_t at = 0; (at = file.find("\t{ eWvItemType_FormAsciiText, &", at)) != std::string::npos; ++at)
+    for (std::size_t at = 0;
+         (at = file.find("\t{ eWvItemType_FormAsciiText, &", at)) != std::string::npos; ++at)
       ++entries;
     EXPECT_EQ(entries, 140u) << jobs;
     EXPECT_NE(file.find("\t{ eWvItemType_FormAsciiText, &Pgb_Item_72 }, \n"), std::string::npos);
@@ -182,10 +188,11 @@ TEST(FormTags, SoftPageItemsOfTheRun) {
     p.files.erase("WvSpForm.c");
     p.stdoutText.clear();
     EXPECT_EQ(Main(p, {"three.bat"}, options), 1);
-    EXPECT_NE(p.stdoutText.find("Converting c.htm\nError on line 66:  too many items in soft pages  -- "
-                                "try increasing the buffer size multiplier "
-                                "(\"BufferSizeMultiplier\")\n"),
-              std::string::npos)
+    EXPECT_NE(
+        p.stdoutText.find("Converting c.htm\nError on line 66:  too many items in soft pages  -- "
+                          "try increasing the buffer size multiplier "
+                          "(\"BufferSizeMultiplier\")\n"),
+        std::string::npos)
         << p.stdoutText;
     EXPECT_EQ(p.files.count("WvSpForm.c"), 0u);
   }
