@@ -154,6 +154,18 @@ TEST(FormTags, PageAndFormCapacities) {
             "Error on line 27:  too many radio button groups on the page (at most 25)\n");
 }
 
+// A variable access file has no forms: its elements are found by name only.
+TEST(FormTags, VariableAccessFileElementsNeedAName) {
+  MemoryPlatform p;
+  p.files["WvUsrDct.txt"] = "";
+  p.files["vars.var"] = "<!-- WvFormInput Type=Submit Value=Go -->\n";
+  EXPECT_EQ(Main(p, {"vars.var"}), 1);
+  EXPECT_NE(
+      p.stdoutText.find("Converting vars.var\nError on line 1:  no \"NAME\" keyword for tag\n"),
+      std::string::npos)
+      << p.stdoutText;
+}
+
 // Named elements of soft pages meet in one list of the run, 200 for each
 // unit of the multiplier; the soft page form file is written only after a
 // successful run. Converting ahead gives the same result.
