@@ -210,5 +210,31 @@ TEST(FormTags, SoftPageItemsOfTheRun) {
   }
 }
 
+// The soft page form file is the run's own: no source writes it, before or
+// after the soft page that calls for it.
+TEST(FormTags, SoftPageFormFileIsNoSourcesToWrite) {
+  struct Case {
+    const char* list;
+    const char* message;
+  } cases[] = {
+      {"soft.htm\nWvSpForm.htm\n",
+       "Can't convert \"WvSpForm.htm\": its output file WvSpForm.c is also written by the soft "
+       "page "
+       "form file\n"},
+      {"WvSpForm.htm\nsoft.htm\n",
+       "Can't write WvSpForm.c: a file of that name is also written by \"WvSpForm.htm\"\n"},
+  };
+  for (const Case& c : cases) {
+    MemoryPlatform p;
+    p.files["WvUsrDct.txt"] = "";
+    p.files["soft.htm"] =
+        "<!-- WvPageHeader SoftPage -->\n<form method=post><input name=a></form>\n";
+    p.files["WvSpForm.htm"] = "<p>x</p>\n";
+    p.files["list.bat"] = c.list;
+    EXPECT_EQ(Main(p, {"list.bat"}), 1) << c.list;
+    EXPECT_NE(p.stdoutText.find(c.message), std::string::npos) << p.stdoutText;
+  }
+}
+
 }  // namespace
 }  // namespace tagsmith
