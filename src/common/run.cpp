@@ -34,6 +34,11 @@ std::size_t MaxObjectNames(const Settings& settings) {
          static_cast<std::size_t>(std::max(1, settings.bufferSizeMultiplier));
 }
 
+std::size_t MaxSoftPageItems(const Settings& settings) {
+  return kSoftPageItemsPerMultiplier *
+         static_cast<std::size_t>(std::max(1, settings.bufferSizeMultiplier));
+}
+
 int ConsolePrintf(Run& run, const char* format, ...) {
   va_list args;
   va_start(args, format);

@@ -21,6 +21,16 @@ inline constexpr const char* kVersionString = "4.04";
 inline constexpr std::size_t kPathNameLimit = 214;  // characters in a path name
 // Object descriptions in one run for each unit of BUFFERSIZEMULTIPLIER.
 inline constexpr std::size_t kObjectNamesPerMultiplier = 500;
+// Named items of soft pages in one run for each unit of BUFFERSIZEMULTIPLIER.
+inline constexpr std::size_t kSoftPageItemsPerMultiplier = 200;
+
+// A named item of a soft page or variable access file, which the server
+// finds through the soft page form file: its C name and its item type (an
+// eWvItemType). Its number is its place in the run's list.
+struct SoftPageItem {
+  std::string fIdentifierPtr;
+  unsigned char fItemType = 0;
+};
 
 // The file being converted; replaced for every source file.
 struct SourceFile {
@@ -60,8 +70,8 @@ struct ReusableStorage {
 // ahead of its turn collects its own, and the driver merges it into the
 // run's when the file's turn comes (driver/convert_ahead.h).
 struct RunCollection {
-  std::vector<std::string> objectNames;  // object descriptions written, in order
-  std::size_t softPageItemCount = 0;     // named items of soft pages
+  std::vector<std::string> objectNames;        // object descriptions written, in order
+  std::vector<SoftPageItem> softPageItemsPtr;  // named items of soft pages, in order
   // The source each object name was written for: the firmware links only
   // when every name is given once.
   std::unordered_map<std::string, std::string> objectNameSources;
@@ -73,9 +83,11 @@ struct RunCollection {
   bool HasRoomForObjectNames(std::size_t more, std::size_t limit) const {
     return objectNames.size() + more <= limit;
   }
-  // Room for the names, and none of the names or output files taken already.
-  bool Fits(const RunCollection& more, std::size_t limit) const {
+  // Room for the names and soft page items, and none of the names or output
+  // files taken already.
+  bool Fits(const RunCollection& more, std::size_t limit, std::size_t softPageLimit) const {
     if (!HasRoomForObjectNames(more.objectNames.size(), limit)) return false;
+    if (softPageItemsPtr.size() + more.softPageItemsPtr.size() > softPageLimit) return false;
     for (const auto& entry : more.objectNameSources) {
       if (objectNameSources.count(entry.first) != 0) return false;
     }
@@ -87,7 +99,9 @@ struct RunCollection {
   void Merge(RunCollection&& more) {
     objectNames.insert(objectNames.end(), std::make_move_iterator(more.objectNames.begin()),
                        std::make_move_iterator(more.objectNames.end()));
-    softPageItemCount += more.softPageItemCount;
+    softPageItemsPtr.insert(softPageItemsPtr.end(),
+                            std::make_move_iterator(more.softPageItemsPtr.begin()),
+                            std::make_move_iterator(more.softPageItemsPtr.end()));
     objectNameSources.merge(more.objectNameSources);
     outputFileSources.merge(more.outputFileSources);
     more = RunCollection{};
@@ -134,6 +148,8 @@ class Run {
 
 // How many object names the run's list holds.
 std::size_t MaxObjectNames(const Settings& settings);
+// How many items the run's soft page item list holds.
+std::size_t MaxSoftPageItems(const Settings& settings);
 
 // Console output, formatted; nothing reaches any file.
 int ConsolePrintf(Run& run, const char* format, ...) __attribute__((format(printf, 2, 3)));

@@ -106,9 +106,11 @@ void WriteObjectPtrToken(Run& run, const TagValues& tag) {
 }
 
 void WriteValueToken(Run& run, const TagValues& tag, bool theQuoteFlag, bool theCommaFlag) {
+  // A quoted value is the keyword's text in a C string; unquoted, it is
+  // already C (a compressed text or a number).
   const char* quote = theQuoteFlag ? "\"" : "";
-  Fprintf(run.PageFile(), "\t%s%s%s%s\n", quote, tag.valueToken.c_str(), quote,
-          Comma(theCommaFlag));
+  const std::string value = theQuoteFlag ? CStringValue(tag.valueToken) : tag.valueToken;
+  Fprintf(run.PageFile(), "\t%s%s%s%s\n", quote, value.c_str(), quote, Comma(theCommaFlag));
 }
 
 void WriteWvSize(Run& run, const TagValues& tag) {

@@ -7,6 +7,7 @@
 #include "driver/output.h"
 #include "driver/recording_platform.h"
 #include "driver/settings.h"
+#include "driver/soft_page_form.h"
 #include "html/convert_html.h"
 #include "raw/convert_raw.h"
 #include "softpage/compress_soft_page.h"
@@ -68,7 +69,8 @@ constexpr const char* kUsage =
     "directory or else beside the page. Writes name.c (and name_v.c for pages) beside\n"
     "each source or in the destination path, name.err when there are messages (an old\n"
     "one is removed first), and WvPages.c, WvUsrDct.h and WvUsrDct.c in the current\n"
-    "directory. A page's URL is its name without the extension. Two sources that\n"
+    "directory, with WvSpForm.c when soft pages hold named form elements. A page's\n"
+    "URL is its name without the extension. Two sources that\n"
     "would write one file or give one object name fail the run. Exit status 0 on\n"
     "success, 1 on failure.\n"
     "\n"
@@ -233,7 +235,9 @@ bool Driver::ReplayAhead(AheadJob& job) {
   if (job.pageFlag && userDictionary_.loaded != (job.dictionary != nullptr)) return false;
   // A name or an output file that an earlier source, or the run itself,
   // has taken fails the file: converting it in turn reports that.
-  if (!run_.collected.Fits(result.collected, MaxObjectNames(run_.settings))) return false;
+  if (!run_.collected.Fits(result.collected, MaxObjectNames(run_.settings),
+                           MaxSoftPageItems(run_.settings)))
+    return false;
   for (const auto& entry : result.collected.outputFileSources) {
     if (!OutputFileWriter(run_, entry.first).empty()) return false;
   }
@@ -430,6 +434,8 @@ Result Driver::FinishRun(bool failed) {
   failed = failed || run_.writeFailedFlag;
   if (!failed && run_.batchFileEncounteredFlag)
     failed = Failed(WriteMasterObjectList(run_)) || run_.writeFailedFlag;
+  if (!failed && !run_.collected.softPageItemsPtr.empty())
+    failed = Failed(WriteSoftPageFormFile(run_)) || run_.writeFailedFlag;
   if (failed && !run_.dest.destVarFileNameBuffer.empty())
     run_.platform.Remove(run_.dest.destVarFileNameBuffer);
   return FailedIf(failed);

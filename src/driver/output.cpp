@@ -76,7 +76,11 @@ std::string OutputFileWriter(const Run& run, const std::string& path) {
   if (key == kMasterObjectListFileName && run.batchFileEncounteredFlag)
     return "the master object list";
   auto it = run.collected.outputFileSources.find(key);
-  return it == run.collected.outputFileSources.end() ? std::string() : "\"" + it->second + "\"";
+  if (it != run.collected.outputFileSources.end()) return "\"" + it->second + "\"";
+  // Written at the end of a run that collected named items of soft pages.
+  if (key == kSoftPageFormFileName && !run.collected.softPageItemsPtr.empty())
+    return "the soft page form file";
+  return std::string();
 }
 
 Result ClaimOutputFiles(Run& run, const std::vector<std::string>& paths,
@@ -137,8 +141,9 @@ Result WriteMasterObjectList(Run& run) {
   Fprintf(f, "\n%swvObjectDescriptionPtr gWvObjectList[] = {\n", leadIn);
   for (const std::string& name : run.collected.objectNames) Fprintf(f, "\t&%s,\n", name.c_str());
   Fputs("\t(wvObjectDescriptionPtr) 0\n};\n\n", f);
-  bool softPages = run.collected.softPageItemCount > 0;
-  if (softPages) Fputs("wvObjectDescriptionPtr gWvSoftPageObjectList[];\n\n", f);
+  bool softPages = !run.collected.softPageItemsPtr.empty();
+  // Defined in the soft page form file: declared here, not defined again.
+  if (softPages) Fputs("extern wvObjectDescriptionPtr gWvSoftPageObjectList[];\n\n", f);
   Fprintf(f,
           "%swvObjectDescPtrPtr gWvMasterObjectList[] = {\n\t(wvObjectDescriptionPtr *) "
           "gWvObjectList,\n",

@@ -10,6 +10,7 @@
 namespace tagsmith {
 
 inline constexpr const char* kMasterObjectListFileName = "WvPages.c";
+inline constexpr const char* kSoftPageFormFileName = "WvSpForm.c";
 
 // The page URL and page name from the directory part (begins and ends with
 // "/"), base name and extension of a source name.

@@ -90,6 +90,8 @@ Result ProcessWvRepeatGroupWhile(PageContext& cx);
 // Image maps.
 Result ProcessWvEndImageMapAreas(PageContext& cx);
 Result ProcessWvFormImageMap(PageContext& cx);
+// An "<INPUT" or WvFormInput of TYPE IMAGE.
+Result ProcessWvFormImage(PageContext& cx);
 Result ProcessWvImageMapCircle(PageContext& cx);
 Result ProcessWvImageMapPolygon(PageContext& cx);
 Result ProcessWvImageMapRectangle(PageContext& cx);

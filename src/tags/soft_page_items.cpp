@@ -4,20 +4,28 @@
 
 namespace tagsmith {
 
-Result AddItemToSoftPageList(PageContext& cx, const ItemInfo& /*theItemInfo*/) {
+Result AddItemToSoftPageList(PageContext& cx, const ItemInfo& theItemInfo) {
+  Run& run = cx.run;
   const Page& page = cx.page;
   if (!page.variableAccessStructuresFlag &&
       (!page.header.pageSoftPageFlag || cx.tag.nameToken.empty()))
     return Result::Ok;
-  if (cx.tag.nameToken.empty()) {
-    PrintLineErr(cx.run, 1, "no \"NAME\" keyword for tag\n");
+  std::vector<SoftPageItem>& items = run.collected.softPageItemsPtr;
+  if (items.size() >= MaxSoftPageItems(run.settings)) {
+    PrintLineErr(run, 1,
+                 "too many items in soft pages  -- try increasing the buffer size multiplier "
+                 "(\"BufferSizeMultiplier\")\n");
     return Result::Failed;
   }
-  // The list is written into the soft page form file, which this version
-  // does not write yet: refuse rather than lose the item.
-  PrintLineErr(cx.run, 1, "items found by name (\"%s\") are not handled by this version\n",
-               cx.tag.nameToken.c_str());
-  return Result::Failed;
+  if (cx.tag.nameToken.empty()) {
+    PrintLineErr(run, 1, "no \"NAME\" keyword for tag\n");
+    return Result::Failed;
+  }
+  items.push_back({theItemInfo.fIdentifierPtr.empty()
+                       ? BuildDefaultItemIdentifier(run, theItemInfo.fItemNumber + 1)
+                       : theItemInfo.fIdentifierPtr,
+                   static_cast<unsigned char>(theItemInfo.fItemType)});
+  return Result::Ok;
 }
 
 }  // namespace tagsmith

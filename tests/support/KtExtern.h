@@ -136,6 +136,8 @@ typedef Unsigned32 wvAccess;
 #define kWvObjFlag_Disposition ((Unsigned32)0x02)
 #define kWvObjFlag_DebugFlow ((Unsigned32)0x04)
 #define kWvObjFlag_Aggregate ((Unsigned32)0x08)
+/* A form whose submission the server hands to its process function at once. */
+#define kWvObjFlag_Direct ((Unsigned32)0x10)
 
 typedef struct wvObjectExtension wvObjectExtension, *wvObjectExtensionPtr;
 
@@ -250,6 +252,77 @@ typedef struct {
   Signed16 fOidLength;
   Signed16 fLevel;
 } ktSnmpAccessItem;
+
+/* Form elements. Each ends in the element's script text, which the page
+ * compiler writes only when scripts are on. */
+typedef struct {
+  const char *fNamePtr;
+  void *fGetPtr;
+  void *fSetPtr;
+  wvVarType fGetType;
+  wvVarType fSetType;
+  wvTextType fTextType;
+  Unsigned16 fSize;
+  Unsigned16 fMaxLength;
+  char *fJavaScriptPtr;
+} wvTextFormItem;
+
+typedef struct {
+  const char *fValuePtr;
+  char *fJavaScriptPtr;
+} wvButtonFormItem;
+
+typedef struct {
+  const char *fNamePtr;
+  void *fGetPtr;
+  void *fSetPtr;
+  wvVarType fGetType;
+  wvVarType fSetType;
+  char *fJavaScriptPtr;
+} wvCheckboxFormItem;
+
+typedef struct {
+  const char *fNamePtr;
+  void *fGetPtr;
+  void *fSetPtr;
+  wvVarType fGetType;
+  wvVarType fSetType;
+  void *fResetPtr;
+  char *fJavaScriptPtr;
+} wvDynCheckboxFormItem;
+
+typedef struct {
+  const char *fNamePtr;
+  void *fGetPtr;
+  void *fSetPtr;
+  wvVarType fGetType;
+  wvVarType fSetType;
+} wvRadioGroupInfo;
+
+typedef struct {
+  wvRadioGroupInfo *fGroupPtr;
+  const char *fValuePtr;
+  Unsigned16 fItemNumber;
+  char *fJavaScriptPtr;
+} wvRadioButtonFormItem;
+
+typedef struct {
+  const char *fNamePtr;
+  Unsigned16 fSize;
+  Unsigned16 fMaxLength;
+  char *fJavaScriptPtr;
+} wvFileFormItem;
+
+typedef struct {
+  const char *fNamePtr;
+  void *fGetPtr;
+  void *fSetPtr;
+  wvVarType fGetType;
+  wvVarType fSetType;
+  Unsigned16 fRows;
+  Unsigned16 fCols;
+  char *fJavaScriptPtr;
+} wvTextAreaFormItem;
 
 /* Structured access: the request's data area and the repetition level. */
 #define kWvUserDataSize 1024

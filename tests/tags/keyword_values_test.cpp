@@ -204,13 +204,14 @@ TEST(GetKeywordToken, NamesWithoutValueKeepTheirResetValue) {
 }
 
 TEST(GetKeywordToken, ScriptAttributesBecomeTheirOwnTextItem) {
-  // WvFormInput allows script; its handler is not there yet, so the tag is
-  // refused after its script item has been written.
+  // The element's record refers to the script item written before it; outside
+  // a form the element is then refused.
   TagRun r = RunTag(" WvFormInput Name=n onClick=\"go(1)\" onBlur -->", false, true);
   EXPECT_TRUE(r.failed);
-  EXPECT_EQ(r.console,
-            "Error on line 1:  tag <!-- WvFormInput --> is not handled by this version\n");
-  EXPECT_EQ(r.pageText, "static char PgIndex_Item_1[] =\n\t\" onClick=\\\"go(1)\\\" onBlur\";\n\n");
+  EXPECT_EQ(r.console, "Error on line 1:  a form element was detected, but not within a Form\n");
+  EXPECT_EQ(r.pageText.substr(0, r.pageText.find("extern")),
+            "static char PgIndex_Item_1[] =\n\t\" onClick=\\\"go(1)\\\" onBlur\";\n\n");
+  EXPECT_NE(r.pageText.find("\t20,\n\t(char *) PgIndex_Item_1\n};\n"), std::string::npos);
   EXPECT_EQ(r.tag.wvJavaScriptPtrToken, "PgIndex_Item_1");
   EXPECT_EQ(r.tag.nameToken, "n");
 }

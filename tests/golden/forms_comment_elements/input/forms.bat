@@ -1,0 +1,2 @@
+config.htm
+done.htm

@@ -1,0 +1,24 @@
+/* Created with Tagsmith version 4.04 on Thu Jan  1 00:00:00 1970 */
+
+#include "KtExtern.h"
+
+#if WebvaneServer
+
+
+
+/* ******************************** */
+/* *    Built from "setup.htm"    * */
+/* ******************************** */
+
+char host[] = "";
+
+char port_number[] = "";
+
+char secret[] = "";
+
+char session[] = "";
+
+char query[] = "";
+
+
+#endif	/* WebvaneServer */

@@ -1,0 +1,2 @@
+share.htm
+radio.htm

@@ -1,0 +1,3 @@
+scripts.htm
+Main.htm
+login.htm
