@@ -92,9 +92,10 @@ Result FinishGroupOpening(PageContext& cx, eItemListType theItemListType) {
 Result ProcessFunctionRepeatGroup(PageContext& cx, eItemListType theItemListType,
                                   const char* theContinuationPtr) {
   TagValues& tag = cx.tag;
-  const char* opening = cx.page.header.pageStructuredAccessFlag ? "Structured Access not allowed for"
-                        : tag.wvFunctionPtrToken.empty()      ? "no \"WvFunctionPtr\" keyword for"
-                                                              : nullptr;
+  const char* opening = cx.page.header.pageStructuredAccessFlag
+                            ? "Structured Access not allowed for"
+                        : tag.wvFunctionPtrToken.empty() ? "no \"WvFunctionPtr\" keyword for"
+                                                         : nullptr;
   if (opening != nullptr) return Refuse(cx.run, opening, theContinuationPtr);
   RETURN_IF_FAILED(OpenGroupLevel(cx, false, theContinuationPtr));
   cx.page.CurrentItemList().fSavedItems.fFunctionPtrToken = tag.wvFunctionPtrToken;
@@ -178,10 +179,11 @@ Result ProcessWvItemGroup(PageContext& cx) {
 
 Result ProcessWvRepeatGroup(PageContext& cx) {
   TagValues& tag = cx.tag;
-  const char* opening = cx.page.header.pageStructuredAccessFlag ? "Structured Access not allowed for"
-                        : tag.wvStartToken.empty()            ? "no \"WvStart\" keyword for"
-                        : tag.wvLimitToken.empty()            ? "no \"WvLimit\" keyword for"
-                                                              : nullptr;
+  const char* opening = cx.page.header.pageStructuredAccessFlag
+                            ? "Structured Access not allowed for"
+                        : tag.wvStartToken.empty() ? "no \"WvStart\" keyword for"
+                        : tag.wvLimitToken.empty() ? "no \"WvLimit\" keyword for"
+                                                   : nullptr;
   if (opening != nullptr) return Refuse(cx.run, opening, kRepeatGroupTag);
   RETURN_IF_FAILED(OpenGroupLevel(cx, false, kRepeatGroupTag));
   SavedItems& saved = cx.page.CurrentItemList().fSavedItems;
@@ -241,7 +243,8 @@ Result ProcessWvDynamicDisplay(PageContext& cx) {
     // The value is a field of the page's structure, read through its
     // generated get function; it belongs to the levels around the display.
     ++page.dynamicDisplayItemCount;
-    if (tag.nameToken.empty()) tag.nameToken = "Dynamic_" + std::to_string(page.dynamicDisplayItemCount);
+    if (tag.nameToken.empty())
+      tag.nameToken = "Dynamic_" + std::to_string(page.dynamicDisplayItemCount);
     tag.getType = eVarWvType_Complex;
     RETURN_IF_FAILED(AddItemToVarsLists(run, page, tag, eWvItemType_LastItemInList, kPageListBit));
   }
@@ -280,8 +283,8 @@ Result ProcessWvLastItemInGroup(PageContext& cx) {
   WriteItemList(run, page.currentListItemNumber, level.fItemInfoPtr);
   Fputs("\t{ eWvItemType_LastItemInList } \n};\n\n", out);
   // The group's own NAME is in force for its record and named indirect item.
-  tag.nameToken =
-      page.repeatGroupInfoPtr[static_cast<std::size_t>(level.fRepeatGroupInfoIndex)].fSavedNameToken;
+  tag.nameToken = page.repeatGroupInfoPtr[static_cast<std::size_t>(level.fRepeatGroupInfoIndex)]
+                      .fSavedNameToken;
   // A group closed at level 1 stands in the page's own list.
   if (page.currentItemListIndex == 1) page.atTopItemListFlag = true;
   RETURN_IF_FAILED(WriteGroupRecord(cx, listType));
