@@ -83,6 +83,8 @@ void WriteWvDynamicDisplayItem(Run& run, Page& page, TagValues& tag) {
   const ItemListInfo& level = page.CurrentItemList();
   tag.wvGetPtrToken = level.fSavedItems.fGetPtrToken;
   tag.getType = level.fSavedItems.fGetType;
+  // An SNMP access record is named after the display it belongs to.
+  tag.wvIdentifierToken = level.fIdentifierToken;
   WriteMiscTypeGetExtern(run, page, tag, eExternType_DynamicDisplay);
   StartItem(run, page, tag, "wvDynamicDisplayItem", level.fIdentifierToken, false);
   WriteItemStartStruct(run);

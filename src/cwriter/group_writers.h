@@ -26,7 +26,8 @@ void WriteDynamicRepeatGroupItem(Run& run, Page& page, TagValues& tag,
 
 // "wvDynamicDisplayItem": the declaration of its Unsigned8 get access, then
 // the record with the access, ITEMCOUNT and the items array. The kept GETPTR
-// and GETTYPE become the tag's, for the declaration writers.
+// and GETTYPE become the tag's, for the declaration writers, and the level's
+// identifier the tag's, which names an SNMP access record.
 void WriteWvDynamicDisplayItem(Run& run, Page& page, TagValues& tag);
 
 }  // namespace tagsmith
