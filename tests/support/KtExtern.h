@@ -323,6 +323,7 @@ typedef struct {
   Unsigned16 fCols;
   char *fJavaScriptPtr;
 } wvTextAreaFormItem;
+
 /* Groups: the records of repeated and conditionally shown item lists. The
  * repeat function of a dynamic group sets a counted loop's bounds, that of a
  * while group is asked again until it is done; both sit in one field. */
