@@ -8,9 +8,10 @@ namespace tagsmith {
 void StartItem(Run& run, Page& page, TagValues& tag, std::string_view theTypeNamePtr,
                std::string_view theIdentifierPtr, bool theArrayFlag) {
   // Items with a default name are referred to only by this file's tables and
-  // stay file-local; named items, and the top-level items of a soft page, are
-  // visible to the other generated files.
-  const bool externalFlag = (page.header.pageSoftPageFlag && page.currentItemListIndex == 0) ||
+  // stay file-local; named items, and the items of a soft page's own list, are
+  // visible to the other generated files. The record of a group closed at the
+  // first level stands in the page's own list too (atTopItemListFlag).
+  const bool externalFlag = (page.header.pageSoftPageFlag && page.atTopItemListFlag) ||
                             (!theIdentifierPtr.empty() && !page.forceStaticFlag);
   // Written piece by piece as printf would: each text up to a zero character.
   OutputFile* out = run.PageFile();

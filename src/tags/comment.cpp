@@ -14,7 +14,7 @@ namespace {
 
 // GETTYPE STATIC: the value the tag gives as GETPTR becomes a variable of the
 // page, defined here, which the item then reads directly.
-void DefineStaticItem(PageContext& cx) {
+void DefineStaticItem(PageContext& cx, eWvItemType theItemType) {
   Run& run = cx.run;
   TagValues& tag = cx.tag;
   ++cx.page.staticItemCount;
@@ -24,7 +24,8 @@ void DefineStaticItem(PageContext& cx) {
   OutputFile* out = run.PageFile();
   Fputs("static ", out);
   const char* numericType = nullptr;
-  switch (tag.wvTextType) {
+  // A dynamic display reads one byte, whatever the text type says.
+  switch (theItemType == eWvItemType_DynamicDisplay ? eWvTextType_Unsigned8 : tag.wvTextType) {
     case eWvTextType_Signed8: numericType = "Signed8 "; break;
     case eWvTextType_Signed16: numericType = "Signed16 "; break;
     case eWvTextType_Signed32: numericType = "Signed32 "; break;
@@ -136,7 +137,7 @@ Result ParseTag(PageContext& cx, const TagParseInfo& theTagInfo) {
   // Script attributes collected into the page text become an item of
   // their own, which the tag's record refers to.
   if (page.parsingJavaScript) RETURN_IF_FAILED(FinishNullTerminatedItem(cx.text, false));
-  if (tag.getType == eVarWvType_Static) DefineStaticItem(cx);
+  if (tag.getType == eVarWvType_Static) DefineStaticItem(cx, theTagInfo.fItemType);
 
   {
     ItemInfo& entry = page.CurrentEntry();

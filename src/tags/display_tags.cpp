@@ -289,7 +289,12 @@ Result CreateNamedIndirect(PageContext& cx, eWvItemType theItemType,
   const std::string identifier = theIdentifier;
   WriteWvItemTypeNamedExtern(run, theItemType, identifier, false);
   if (theCountFlag) ++page.currentItemNumber;
+  // A soft page's named indirect items are listed in the soft page form
+  // file, so they are visible to it at every level, inside groups too.
+  const bool topFlag = page.atTopItemListFlag;
+  page.atTopItemListFlag = topFlag || page.header.pageSoftPageFlag;
   StartItem(run, page, tag, "wvNamedIndirectItem", "", false);
+  page.atTopItemListFlag = topFlag;
   if (!theCountFlag) ++page.currentItemNumber;
   WriteItemStartStruct(run);
   WriteNameToken(run, tag);

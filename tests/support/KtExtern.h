@@ -324,6 +324,28 @@ typedef struct {
   char *fJavaScriptPtr;
 } wvTextAreaFormItem;
 
+/* Groups: the records of repeated and conditionally shown item lists. The
+ * repeat function of a dynamic group sets a counted loop's bounds, that of a
+ * while group is asked again until it is done; both sit in one field. */
+typedef struct {
+  Signed16 fStart;
+  Signed16 fLimit;
+  Signed16 fIncrement;
+  wvItemPtr fItemsPtr;
+} wvRepeatGroupItem;
+
+typedef struct {
+  void *fRepeatFunctionPtr;
+  wvItemPtr fItemsPtr;
+} wvRepeatGroupDynItem;
+
+typedef struct {
+  void *fGetPtr;
+  wvVarType fGetType;
+  Unsigned8 fItemCount;
+  wvItemPtr fItemsPtr;
+} wvDynamicDisplayItem;
+
 /* Structured access: the request's data area and the repetition level. */
 #define kWvUserDataSize 1024
 #ifndef WvStructuredAccessDebug

@@ -1,0 +1,35 @@
+/* Created with Tagsmith version 4.04 on Thu Jan  1 00:00:00 1970 */
+
+#include "KtExtern.h"
+
+#if WebvaneServer
+
+
+
+/* ******************************* */
+/* *    Built from "Main.htm"    * */
+/* ******************************* */
+
+char gCell[] = "";
+
+extern void NextRow(void *theTaskDataPtr, Signed16Ptr theIndexPtr,
+		void **theRepeatGroupValuePtr);
+void NextRow(void *theTaskDataPtr, Signed16Ptr theIndexPtr,
+		void **theRepeatGroupValuePtr) {
+
+	if (*theRepeatGroupValuePtr == (void *) 0) {	/* first OPTION? */
+		*theRepeatGroupValuePtr = (void *) True;	/* Again */
+		*theIndexPtr = 0;
+	}
+	else if (*theIndexPtr < 10) {					/* more OPTIONs? */
+		*theRepeatGroupValuePtr = (void *) True;	/* Again */
+		*theIndexPtr += 1;
+	}
+	else {
+		*theRepeatGroupValuePtr = (void *) 0;		/* Done */
+	}
+	return;
+}
+
+
+#endif	/* WebvaneServer */

@@ -1,0 +1,23 @@
+/* Created with Tagsmith version 4.04 on Thu Jan  1 00:00:00 1970 */
+
+#include "KtExtern.h"
+
+#if WebvaneServer
+
+extern wvObjectDescription PgMain;
+
+wvObjectDescriptionPtr gWvObjectList[] = {
+	&PgMain,
+	(wvObjectDescriptionPtr) 0
+};
+
+extern wvObjectDescriptionPtr gWvSoftPageObjectList[];
+
+wvObjectDescPtrPtr gWvMasterObjectList[] = {
+	(wvObjectDescriptionPtr *) gWvObjectList,
+	gWvSoftPageObjectList,
+	(wvObjectDescPtrPtr) 0
+};
+
+
+#endif	/* WebvaneServer */

@@ -1,0 +1,2 @@
+Main.htm
+vars.var
