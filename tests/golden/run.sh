@@ -42,7 +42,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 is_list() {
   local case_dir=$1
-  [ -d "$case_dir/input" ] && find "$case_dir/input" -type f | grep -qiE '\.(bat|tsb|kbf)$' && return 0
+  [ -d "$case_dir/input" ] && find "$case_dir/input/" -type f | grep -qiE '\.(bat|tsb|kbf)$' && return 0
   cat "$case_dir/args" "$case_dir/stdin" 2> /dev/null | grep -qiE '\*|\.(bat|tsb|kbf)[[:space:]]*$'
 }
 
