@@ -7,9 +7,14 @@
 extern wvObjectDescription Pgdot;
 extern wvObjectDescription Pglogo;
 extern wvObjectDescription PgGauge;
+extern wvObjectDescription PgMain;
 extern wvObjectDescription Pgabout;
 extern wvObjectDescription Pgcounters;
+extern wvObjectDescription Pglogin;
+extern wvObjectDescription Pglogin_Form_1;
+extern wvObjectDescription Pgports;
 extern wvObjectDescription Pgsettings;
+extern wvObjectDescription Pgsettings_Form_1;
 extern wvObjectDescription Pgsite;
 extern wvObjectDescription Pgstatus;
 
@@ -17,16 +22,24 @@ const wvObjectDescriptionPtr gWvObjectList[] = {
 	&Pgdot,
 	&Pglogo,
 	&PgGauge,
+	&PgMain,
 	&Pgabout,
 	&Pgcounters,
+	&Pglogin,
+	&Pglogin_Form_1,
+	&Pgports,
 	&Pgsettings,
+	&Pgsettings_Form_1,
 	&Pgsite,
 	&Pgstatus,
 	(wvObjectDescriptionPtr) 0
 };
 
+extern wvObjectDescriptionPtr gWvSoftPageObjectList[];
+
 const wvObjectDescPtrPtr gWvMasterObjectList[] = {
 	(wvObjectDescriptionPtr *) gWvObjectList,
+	gWvSoftPageObjectList,
 	(wvObjectDescPtrPtr) 0
 };
 

@@ -10,5 +10,43 @@
 /* *    Built from "pages/settings.htm"    * */
 /* ***************************************** */
 
+char hostname[] = "";
+
+extern char *GetAddress(void);
+char *GetAddress(void) {
+	char * theResult;
+
+	return theResult;
+}
+
+extern void SetAddress(char *theValuePtr);
+void SetAddress(char *theValuePtr) {
+
+	return;
+}
+
+extern Unsigned16 GetPort(void);
+Unsigned16 GetPort(void) {
+	Unsigned16  theResult;
+
+	return theResult;
+}
+
+extern void SetPort(Unsigned16 theValue);
+void SetPort(Unsigned16 theValue) {
+
+	return;
+}
+
+char password[] = "";
+
+Boolean dhcp;
+
+wvOneOfSeveral duplex;
+
+char *contact;
+
+char revision[] = "";
+
 
 #endif	/* WebvaneServer */

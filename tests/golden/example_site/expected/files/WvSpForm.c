@@ -1,0 +1,50 @@
+/* Created with Tagsmith version 4.04 on Thu Jan  1 00:00:00 1970 */
+
+#include "KtExtern.h"
+
+#if WebvaneServer
+
+extern wvTextFormItem Pglogin_Item_4;
+extern wvTextFormItem Pglogin_Item_6;
+extern wvCheckboxFormItem Pglogin_Item_8;
+
+wvItem gWvSoftPageItemList[] = { 
+	{ eWvItemType_FormAsciiText, (void *) &Pglogin_Item_4 }, 
+	{ eWvItemType_FormPasswordText, (void *) &Pglogin_Item_6 }, 
+	{ eWvItemType_FormCheckbox, (void *) &Pglogin_Item_8 }, 
+	{ eWvItemType_LastItemInList } 
+};
+
+
+extern const wvObjectDescription PgMain;
+extern void ProcessSoftPageForm(void *theTaskDataPtr, Signed16Ptr theIndexValuesPtr);
+static const wvObjectExtension WvSoftPageForm_ObjectExtension = {
+	ProcessSoftPageForm,
+	(wvObjectDescriptionPtr) &PgMain,
+	(wvObjectDescriptionPtr) 0,
+	0,
+	kWvObjFlags_None
+};
+
+const wvObjectDescription WvSoftPageForm = {
+	"/Forms/SoftPageForm",
+	(wvItemPtr) gWvSoftPageItemList,
+	(wvObjectExtensionPtr) &WvSoftPageForm_ObjectExtension,
+	(Unsigned32) 0,
+	kWvPageAccess_Unprotected,
+	eWvDataTypeForm,
+	eWvObjectTypeDynamic
+};
+
+wvObjectDescriptionPtr gWvSoftPageObjectList[] = {
+	(wvObjectDescriptionPtr) &WvSoftPageForm,
+	(wvObjectDescriptionPtr) 0
+};
+
+void ProcessSoftPageForm(void *theTaskDataPtr, 
+		Signed16Ptr theIndexValuesPtr) {
+
+	return;
+}
+
+#endif	/* WebvaneServer */

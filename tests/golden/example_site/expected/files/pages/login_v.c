@@ -1,0 +1,20 @@
+/* Created with Tagsmith version 4.04 on Thu Jan  1 00:00:00 1970 */
+
+#include "KtExtern.h"
+
+#if WebvaneServer
+
+
+
+/* ************************************** */
+/* *    Built from "pages/login.htm"    * */
+/* ************************************** */
+
+char user[] = "";
+
+char pass[] = "";
+
+Boolean remember;
+
+
+#endif	/* WebvaneServer */
