@@ -323,6 +323,50 @@ typedef struct {
   Unsigned16 fCols;
   char *fJavaScriptPtr;
 } wvTextAreaFormItem;
+/*
+ * Server-side image maps: the image map's item names the page for a click
+ * outside every area and the first of a chain of locations; a location's
+ * four numbers are top, bottom, left and right of a rectangle, the centre's
+ * x, 0, its y and the radius of a circle, or 0, 0, 0 and the point count of
+ * a polygon. An image input reports the click through its set access.
+ */
+typedef enum {
+  eWvLocationType_Rectangle,
+  eWvLocationType_Circle,
+  eWvLocationType_Polygon
+} wvLocationType;
+
+typedef struct {
+  int fX;
+  int fY;
+} wvPoint, *wvPointPtr;
+
+typedef struct wvImageMapLocation wvImageMapLocation, *wvImageMapLocationPtr;
+struct wvImageMapLocation {
+  wvImageMapLocationPtr fNextLocationPtr;
+  wvObjectDescriptionPtr fItemPagePtr;
+  wvLocationType fLocationType;
+  wvPointPtr fPointsPtr;
+  int fValue1;
+  int fValue2;
+  int fValue3;
+  int fValue4;
+  Unsigned16 fItemNumber;
+};
+
+typedef struct {
+  wvObjectDescriptionPtr fDefaultPagePtr;
+  wvImageMapLocationPtr fFirstLocationPtr;
+  void *fSetPtr;
+  wvVarType fSetType;
+} wvImageMapFormItem;
+
+typedef struct {
+  const char *fNamePtr;
+  void *fSetPtr;
+  wvVarType fSetType;
+  char *fJavaScriptPtr;
+} wvImageFormItem;
 
 /* Groups: the records of repeated and conditionally shown item lists. The
  * repeat function of a dynamic group sets a counted loop's bounds, that of a
