@@ -27,8 +27,8 @@ const char* LeadInCast(const Run& run, const char* theCastPtr) {
 bool Given(const WvPoint& theFirstPoint) { return theFirstPoint.fX != kWvPointNotGiven; }
 
 ImageMapAreaValues AreaValuesOf(const TagValues& tag, eWvLocationType theLocationType) {
-  return {theLocationType,     tag.coordinateCount,   tag.wvCenter,     tag.wvCorners,
-          tag.wvPoints,        tag.wvItemNumberToken, tag.wvItemPageToken, tag.wvRadiusToken};
+  return {theLocationType, tag.coordinateCount,   tag.wvCenter,        tag.wvCorners,
+          tag.wvPoints,    tag.wvItemNumberToken, tag.wvItemPageToken, tag.wvRadiusToken};
 }
 
 void LoadAreaValues(TagValues& tag, const ImageMapAreaValues& theArea) {
@@ -210,15 +210,8 @@ Result ProcessWvFormImageMap(PageContext& cx) {
   if (tag.wvImgKeywordsToken.empty()) return RefuseImageMap(run, "no \"WvImgKeywords\" keyword");
   if (page.variableAccessStructuresFlag && tag.wvDefaultPageToken.empty())
     return RefuseImageMap(run, "no \"WvDefaultPage\" keyword");
-  // The current form is the last one opened: an image map opened inside a
-  // form would take the form's later elements, and one opened before the
-  // areas of another end would leave that one's records unwritten.
-  if (page.currentParseMode == eParseMode_ImageMap) {
-    PrintLineErr(run, 1,
-                 "a \"<!-- WvFormImageMap -->\" tag was detected before \"<!-- "
-                 "WvEndImageMapAreas -->\" ended the last one\n");
-    return Result::Failed;
-  }
+  // The current form is the last one opened, so an image map opened inside
+  // a form would take the form's later elements.
   if (page.inFormFlag) {
     PrintLineErr(run, 1, "a \"<!-- WvFormImageMap -->\" tag was detected within a Form\n");
     return Result::Failed;
