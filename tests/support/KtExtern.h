@@ -173,6 +173,18 @@ struct wvObjectExtension {
 #pragma GCC diagnostic ignored "-Wuninitialized"
 #pragma GCC diagnostic ignored "-Wunused-variable"
 #endif
+/*
+ * The structured access store routines are starting points as well: they
+ * copy each field of a form into a temporary that the programmer then puts
+ * to use.
+ */
+#if defined(__clang__)
+#if __has_warning("-Wunused-but-set-variable")
+#pragma clang diagnostic ignored "-Wunused-but-set-variable"
+#endif
+#elif defined(__GNUC__)
+#pragma GCC diagnostic ignored "-Wunused-but-set-variable"
+#endif
 
 typedef Unsigned32 *Unsigned32Ptr;
 typedef Unsigned8 wvOneOfSeveral;
