@@ -82,8 +82,9 @@ TEST(ImageMap, AreasNeedTheirKeywords) {
 }
 
 TEST(ImageMap, VariableAccessFileNeedsADefaultPage) {
-  EXPECT_EQ(ConvertFailing("map.var", "<!-- WvFormImageMap NAME=m SETPTR=s IMGKEYWORDS=x -->\n"),
-            "Error on line 1:  no \"WvDefaultPage\" keyword for \"<!-- WvFormImageMap -- >\" tag\n");
+  EXPECT_EQ(
+      ConvertFailing("map.var", "<!-- WvFormImageMap NAME=m SETPTR=s IMGKEYWORDS=x -->\n"),
+      "Error on line 1:  no \"WvDefaultPage\" keyword for \"<!-- WvFormImageMap -- >\" tag\n");
 }
 
 TEST(ImageMap, NineteenFormsAndImageMapsOnAPage) {
