@@ -166,7 +166,10 @@ void WriteVarFetchSample(Run& run, const Page& page, const VarInfo& v) {
   const std::string tabs = Tabs(L);
   OpenSampleLoops(run, page, v);
   if (IsSingleSelection(v.fWvItemType)) {
-    WriteVarFetchSampleVariable(run, L, L, eVarCType_Unsigned8, name + "_count", nullptr);
+    // The count and the selection are one per list, and the list's items
+    // come before the groups' repetitions in its data and value fields; see
+    // AddItemToVarsLists.
+    WriteVarFetchSampleVariable(run, 0, L, eVarCType_Unsigned8, name + "_count", nullptr);
     // The bound is the list's own MAXITEMS, kept as the dimension of its data field.
     const std::string& bound = v.fMaxItemsToken;
     Fprintf(var,
@@ -178,12 +181,12 @@ void WriteVarFetchSample(Run& run, const Page& page, const VarInfo& v) {
     Fprintf(var, "%s\tfor (theItemIndex = 0; theItemIndex < theDataPtr->f%s_count; \n",
             tabs.c_str(), name.c_str());
     Fprintf(var, "%s\t\t\ttheItemIndex += 1) {\n", tabs.c_str());
-    WriteVarFetchSampleVariable(run, L, L + 1, v.fVarCType, name + "_data", "theItemIndex");
+    WriteVarFetchSampleVariable(run, L, L + 1, v.fVarCType, name + "_data[theItemIndex]", nullptr);
     if (v.fWvItemType == eWvItemType_FormVarValueSingleSelect)
-      WriteVarFetchSampleVariable(run, L, L + 1, eVarCType_Unsigned32, name + "_value",
-                                  "theItemIndex");
+      WriteVarFetchSampleVariable(run, L, L + 1, eVarCType_Unsigned32,
+                                  name + "_value[theItemIndex]", nullptr);
     Fprintf(var, "%s\t}\n", tabs.c_str());
-    WriteVarFetchSampleVariable(run, L, L, eVarCType_OneOfSeveral, name + "_selected", nullptr);
+    WriteVarFetchSampleVariable(run, 0, L, eVarCType_OneOfSeveral, name + "_selected", nullptr);
     Fputs("\n", var);
   } else if (v.fWvItemType == eWvItemType_FormTextArea) {
     const std::string subscripts = SampleGroupSubscripts(L);
@@ -475,9 +478,13 @@ void WriteVariableAccessors(Run& run, Page& page, VarInfo& v) {
             "*/\n\t}\n\telse {\n\t",
             name, subscripts.c_str());
   }
+  // A selection's items come before the groups' repetitions, a text area's
+  // rows after them.
   Fprintf(var, "\treturn %stheDataPtr->f%s%s%s%s;\n%s}\n\n\n", selection ? "(void *) &" : "", name,
-          selection || rows ? "_data" : "", subscripts.c_str(),
-          selection || rows ? "[theItemNumber]" : "", selection || rows ? "\t}\n" : "");
+          selection ? "_data[theItemNumber]"
+          : rows    ? "_data"
+                    : "",
+          subscripts.c_str(), rows ? "[theItemNumber]" : "", selection || rows ? "\t}\n" : "");
 
   if ((v.fTagFlags & kFormListBit) == 0 || rows) return;
   std::string setName = "WvSet_" + v.fNamePtr;

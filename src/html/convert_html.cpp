@@ -191,6 +191,12 @@ class PageConverter {
       PrintErr(run, "no \"</FORM>\" tag was detected to terminate a form\n");
       return Result::Failed;
     }
+    // An image map's last record is written by the end of its areas; the
+    // form of the image map names it.
+    if (page.currentParseMode == eParseMode_ImageMap) {
+      PrintErr(run, "no \"<!-- WvEndImageMapAreas -->\" tag was detected\n");
+      return Result::Failed;
+    }
     if (page.ignoreHtmlFlag) {
       PrintErr(run, "no \"<!-- WvEnd -->\" tag was detected\n");
       return Result::Failed;

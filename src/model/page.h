@@ -121,6 +121,43 @@ struct RepeatGroupInfo {
   bool fRepeatGroupStructuredFlag = false;
 };
 
+// Kinds of image map area; the enumerators are written by name.
+enum eWvLocationType : unsigned char {
+  eWvLocationType_Rectangle = 0,
+  eWvLocationType_Circle = 1,
+  eWvLocationType_Polygon = 2,
+};
+
+// The values of one image map area tag.
+struct ImageMapAreaValues {
+  eWvLocationType fLocationType = eWvLocationType_Rectangle;
+  int fCoordinateCount = 0;
+  std::array<WvPoint, 1> fWvCenter{};
+  std::array<WvPoint, 2> fWvCorners{};
+  std::array<WvPoint, kWvMaxPoints> fWvPoints{};
+  std::string fWvItemNumberToken;
+  std::string fWvItemPageToken;
+  std::string fWvRadiusToken;
+};
+
+// The image map being read. Each of its records names the next one, so each
+// is written one tag late: the image map's own item when the first area tag
+// arrives, each area's location at the next area tag or at the end of the
+// areas.
+struct ImageMapState {
+  ImageMapAreaValues savedArea;  // the pending area
+  // The image map tag's values, kept until its item is written.
+  eVarWvType savedSetType = eVarWvType_Direct;
+  std::string savedNameToken;
+  std::string savedWvDefaultPageToken;
+  std::string savedWvIdentifierToken;
+  std::string savedWvSetPtrToken;
+  int itemCount = 0;                      // records written, the image map's own item first
+  std::string itemIdentifierPrefixToken;  // stem of the location names
+  int lastWvItemNumber = 0;               // item number of the last location written
+  int reservedItemNumber = 0;             // the page-wide number of the image map's item
+};
+
 // The properties of the page's object description, set by its page header
 // (or by the page driver for the file's kind) and written out with the page
 // tables.
@@ -195,6 +232,7 @@ struct Page {
   unsigned short formCount = 0;  // the current form is formsInfo[formCount - 1]
   bool inFormFlag = false;
   std::array<RadioButtonGroupInfo, kRadioButtonGroupCount> radioButtonGroups;
+  ImageMapState imageMap;  // in eParseMode_ImageMap
 
   // Structured access.
   StructuredAccessState access;

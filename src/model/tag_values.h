@@ -93,6 +93,7 @@ struct TagValues {
   bool wvAggregateFlag = false;
   std::array<WvPoint, 1> wvCenter{};   // CENTER
   std::array<WvPoint, 2> wvCorners{};  // CORNERS
+  int coordinateCount = 0;             // points read by the last coordinate keyword
   bool wvDebugFlowFlag = false;
   std::string wvDefaultPageToken;
   bool wvDirectFlag = false;

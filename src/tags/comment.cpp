@@ -83,9 +83,11 @@ void ResetKeywordValues(TagValues& tag) {
 
 const TagParseInfo* CurrentTagParseInfos(const Page& page) {
   if (page.ignoreHtmlFlag) {
-    // Sample text: tags of the page, and in a selection list its own tags.
+    // Sample text: tags of the page, and in a selection list or an image
+    // map its own tags.
     if (page.currentParseMode == eParseMode_SingleSelect) return gSingleSelectSampleTagParseInfos;
     if (page.currentParseMode == eParseMode_MultiSelect) return gMultiSelectSampleTagParseInfos;
+    if (page.currentParseMode == eParseMode_ImageMap) return gFormImageMapSampleTagParseInfos;
     return gNormalTagParseInfos;
   }
   switch (page.currentParseMode) {

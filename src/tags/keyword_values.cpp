@@ -1,7 +1,10 @@
 #include "tags/keyword_values.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <span>
 
 #include "common/diagnostics.h"
 #include "common/text.h"
@@ -116,10 +119,120 @@ Result GetKeywordEnumValue(PageContext& cx, const KeywordInfo& theKeywordInfo,
   return Result::Failed;
 }
 
-// Coordinates belong to image maps, which this version does not convert.
-Result GetCoordinateValues(PageContext& cx, const KeywordInfo& theKeywordInfo) {
-  PrintLineErr(cx.run, 1, "coordinates of keyword \"%s\" are not handled by this version",
-               NameOf(theKeywordInfo));
+bool IsScanSpace(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// White space as a scan format's blank skips it, line ends included.
+void SkipScanSpace(InputFile& theSource) {
+  int c = theSource.Getc();
+  while (IsScanSpace(c)) c = theSource.Getc();
+  theSource.Ungetc(c);
+}
+
+// A decimal integer with an optional sign after optional white space; one
+// beyond the range of int does not read.
+bool ScanInteger(InputFile& theSource, int& theValue) {
+  SkipScanSpace(theSource);
+  int c = theSource.Getc();
+  const bool negative = c == '-';
+  if (c == '+' || c == '-') c = theSource.Getc();
+  if (c < '0' || c > '9') {
+    theSource.Ungetc(c);
+    return false;
+  }
+  constexpr long long kBeyond = static_cast<long long>(INT_MAX) + 2;
+  long long value = 0;
+  for (; c >= '0' && c <= '9'; c = theSource.Getc())
+    value = std::min(value * 10 + (c - '0'), kBeyond);
+  theSource.Ungetc(c);
+  if (negative) value = -value;
+  if (value < INT_MIN || value > INT_MAX) return false;
+  theValue = static_cast<int>(value);
+  return true;
+}
+
+// "(X,Y)" with white space allowed around every part, and the white space
+// after it.
+bool ScanPoint(InputFile& theSource, WvPoint& thePoint) {
+  SkipScanSpace(theSource);
+  int c = theSource.Getc();
+  if (c != '(') {
+    theSource.Ungetc(c);
+    return false;
+  }
+  int x = 0;
+  int y = 0;
+  if (!ScanInteger(theSource, x)) return false;
+  SkipScanSpace(theSource);
+  c = theSource.Getc();
+  if (c != ',') {
+    theSource.Ungetc(c);
+    return false;
+  }
+  if (!ScanInteger(theSource, y)) return false;
+  SkipScanSpace(theSource);
+  const int closer = theSource.Getc();
+  if (closer == InputFile::kEOF) return false;
+  SkipScanSpace(theSource);
+  if (closer != ')') return false;
+  thePoint.fX = x;
+  thePoint.fY = y;
+  return true;
+}
+
+// CENTER (one point), CORNERS (two) and POINTS (three to 64): points
+// separated by commas. A keyword without "=" keeps its points not given.
+Result GetCoordinateValues(PageContext& cx, const KeywordInfo& theKeywordInfo,
+                           eKeywordType& theKeywordType, int theCharacter) {
+  InputFile& source = Source(cx);
+  if (theCharacter != '=') {
+    source.Ungetc(theCharacter);
+    theKeywordType = eKeywordType_Unknown;
+    return Result::Ok;
+  }
+  const eKeywordType kind = theKeywordInfo.fKeywordType;
+  const std::size_t allowed = kind == eKeywordType_Coord1   ? 1
+                              : kind == eKeywordType_Coord2 ? 2
+                                                            : kWvMaxPoints;
+  const std::size_t minimum = kind == eKeywordType_Coord1 ? 1 : kind == eKeywordType_Coord2 ? 2 : 3;
+  const char* keyword = kind == eKeywordType_Coord1   ? "Center"
+                        : kind == eKeywordType_Coord2 ? "Rectangle"
+                                                      : "Polygon";
+  const std::span<WvPoint> points = theKeywordInfo.fPointsPtr(cx.tag);
+  const std::size_t room = std::min(allowed, points.size());
+  std::size_t count = 0;
+  bool failed = false;
+  for (;;) {
+    if (!ScanPoint(source, points[count])) {
+      PrintLineErr(cx.run, 1, "could not read coordinate [format must be (X,Y)]");
+      failed = true;
+      break;
+    }
+    ++count;
+    char next = 0;
+    if (cx.tokenizer.ReadNonWhiteSpaceCharacter(next)) {
+      PrintErr(cx.run, "detected end of file -- expected a keyword or \"-->\" ");
+      failed = true;
+      break;
+    }
+    if (next != ',') {
+      source.Ungetc(static_cast<unsigned char>(next));
+      break;
+    }
+    if (count == room) {
+      PrintLineErr(cx.run, 1, "too many coordinates detected");
+      failed = true;
+      break;
+    }
+  }
+  if (!failed) {
+    cx.tag.coordinateCount = static_cast<int>(count);
+    if (count < minimum) {
+      PrintLineErr(cx.run, 1, "too few coordinates detected");
+      failed = true;
+    }
+  }
+  if (!failed) return Result::Ok;
+  PrintErr(cx.run, " for keyword \"Wv%s\"\n", keyword);
   return Result::Failed;
 }
 
@@ -243,7 +356,8 @@ Result GetKeywordValue(PageContext& cx, const KeywordInfo& theKeywordInfo,
       return GetKeywordEnumValue(cx, theKeywordInfo, theKeywordType, character);
     case eKeywordType_Coord1:
     case eKeywordType_Coord2:
-    case eKeywordType_CoordN: return GetCoordinateValues(cx, theKeywordInfo);
+    case eKeywordType_CoordN:
+      return GetCoordinateValues(cx, theKeywordInfo, theKeywordType, character);
     default: break;
   }
   std::fprintf(stderr, "%s:%d: keyword kind %d has no reader\n", __FILE__, __LINE__,

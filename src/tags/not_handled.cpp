@@ -22,10 +22,4 @@ Result ProcessHtmlFormTagNotHandled(PageContext& cx) {
   return Result::Failed;
 }
 
-// Image inputs are server-side image maps of a kind, converted with them.
-Result ProcessWvFormImage(PageContext& cx) {
-  PrintLineErr(cx.run, 1, "image inputs (TYPE=IMAGE) are not handled by this version\n");
-  return Result::Failed;
-}
-
 }  // namespace tagsmith

@@ -1104,7 +1104,8 @@ extern const TagParseInfo gNormalTagParseInfos[] = {
     {"WVFORMCHECKBOXDYN", ProcessWvFormCheckboxDyn, gWvFormCheckboxDynKeywords,
      eWvItemType_FormCheckboxDyn, 47},
     {"WVFORMHEADER", ProcessWvFormHeader, gWvFormHeaderKeywords, eWvItemType_FormHeader, 45},
-    {"WVFORMIMAGEMAP", ProcessTagNotHandled, gWvFormImageMapKeywords, eWvItemType_FormImageMap, 12},
+    {"WVFORMIMAGEMAP", ProcessWvFormImageMap, gWvFormImageMapKeywords, eWvItemType_FormImageMap,
+     12},
     {"WVFORMINPUT", ProcessWvFormInput, gWvFormInputKeywords, eWvItemType_LastItemInList, 47},
     {"WVFORMITEM", ProcessWvFormItem, gWvFormItemKeywords, eWvItemType_LastItemInList, 4},
     {"WVFORMMULTISELECT", ProcessTagNotHandled, gWvFormMultiSelectKeywords,
@@ -1193,7 +1194,8 @@ extern const TagParseInfo gVariableAccessTagParseInfos[] = {
     {"WVEND", ProcessWvEnd, gWvEndKeywords, eWvItemType_LastItemInList, 4},
     {"WVFORMCHECKBOXDYN", ProcessWvFormCheckboxDyn, gWvFormCheckboxDynKeywords,
      eWvItemType_FormCheckboxDyn, 47},
-    {"WVFORMIMAGEMAP", ProcessTagNotHandled, gWvFormImageMapKeywords, eWvItemType_FormImageMap, 12},
+    {"WVFORMIMAGEMAP", ProcessWvFormImageMap, gWvFormImageMapKeywords, eWvItemType_FormImageMap,
+     12},
     {"WVFORMINPUT", ProcessWvFormInput, gWvFormInputKeywords, eWvItemType_LastItemInList, 47},
     {"WVFORMMULTISELECT", ProcessTagNotHandled, gWvFormMultiSelectKeywords,
      eWvItemType_LastItemInList, 47},
@@ -1290,13 +1292,27 @@ extern const TagParseInfo gMultiSelectSampleTagParseInfos[] = {
     {nullptr, nullptr, nullptr, eWvItemType_LastItemInList, eTagFlags_None},
 };
 extern const TagParseInfo gFormImageMapTagParseInfos[] = {
-    {"WVENDIMAGEMAPAREAS", ProcessTagNotHandled, gWvEndImageMapAreasKeywords,
+    {"WVENDIMAGEMAPAREAS", ProcessWvEndImageMapAreas, gWvEndImageMapAreasKeywords,
      eWvItemType_LastItemInList, 4},
-    {"WVIMAGEMAPCIRCLE", ProcessTagNotHandled, gWvImageMapCircleKeywords,
+    {"WVIMAGEMAPCIRCLE", ProcessWvImageMapCircle, gWvImageMapCircleKeywords,
      eWvItemType_LastItemInList, 4},
-    {"WVIMAGEMAPPOLYGON", ProcessTagNotHandled, gWvImageMapPolygonKeywords,
+    {"WVIMAGEMAPPOLYGON", ProcessWvImageMapPolygon, gWvImageMapPolygonKeywords,
      eWvItemType_LastItemInList, 4},
-    {"WVIMAGEMAPRECTANGLE", ProcessTagNotHandled, gWvImageMapRectangleKeywords,
+    {"WVIMAGEMAPRECTANGLE", ProcessWvImageMapRectangle, gWvImageMapRectangleKeywords,
+     eWvItemType_LastItemInList, 4},
+    {nullptr, nullptr, nullptr, eWvItemType_LastItemInList, eTagFlags_None},
+};
+// The sample HTML after an image map tag (a client-side map or the plain
+// picture) is dropped up to the first area tag, or up to WvEnd.
+extern const TagParseInfo gFormImageMapSampleTagParseInfos[] = {
+    {"WVEND", ProcessWvEnd, gWvEndKeywords, eWvItemType_LastItemInList, 4},
+    {"WVENDIMAGEMAPAREAS", ProcessWvEndImageMapAreas, gWvEndImageMapAreasKeywords,
+     eWvItemType_LastItemInList, 4},
+    {"WVIMAGEMAPCIRCLE", ProcessWvImageMapCircle, gWvImageMapCircleKeywords,
+     eWvItemType_LastItemInList, 4},
+    {"WVIMAGEMAPPOLYGON", ProcessWvImageMapPolygon, gWvImageMapPolygonKeywords,
+     eWvItemType_LastItemInList, 4},
+    {"WVIMAGEMAPRECTANGLE", ProcessWvImageMapRectangle, gWvImageMapRectangleKeywords,
      eWvItemType_LastItemInList, 4},
     {nullptr, nullptr, nullptr, eWvItemType_LastItemInList, eTagFlags_None},
 };

@@ -105,6 +105,7 @@ extern const TagParseInfo gSingleSelectSampleTagParseInfos[];
 extern const TagParseInfo gMultiSelectTagParseInfos[];
 extern const TagParseInfo gMultiSelectSampleTagParseInfos[];
 extern const TagParseInfo gFormImageMapTagParseInfos[];
+extern const TagParseInfo gFormImageMapSampleTagParseInfos[];
 extern const TagParseInfo gRawEndTagParseInfos[];
 // The tables searched for a tag out of its context, in order; ends with null.
 extern const TagParseInfo* const gTagParseInfoPtrs[];

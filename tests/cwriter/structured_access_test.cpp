@@ -378,5 +378,47 @@ TEST(StructuredGroups, FieldsAccessorsAndSamplesFollowTheGroups) {
       "kLanes!\\n\",\n\t\t\t\ttheDataPtr->fLanes);\n\t}\n#endif\n\n\treturn;\n}\n\n");
 }
 
+TEST(StructuredGroups, SelectionItemsComeBeforeTheRepetitions) {
+  // One layout for a selection list inside groups everywhere: a count and a
+  // selection per list, the list's items before the groups' repetitions.
+  StructuredFixture f;
+  OpenTwoGroups(f.page);
+  f.OpenForm();
+  ASSERT_FALSE(
+      Failed(f.Add(eWvItemType_FormVarValueSingleSelect, "speed", kBothLists, [](TagValues& t) {
+        t.wvMaxItemsToken = "6";
+        t.sizeToken = "10";
+      })));
+  EXPECT_EQ(f.VarText(),
+            "\tUnsigned8\t\tfspeed_count;\n\twvOneOfSeveral\tfspeed_selected;\n"
+            "\tchar\t\t\tfspeed_data[6][8][kLanes][10];\n"
+            "\tUnsigned32\t\tfspeed_value[6][8][kLanes];\n");
+
+  f.run->dest.destVarFilePtr->Flush();
+  f.platform.files["Index_v.c"].clear();
+  f.page.access.writeStructuredAccessFlag = true;
+  WriteFormVarStoreFunction(*f.run, f.page, f.page.formsInfo[0], "PgIndex_Form_1");
+  WriteStructuredAccessPageRoutines(*f.run, f.page);
+  const std::string text = f.VarText();
+  const std::string groups =
+      "[*(theIndexValuesPtr + theBaseIndex - 1)][*(theIndexValuesPtr + "
+      "theBaseIndex - 0)]";
+  for (const std::string& line : std::initializer_list<std::string>{
+           "\t\t\ttheTempUnsigned32 = theDataPtr->fspeed_value[0][theIndex0][theIndex1];\n",
+           "\t\t\ttheDataPtr->fspeed_count = 0;\n",
+           "\t\t\t\tWV_MEMCPY(theDataPtr->fspeed_data[theItemIndex][theIndex0][theIndex1], \"\", "
+           "sizeof(\"\"));\n",
+           "\t\t\t\ttheDataPtr->fspeed_value[theItemIndex][theIndex0][theIndex1] = 0;\n",
+           "\t\t\ttheDataPtr->fspeed_selected = 0;\n",
+           "\t\t*theValuePtr = theDataPtr->fspeed_value[theItemNumber]" + groups + ";\n",
+           "\t\treturn (void *) &theDataPtr->fspeed_data[theItemNumber]" + groups + ";\n",
+           "\ttheDataPtr->fspeed_value[0]" + groups + " = theValue;\n",
+       }) {
+    EXPECT_NE(text.find(line), std::string::npos) << line;
+  }
+  EXPECT_EQ(text.find("fspeed_count["), std::string::npos);
+  EXPECT_EQ(text.find("fspeed_selected["), std::string::npos);
+}
+
 }  // namespace
 }  // namespace tagsmith

@@ -173,6 +173,18 @@ struct wvObjectExtension {
 #pragma GCC diagnostic ignored "-Wuninitialized"
 #pragma GCC diagnostic ignored "-Wunused-variable"
 #endif
+/*
+ * The structured access store routines are starting points as well: they
+ * copy each field of a form into a temporary that the programmer then puts
+ * to use.
+ */
+#if defined(__clang__)
+#if __has_warning("-Wunused-but-set-variable")
+#pragma clang diagnostic ignored "-Wunused-but-set-variable"
+#endif
+#elif defined(__GNUC__)
+#pragma GCC diagnostic ignored "-Wunused-but-set-variable"
+#endif
 
 typedef Unsigned32 *Unsigned32Ptr;
 typedef Unsigned8 wvOneOfSeveral;
@@ -323,6 +335,50 @@ typedef struct {
   Unsigned16 fCols;
   char *fJavaScriptPtr;
 } wvTextAreaFormItem;
+/*
+ * Server-side image maps: the image map's item names the page for a click
+ * outside every area and the first of a chain of locations; a location's
+ * four numbers are top, bottom, left and right of a rectangle, the centre's
+ * x, 0, its y and the radius of a circle, or 0, 0, 0 and the point count of
+ * a polygon. An image input reports the click through its set access.
+ */
+typedef enum {
+  eWvLocationType_Rectangle,
+  eWvLocationType_Circle,
+  eWvLocationType_Polygon
+} wvLocationType;
+
+typedef struct {
+  int fX;
+  int fY;
+} wvPoint, *wvPointPtr;
+
+typedef struct wvImageMapLocation wvImageMapLocation, *wvImageMapLocationPtr;
+struct wvImageMapLocation {
+  wvImageMapLocationPtr fNextLocationPtr;
+  wvObjectDescriptionPtr fItemPagePtr;
+  wvLocationType fLocationType;
+  wvPointPtr fPointsPtr;
+  int fValue1;
+  int fValue2;
+  int fValue3;
+  int fValue4;
+  Unsigned16 fItemNumber;
+};
+
+typedef struct {
+  wvObjectDescriptionPtr fDefaultPagePtr;
+  wvImageMapLocationPtr fFirstLocationPtr;
+  void *fSetPtr;
+  wvVarType fSetType;
+} wvImageMapFormItem;
+
+typedef struct {
+  const char *fNamePtr;
+  void *fSetPtr;
+  wvVarType fSetType;
+  char *fJavaScriptPtr;
+} wvImageFormItem;
 
 /* Groups: the records of repeated and conditionally shown item lists. The
  * repeat function of a dynamic group sets a counted loop's bounds, that of a

@@ -26,6 +26,7 @@ TEST(CurrentTagParseInfos, TableByModeSampleAndFileKind) {
       {eParseMode_Raw, true, false, gNormalTagParseInfos},
       {eParseMode_SingleSelect, true, false, gSingleSelectSampleTagParseInfos},
       {eParseMode_MultiSelect, true, false, gMultiSelectSampleTagParseInfos},
+      {eParseMode_ImageMap, true, false, gFormImageMapSampleTagParseInfos},
   };
   for (const Case& c : cases) {
     Page page;

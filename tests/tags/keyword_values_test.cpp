@@ -92,6 +92,105 @@ TEST(ConvertsToInteger, WholeDecimalIntegers) {
     EXPECT_FALSE(ConvertsToInteger(bad, value)) << bad;
 }
 
+// One keyword of an image map area tag, read from the start of `source`.
+struct CoordinateRead {
+  bool failed;
+  std::string console;
+  TagValues tag;
+  eKeywordType kind;
+  eKeywordType after;  // what the next keyword read finds
+};
+
+CoordinateRead ReadAreaKeyword(const char* theTagName, const std::string& source) {
+  TagFixture f;
+  f.Open(source);
+  const TagParseInfo* info = FindTagParseInfo(gFormImageMapTagParseInfos, theTagName);
+  CoordinateRead r{};
+  r.failed = Failed(GetKeywordToken(*f.cx, r.kind, *info));
+  if (!r.failed) r.failed = Failed(GetKeywordToken(*f.cx, r.after, *info));
+  r.console = f.Console();
+  r.tag = f.cx->tag;
+  return r;
+}
+
+std::string PointList(int n) {
+  std::string list;
+  for (int i = 0; i < n; ++i) list += (i ? "," : "") + std::string("(") + std::to_string(i) + ",1)";
+  return list;
+}
+
+TEST(GetCoordinateValues, PointsAreReadWithWhiteSpaceAnywhere) {
+  CoordinateRead r = ReadAreaKeyword("WVIMAGEMAPCIRCLE", "Center = (+50,-60) -->");
+  ASSERT_FALSE(r.failed) << r.console;
+  EXPECT_EQ(r.tag.wvCenter[0].fX, 50);
+  EXPECT_EQ(r.tag.wvCenter[0].fY, -60);
+  EXPECT_EQ(r.tag.coordinateCount, 1);
+  EXPECT_EQ(r.after, eKeywordType_EndOfCommentTag);
+
+  r = ReadAreaKeyword("WVIMAGEMAPRECTANGLE", "WvCorners=( 0 ,\n 0\t)\n,\n(\n99 , 49 )>");
+  ASSERT_FALSE(r.failed) << r.console;
+  EXPECT_EQ(r.tag.wvCorners[1].fX, 99);
+  EXPECT_EQ(r.tag.wvCorners[1].fY, 49);
+  EXPECT_EQ(r.tag.coordinateCount, 2);
+  EXPECT_EQ(r.after, eKeywordType_EndOfTag);
+
+  r = ReadAreaKeyword("WVIMAGEMAPPOLYGON", "POINTS=" + PointList(64) + " ItemPage=P -->");
+  ASSERT_FALSE(r.failed) << r.console;
+  EXPECT_EQ(r.tag.coordinateCount, 64);
+  EXPECT_EQ(r.tag.wvPoints[63].fX, 63);
+  EXPECT_EQ(r.tag.wvItemPageToken, "P");
+
+  // Without "=" the keyword stands alone and its points stay not given.
+  r = ReadAreaKeyword("WVIMAGEMAPCIRCLE", "CENTER -->");
+  ASSERT_FALSE(r.failed) << r.console;
+  EXPECT_EQ(r.kind, eKeywordType_Unknown);
+  EXPECT_EQ(r.tag.wvCenter[0].fX, kWvPointNotGiven);
+  EXPECT_EQ(r.after, eKeywordType_EndOfCommentTag);
+}
+
+TEST(GetCoordinateValues, BadPointsAndCounts) {
+  const struct {
+    const char* tagName;
+    std::string source;
+    std::string console;
+  } cases[] = {
+      {"WVIMAGEMAPCIRCLE", "CENTER=(1,2),(3,4) -->",
+       "Error on line 1:  too many coordinates detected for keyword \"WvCenter\"\n"},
+      {"WVIMAGEMAPRECTANGLE", "CORNERS=(1,2) -->",
+       "Error on line 1:  too few coordinates detected for keyword \"WvRectangle\"\n"},
+      {"WVIMAGEMAPPOLYGON", "POINTS=(1,1),(5,1) -->",
+       "Error on line 1:  too few coordinates detected for keyword \"WvPolygon\"\n"},
+      {"WVIMAGEMAPPOLYGON", "POINTS=" + PointList(65) + " -->",
+       "Error on line 1:  too many coordinates detected for keyword \"WvPolygon\"\n"},
+      {"WVIMAGEMAPCIRCLE", "CENTER=(1;2) -->",
+       "Error on line 1:  could not read coordinate [format must be (X,Y)] for keyword "
+       "\"WvCenter\"\n"},
+      {"WVIMAGEMAPCIRCLE", "CENTER=1,2 -->",
+       "Error on line 1:  could not read coordinate [format must be (X,Y)] for keyword "
+       "\"WvCenter\"\n"},
+      {"WVIMAGEMAPCIRCLE", "CENTER=(1,2] -->",
+       "Error on line 1:  could not read coordinate [format must be (X,Y)] for keyword "
+       "\"WvCenter\"\n"},
+      {"WVIMAGEMAPCIRCLE", "CENTER=(x,2) -->",
+       "Error on line 1:  could not read coordinate [format must be (X,Y)] for keyword "
+       "\"WvCenter\"\n"},
+      // A number beyond the range of int is no coordinate.
+      {"WVIMAGEMAPCIRCLE", "CENTER=(1,99999999999) -->",
+       "Error on line 1:  could not read coordinate [format must be (X,Y)] for keyword "
+       "\"WvCenter\"\n"},
+      {"WVIMAGEMAPRECTANGLE", "CORNERS=(1,2),(3,4",
+       "Error on line 1:  could not read coordinate [format must be (X,Y)] for keyword "
+       "\"WvRectangle\"\n"},
+      {"WVIMAGEMAPRECTANGLE", "CORNERS=(1,2),(3,4)\n",
+       "detected end of file -- expected a keyword or \"-->\"  for keyword \"WvRectangle\"\n"},
+  };
+  for (const auto& c : cases) {
+    const CoordinateRead r = ReadAreaKeyword(c.tagName, c.source);
+    EXPECT_TRUE(r.failed) << c.source;
+    EXPECT_EQ(r.console, c.console) << c.source;
+  }
+}
+
 // A comment tag read by ProcessComment from just after its "<!--".
 struct TagRun {
   bool failed;

@@ -61,6 +61,7 @@ TEST(Vocabulary, EveryTableNamesItsTagsOnceWithHandlersAndBoundKeywords) {
       {"multi select", gMultiSelectTagParseInfos, 2},
       {"multi select sample", gMultiSelectSampleTagParseInfos, 3},
       {"image map", gFormImageMapTagParseInfos, 4},
+      {"image map sample", gFormImageMapSampleTagParseInfos, 5},
       {"raw", gRawEndTagParseInfos, 1},
   };
   std::set<std::string> all;

@@ -1,0 +1,3 @@
+Map.htm
+Home.htm
+Help.htm

@@ -1,0 +1,2 @@
+Map.htm
+Home.htm

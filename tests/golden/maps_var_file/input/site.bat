@@ -1,0 +1,3 @@
+nav.var
+Home.htm
+Main.htm
