@@ -23,6 +23,7 @@
 #include "common/run.h"
 #include "model/items.h"
 #include "model/parse_mode.h"
+#include "model/select_state.h"
 #include "model/tag_values.h"
 
 namespace tagsmith {
@@ -195,6 +196,9 @@ struct Page {
   unsigned short formCount = 0;  // the current form is formsInfo[formCount - 1]
   bool inFormFlag = false;
   std::array<RadioButtonGroupInfo, kRadioButtonGroupCount> radioButtonGroups;
+
+  // The fixed selection list being read (one at a time).
+  SelectState select;
 
   // Structured access.
   StructuredAccessState access;

@@ -46,6 +46,11 @@ int Tokenizer::ReadPastCountedLineEnd() {
 
 eTokenCode Tokenizer::GetToken(eDetectSet theDetectSet, const TokenizerModes& modes,
                                char& theTokenValue) {
+  if (heldFlag_) {
+    heldFlag_ = false;
+    theTokenValue = heldValue_;
+    return heldCode_;
+  }
   int c = ReadPastCountedLineEnd();
   switch (c) {
     case InputFile::kEOF: return eTokenCode_EOF;
