@@ -63,16 +63,17 @@ Result CompressValueToken(PageContext& cx) {
 
 // The text of an HTML option: the words and blanks after the tag, up to the
 // first other token, compressed into builder.tempToken; the text as written
-// (at most 234 characters) goes to theOptionText. A line end or "</OPTION>"
-// belongs to the option and is consumed; any other token (the next option,
-// "</SELECT>", a comment, a form tag, the end of the file) is given back
-// to the page, so that nothing after the option is lost. Blanks around the
+// (at most 234 characters) goes to theOptionText. A "</OPTION>" belongs to
+// the option and is consumed; any other token (a line end, the next option,
+// "</SELECT>", a comment, a form tag, the end of the file) is given back to
+// the page, so that nothing after the option is lost. Blanks around the
 // words are left out, as a browser leaves them out of an option's value.
 Result GetOptionText(PageContext& cx, std::string& theOptionText) {
   // Page text inside a list is never written: what was collected before
   // the option is not part of it.
   PurgeNullTerminatedItem(cx.builder);
   theOptionText.clear();
+  const int optionLineNumber = cx.run.source.sourceLineNumber;
   std::string blanks;
   bool wordsFlag = false;
   const auto add = [&cx, &theOptionText](char theCharacter) {
@@ -88,8 +89,7 @@ Result GetOptionText(PageContext& cx, std::string& theOptionText) {
       continue;
     }
     if (code != eTokenCode_String) {
-      if (code != eTokenCode_EOL && code != eTokenCode_OptionEnd)
-        cx.tokenizer.HoldToken(code, value);
+      if (code != eTokenCode_OptionEnd) cx.tokenizer.HoldToken(code, value);
       break;
     }
     for (const char c : blanks) RETURN_IF_FAILED(add(c));
@@ -99,7 +99,11 @@ Result GetOptionText(PageContext& cx, std::string& theOptionText) {
   }
   RETURN_IF_FAILED(FinishNullTerminatedItem(cx.text, true));
   if (cx.builder.tempToken.empty()) {
+    // The message names the option's line, not the line end that ended it.
+    const int lineNumber = cx.run.source.sourceLineNumber;
+    cx.run.source.sourceLineNumber = optionLineNumber;
     PrintLineErr(cx.run, 1, "no item text for an option");
+    cx.run.source.sourceLineNumber = lineNumber;
     return Result::Failed;
   }
   return Result::Ok;
