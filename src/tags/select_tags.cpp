@@ -73,7 +73,6 @@ Result GetOptionText(PageContext& cx, std::string& theOptionText) {
   // the option is not part of it.
   PurgeNullTerminatedItem(cx.builder);
   theOptionText.clear();
-  const int optionLineNumber = cx.run.source.sourceLineNumber;
   std::string blanks;
   bool wordsFlag = false;
   const auto add = [&cx, &theOptionText](char theCharacter) {
@@ -99,11 +98,7 @@ Result GetOptionText(PageContext& cx, std::string& theOptionText) {
   }
   RETURN_IF_FAILED(FinishNullTerminatedItem(cx.text, true));
   if (cx.builder.tempToken.empty()) {
-    // The message names the option's line, not the line end that ended it.
-    const int lineNumber = cx.run.source.sourceLineNumber;
-    cx.run.source.sourceLineNumber = optionLineNumber;
     PrintLineErr(cx.run, 1, "no item text for an option");
-    cx.run.source.sourceLineNumber = lineNumber;
     return Result::Failed;
   }
   return Result::Ok;

@@ -49,6 +49,7 @@ eTokenCode Tokenizer::GetToken(eDetectSet theDetectSet, const TokenizerModes& mo
   if (heldFlag_) {
     heldFlag_ = false;
     theTokenValue = heldValue_;
+    if (heldCode_ == eTokenCode_EOL) ++run_.source.sourceLineNumber;
     return heldCode_;
   }
   int c = ReadPastCountedLineEnd();

@@ -125,11 +125,14 @@ class Tokenizer {
                                 char& theTokenValue, Collector& collector);
   // Gives the token just read once more: the next GetToken (or
   // GetTokenCollecting) returns it with its value, its text still in
-  // StringBuffer(). For a reader that stops at a token it does not own.
+  // StringBuffer(). For a reader that stops at a token it does not own. A
+  // held line end counts when it is given back, so that messages until then
+  // name the line it ends.
   void HoldToken(eTokenCode theTokenCode, char theTokenValue) {
     heldFlag_ = true;
     heldCode_ = theTokenCode;
     heldValue_ = theTokenValue;
+    if (theTokenCode == eTokenCode_EOL) --run_.source.sourceLineNumber;
   }
   // The next character that is not white space; true at the end of the file
   // (the character is then 0).

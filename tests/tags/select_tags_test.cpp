@@ -53,6 +53,10 @@ TEST(SelectTags, EveryRefusalNamesItsTagAndLine) {
        "Error on line 2:  tag <!-- WvMultiSelectOption --> unexpected -- out of context\n"},
       {std::string(kSingleList) + "<OPTION>\n<OPTION>Two\n",
        "Error on line 2:  no item text for an option"},
+      // A value is written as one C string of at most 234 characters.
+      {std::string(kSingleList) + "<OPTION>Sample\n<OPTION>" + std::string(120, 'v') + " " +
+           std::string(120, 'w') + "\n",
+       "Error on line 3:  value of \"<OPTION >\" tag too long"},
       {std::string(kSingleList) + "<!-- WvEndSelect -->\n",
        "Error on line 2:  there were no options with a select tag\n"},
       {std::string(kSingleList) + "</SELECT>\n",
