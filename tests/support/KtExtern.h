@@ -172,6 +172,9 @@ struct wvObjectExtension {
 #if defined(__GNUC__)
 #pragma GCC diagnostic ignored "-Wuninitialized"
 #pragma GCC diagnostic ignored "-Wunused-variable"
+/* The sample form storage routines read each value into a temporary for the
+ * device programmer to use. */
+#pragma GCC diagnostic ignored "-Wunused-but-set-variable"
 #endif
 
 typedef Unsigned32 *Unsigned32Ptr;
