@@ -6,6 +6,7 @@
 #include "cwriter/access_functions.h"
 #include "cwriter/item_writers.h"
 #include "cwriter/structured_access.h"
+#include "tags/form_tags.h"
 #include "text/text_item.h"
 
 namespace tagsmith {
@@ -22,29 +23,9 @@ bool IsFixedWidthTextType(eWvTextType theTextType) {
          theTextType == eWvTextType_HexColonForm || theTextType == eWvTextType_DotForm;
 }
 
-// The access pointers of a form element: on a structured access page the
-// generated accessors of its variable, otherwise GETPTR and SETPTR, made from
-// NAME where the tag gives none.
-Result CreateWvGetPtrAndWvSetPtr(PageContext& cx, eWvItemType theItemType) {
-  Run& run = cx.run;
-  TagValues& tag = cx.tag;
-  if (cx.page.header.pageStructuredAccessFlag) {
-    tag.getType = eVarWvType_Complex;
-    tag.setType = eVarWvType_Complex;
-    return AddItemToVarsLists(run, cx.page, tag, theItemType, kFormElementListBits);
-  }
-  if (tag.getType == eVarWvType_Null) {
-    tag.wvGetPtrToken.clear();
-  } else if (tag.wvGetPtrToken.empty()) {
-    RETURN_IF_FAILED(CreateVariableName(run, tag.nameToken, tag.wvGetPtrToken));
-  }
-  if (theItemType != eWvItemType_FormButton && tag.wvSetPtrToken.empty())
-    return CreateVariableName(run, tag.nameToken, tag.wvSetPtrToken);
-  return Result::Ok;
-}
-
-// Declares the script text that JAVASCRIPTPTR names, unless the element's
-// own attributes were collected into it: that text is an item of this page.
+// DeclareWvJavaScriptPtr for a tag read earlier: the select record is
+// written with its first option, when the parser's script state is the
+// option's.
 void DeclareScriptPointer(PageContext& cx, bool theCollectedFlag) {
   cx.page.javaScriptPtrProvidedFlag = !theCollectedFlag;
   WriteWvJavaScriptPtrTokenExtern(cx.run, cx.page, cx.tag);
@@ -308,7 +289,7 @@ Result ProcessWvFormVariableSelectBody(PageContext& cx, bool theDynamicTagFlag, 
   RETURN_IF_FAILED(WriteMiscTypeExterns(
       run, page, tag, theValueFlag ? eExternType_VarValueSelect : eExternType_VariableSelect));
   if (tag.multipleFlag) RETURN_IF_FAILED(AddResetRoutine(cx, eResetType_VariableSelect));
-  DeclareScriptPointer(cx, page.parsingJavaScript);
+  DeclareWvJavaScriptPtr(cx);
 
   const bool scriptComma = run.settings.useJavaScriptFlag;
   StartItem(run, page, tag, "wvVariableSelectFormItem", page.CurrentEntry().fIdentifierPtr, false);
