@@ -71,6 +71,8 @@ void WriteEndOfStubOrPrototypeReturningMiscType(Run& run, const Page& page, cons
     // The select tags read no TYPE, so their elements are text inputs and
     // the value's C type follows from the text type.
     const eVarCType cType = DetermineVarCType(eWvItemType_FormAsciiText, tag.wvTextType, nullptr);
+    // The option's value is returned by address, so it must outlive the call.
+    Fputs("static ", file);
     WriteOneOfCTypeTypeList(file, cType, false, false);
     Fprintf(file,
             " theResult;\n\n\tif (theItemNumber == 10) { /* more OPTIONs? */\n\t\treturn (void *) "

@@ -286,10 +286,14 @@ void WriteOptionPtr(Run& run, Page& page, TagValues& tag, eItemIdentifierUse the
   const int number = theUse == eItemIdentifierUse_Definition ? theItemCount : theItemCount + 1;
   const std::string name = theItemIdentifierPrefixToken + "_" + std::to_string(number);
   const char* typeWord = theMultipleSelectFlag ? "Multi" : "One";
+  // The declaration carries the lead-in of the definition (a "const " there
+  // must be here too), and the reference to a constant record takes the
+  // pointer cast that the other item pointers take.
   switch (theUse) {
     case eItemIdentifierUse_Declaration:
       if (!theNullFlag)
-        Fprintf(run.PageFile(), "extern wvOption_%sSelect %s;\n", typeWord, name.c_str());
+        Fprintf(run.PageFile(), "extern %swvOption_%sSelect %s;\n",
+                run.settings.leadInObjectStringPtr.c_str(), typeWord, name.c_str());
       break;
     case eItemIdentifierUse_Definition:
       StartItem(run, page, tag,
@@ -299,7 +303,8 @@ void WriteOptionPtr(Run& run, Page& page, TagValues& tag, eItemIdentifierUse the
       if (theNullFlag) {
         Fprintf(run.PageFile(), "\t(wvOption_%sSelectPtr) 0,\n", typeWord);
       } else {
-        Fprintf(run.PageFile(), "\t&%s,\n", name.c_str());
+        Fprintf(run.PageFile(), "\t%s&%s,\n", run.settings.explicitVoidPointersStringPtr.c_str(),
+                name.c_str());
       }
       break;
   }

@@ -11,6 +11,7 @@
 #include "tags/comment.h"
 #include "tags/handlers.h"
 #include "tags/page_context.h"
+#include "tags/select_tags.h"
 
 namespace tagsmith {
 
@@ -34,8 +35,19 @@ Result ProcessSpecialModes(PageContext& cx, eTokenCode theTokenCode) {
   if (p.currentParseMode == eParseMode_TextArea && theTokenCode == eTokenCode_TextareaEnd) {
     p.currentParseMode = eParseMode_NormalHtml;
   }
-  // Selection lists are only entered through the comment tags, which this
-  // version refuses, so the selection modes cannot be current here.
+  // A selection list ends at the first token that cannot stand in it, and
+  // the token is then read as usual. "</OPTION>" only closes its option. The
+  // end of the file ends a list also from within a comment inside it.
+  const bool inListFlag =
+      p.currentParseMode == eParseMode_SingleSelect || p.currentParseMode == eParseMode_MultiSelect;
+  const bool listEndsFlag = inListFlag && theTokenCode != eTokenCode_OptionEnd &&
+                            ModeTerminatingTokenDiscovered(gSelectTokens, theTokenCode);
+  if (p.select.openFlag && (listEndsFlag || theTokenCode == eTokenCode_EOF)) {
+    const Result result = ProcessPreviousSelectItem(cx, true, false);
+    p.currentParseMode = eParseMode_NormalHtml;
+    p.ignoreHtmlFlag = false;
+    return result;
+  }
   return Result::Ok;
 }
 
@@ -114,7 +126,7 @@ Result ProcessToken(PageContext& cx, eTokenCode& theTokenCode, char& theTokenVal
     case eTokenCode_OptionStart:
       ResetKeywordValues(cx.tag);
       p.wvCommentFlag = false;
-      return ProcessHtmlFormTagNotHandled(cx);
+      return ProcessHtmlSelectOption(cx);
     case eTokenCode_FormEnd:
       if (p.inFormFlag) {
         p.inFormFlag = false;

@@ -23,6 +23,7 @@
 #include "common/run.h"
 #include "model/items.h"
 #include "model/parse_mode.h"
+#include "model/select_state.h"
 #include "model/tag_values.h"
 
 namespace tagsmith {
@@ -233,6 +234,9 @@ struct Page {
   bool inFormFlag = false;
   std::array<RadioButtonGroupInfo, kRadioButtonGroupCount> radioButtonGroups;
   ImageMapState imageMap;  // in eParseMode_ImageMap
+
+  // The fixed selection list being read (one at a time).
+  SelectState select;
 
   // Structured access.
   StructuredAccessState access;

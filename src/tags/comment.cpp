@@ -220,7 +220,11 @@ Result ProcessComment(PageContext& cx, eTokenCode& theTokenCode, char& theTokenV
 }
 
 Result ProcessCommentEnd(PageContext& cx) {
-  cx.page.currentParseMode = eParseMode_NormalHtml;
+  // A comment inside a selection list leaves the list open.
+  const SelectState& list = cx.page.select;
+  cx.page.currentParseMode = !list.openFlag            ? eParseMode_NormalHtml
+                             : list.multipleSelectFlag ? eParseMode_MultiSelect
+                                                       : eParseMode_SingleSelect;
   return ProcessNullTerminatedItemString(cx.text, cx.tokenizer.StringBuffer());
 }
 

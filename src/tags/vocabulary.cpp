@@ -1083,11 +1083,11 @@ const TagParseInfo gHtmlFormStartTagParseInfo = {"", ProcessWvFormHeader, gHtmlF
 const TagParseInfo gHtmlFormInputTagParseInfo = {"", ProcessWvFormInput, gHtmlFormInputKeywords,
                                                  eWvItemType_LastItemInList, 35};
 const TagParseInfo gHtmlFormSelectTagParseInfo = {
-    "", ProcessHtmlFormTagNotHandled, gHtmlFormSelectKeywords, eWvItemType_LastItemInList, 35};
+    "", ProcessHtmlFormSelect, gHtmlFormSelectKeywords, eWvItemType_LastItemInList, 35};
 const TagParseInfo gHtmlFormTextAreaTagParseInfo = {
     "", ProcessWvFormTextArea, gHtmlFormTextAreaKeywords, eWvItemType_FormTextArea, 35};
 const TagParseInfo gHtmlSelectOptionTagParseInfo = {
-    "", ProcessHtmlFormTagNotHandled, gHtmlSelectOptionKeywords, eWvItemType_LastItemInList, 0};
+    "", ProcessHtmlSelectOption, gHtmlSelectOptionKeywords, eWvItemType_LastItemInList, 0};
 
 // The parse-mode tables. A name stands at most once in a table.
 extern const TagParseInfo gNormalTagParseInfos[] = {
@@ -1108,9 +1108,9 @@ extern const TagParseInfo gNormalTagParseInfos[] = {
      12},
     {"WVFORMINPUT", ProcessWvFormInput, gWvFormInputKeywords, eWvItemType_LastItemInList, 47},
     {"WVFORMITEM", ProcessWvFormItem, gWvFormItemKeywords, eWvItemType_LastItemInList, 4},
-    {"WVFORMMULTISELECT", ProcessTagNotHandled, gWvFormMultiSelectKeywords,
+    {"WVFORMMULTISELECT", ProcessWvFormMultiSelect, gWvFormMultiSelectKeywords,
      eWvItemType_LastItemInList, 47},
-    {"WVFORMMULTISELECTDYN", ProcessTagNotHandled, gWvFormMultiSelectDynKeywords,
+    {"WVFORMMULTISELECTDYN", ProcessWvFormMultiSelectDyn, gWvFormMultiSelectDynKeywords,
      eWvItemType_LastItemInList, 47},
     {"WVFORMNAMEDSUBMIT", ProcessWvFormNamedSubmit, gWvFormNamedSubmitKeywords,
      eWvItemType_FormNamedSubmit, 47},
@@ -1118,22 +1118,22 @@ extern const TagParseInfo gNormalTagParseInfos[] = {
      eWvItemType_FormRadioButtonDyn, 47},
     {"WVFORMRADIOGROUPDYN", ProcessWvFormRadioGroupDyn, gWvFormRadioGroupDynKeywords,
      eWvItemType_FormRadioGroupDyn, 15},
-    {"WVFORMSINGLESELECT", ProcessTagNotHandled, gWvFormSingleSelectKeywords,
+    {"WVFORMSINGLESELECT", ProcessWvFormSingleSelect, gWvFormSingleSelectKeywords,
      eWvItemType_LastItemInList, 47},
-    {"WVFORMSINGLESELECTDYN", ProcessTagNotHandled, gWvFormSingleSelectDynKeywords,
+    {"WVFORMSINGLESELECTDYN", ProcessWvFormSingleSelectDyn, gWvFormSingleSelectDynKeywords,
      eWvItemType_LastItemInList, 47},
     {"WVFORMTEXTAREA", ProcessWvFormTextArea, gWvFormTextAreaKeywords, eWvItemType_FormTextArea,
      47},
     {"WVFORMTEXTAREABUF", ProcessWvFormTextAreaBuf, gWvFormTextAreaBufKeywords,
      eWvItemType_FormTextAreaBuf, 47},
     {"WVFORMTEXTDYN", ProcessWvFormTextDyn, gWvFormTextDynKeywords, eWvItemType_FormTextDyn, 47},
-    {"WVFORMVARIABLESELECT", ProcessTagNotHandled, gWvFormVariableSelectKeywords,
+    {"WVFORMVARIABLESELECT", ProcessWvFormVariableSelect, gWvFormVariableSelectKeywords,
      eWvItemType_LastItemInList, 47},
-    {"WVFORMVARIABLESELECTDYN", ProcessTagNotHandled, gWvFormVariableSelectDynKeywords,
+    {"WVFORMVARIABLESELECTDYN", ProcessWvFormVariableSelectDyn, gWvFormVariableSelectDynKeywords,
      eWvItemType_LastItemInList, 47},
-    {"WVFORMVARVALUESELECT", ProcessTagNotHandled, gWvFormVarValueSelectKeywords,
+    {"WVFORMVARVALUESELECT", ProcessWvFormVarValueSelect, gWvFormVarValueSelectKeywords,
      eWvItemType_LastItemInList, 47},
-    {"WVFORMVARVALUESELECTDYN", ProcessTagNotHandled, gWvFormVarValueSelectDynKeywords,
+    {"WVFORMVARVALUESELECTDYN", ProcessWvFormVarValueSelectDyn, gWvFormVarValueSelectDynKeywords,
      eWvItemType_LastItemInList, 47},
     {"WVFULLURL", ProcessWvFullUrl, gWvFullUrlKeywords, eWvItemType_FullUrl, 13},
     {"WVHDZT", ProcessWvHdzt, gWvHdztKeywords, eWvItemType_LastItemInList, 4},
@@ -1197,9 +1197,9 @@ extern const TagParseInfo gVariableAccessTagParseInfos[] = {
     {"WVFORMIMAGEMAP", ProcessWvFormImageMap, gWvFormImageMapKeywords, eWvItemType_FormImageMap,
      12},
     {"WVFORMINPUT", ProcessWvFormInput, gWvFormInputKeywords, eWvItemType_LastItemInList, 47},
-    {"WVFORMMULTISELECT", ProcessTagNotHandled, gWvFormMultiSelectKeywords,
+    {"WVFORMMULTISELECT", ProcessWvFormMultiSelect, gWvFormMultiSelectKeywords,
      eWvItemType_LastItemInList, 47},
-    {"WVFORMMULTISELECTDYN", ProcessTagNotHandled, gWvFormMultiSelectDynKeywords,
+    {"WVFORMMULTISELECTDYN", ProcessWvFormMultiSelectDyn, gWvFormMultiSelectDynKeywords,
      eWvItemType_LastItemInList, 47},
     {"WVFORMNAMEDSUBMIT", ProcessWvFormNamedSubmit, gWvFormNamedSubmitKeywords,
      eWvItemType_FormNamedSubmit, 47},
@@ -1207,22 +1207,22 @@ extern const TagParseInfo gVariableAccessTagParseInfos[] = {
      eWvItemType_FormRadioButtonDyn, 47},
     {"WVFORMRADIOGROUPDYN", ProcessWvFormRadioGroupDyn, gWvFormRadioGroupDynKeywords,
      eWvItemType_FormRadioGroupDyn, 15},
-    {"WVFORMSINGLESELECT", ProcessTagNotHandled, gWvFormSingleSelectKeywords,
+    {"WVFORMSINGLESELECT", ProcessWvFormSingleSelect, gWvFormSingleSelectKeywords,
      eWvItemType_LastItemInList, 47},
-    {"WVFORMSINGLESELECTDYN", ProcessTagNotHandled, gWvFormSingleSelectDynKeywords,
+    {"WVFORMSINGLESELECTDYN", ProcessWvFormSingleSelectDyn, gWvFormSingleSelectDynKeywords,
      eWvItemType_LastItemInList, 47},
     {"WVFORMTEXTAREA", ProcessWvFormTextArea, gWvFormTextAreaKeywords, eWvItemType_FormTextArea,
      47},
     {"WVFORMTEXTAREABUF", ProcessWvFormTextAreaBuf, gWvFormTextAreaBufKeywords,
      eWvItemType_FormTextAreaBuf, 47},
     {"WVFORMTEXTDYN", ProcessWvFormTextDyn, gWvFormTextDynKeywords, eWvItemType_FormTextDyn, 47},
-    {"WVFORMVARIABLESELECT", ProcessTagNotHandled, gWvFormVariableSelectKeywords,
+    {"WVFORMVARIABLESELECT", ProcessWvFormVariableSelect, gWvFormVariableSelectKeywords,
      eWvItemType_LastItemInList, 47},
-    {"WVFORMVARIABLESELECTDYN", ProcessTagNotHandled, gWvFormVariableSelectDynKeywords,
+    {"WVFORMVARIABLESELECTDYN", ProcessWvFormVariableSelectDyn, gWvFormVariableSelectDynKeywords,
      eWvItemType_LastItemInList, 47},
-    {"WVFORMVARVALUESELECT", ProcessTagNotHandled, gWvFormVarValueSelectKeywords,
+    {"WVFORMVARVALUESELECT", ProcessWvFormVarValueSelect, gWvFormVarValueSelectKeywords,
      eWvItemType_LastItemInList, 47},
-    {"WVFORMVARVALUESELECTDYN", ProcessTagNotHandled, gWvFormVarValueSelectDynKeywords,
+    {"WVFORMVARVALUESELECTDYN", ProcessWvFormVarValueSelectDyn, gWvFormVarValueSelectDynKeywords,
      eWvItemType_LastItemInList, 47},
     {"WVFULLURL", ProcessWvFullUrl, gWvFullUrlKeywords, eWvItemType_FullUrl, 13},
     {"WVHOSTNAME", ProcessWvHostName, gWvHostNameKeywords, eWvItemType_LastItemInList, 12},
@@ -1266,28 +1266,28 @@ extern const TagParseInfo gVariableAccessTagParseInfos[] = {
     {nullptr, nullptr, nullptr, eWvItemType_LastItemInList, eTagFlags_None},
 };
 extern const TagParseInfo gSingleSelectTagParseInfos[] = {
-    {"WVENDSELECT", ProcessTagNotHandled, gWvEndSelectKeywords, eWvItemType_LastItemInList, 12},
-    {"WVSINGLESELECTOPTION", ProcessTagNotHandled, gWvSingleSelectOptionKeywords,
+    {"WVENDSELECT", ProcessWvEndSelect, gWvEndSelectKeywords, eWvItemType_LastItemInList, 12},
+    {"WVSINGLESELECTOPTION", ProcessWvSingleSelectOption, gWvSingleSelectOptionKeywords,
      eWvItemType_LastItemInList, 12},
     {nullptr, nullptr, nullptr, eWvItemType_LastItemInList, eTagFlags_None},
 };
 extern const TagParseInfo gSingleSelectSampleTagParseInfos[] = {
     {"WVEND", ProcessWvEnd, gWvEndKeywords, eWvItemType_LastItemInList, 4},
-    {"WVENDSELECT", ProcessTagNotHandled, gWvEndSelectKeywords, eWvItemType_LastItemInList, 12},
-    {"WVSINGLESELECTOPTION", ProcessTagNotHandled, gWvSingleSelectOptionKeywords,
+    {"WVENDSELECT", ProcessWvEndSelect, gWvEndSelectKeywords, eWvItemType_LastItemInList, 12},
+    {"WVSINGLESELECTOPTION", ProcessWvSingleSelectOption, gWvSingleSelectOptionKeywords,
      eWvItemType_LastItemInList, 12},
     {nullptr, nullptr, nullptr, eWvItemType_LastItemInList, eTagFlags_None},
 };
 extern const TagParseInfo gMultiSelectTagParseInfos[] = {
-    {"WVENDSELECT", ProcessTagNotHandled, gWvEndSelectKeywords, eWvItemType_LastItemInList, 12},
-    {"WVMULTISELECTOPTION", ProcessTagNotHandled, gWvMultiSelectOptionKeywords,
+    {"WVENDSELECT", ProcessWvEndSelect, gWvEndSelectKeywords, eWvItemType_LastItemInList, 12},
+    {"WVMULTISELECTOPTION", ProcessWvMultiSelectOption, gWvMultiSelectOptionKeywords,
      eWvItemType_LastItemInList, 12},
     {nullptr, nullptr, nullptr, eWvItemType_LastItemInList, eTagFlags_None},
 };
 extern const TagParseInfo gMultiSelectSampleTagParseInfos[] = {
     {"WVEND", ProcessWvEnd, gWvEndKeywords, eWvItemType_LastItemInList, 4},
-    {"WVENDSELECT", ProcessTagNotHandled, gWvEndSelectKeywords, eWvItemType_LastItemInList, 12},
-    {"WVMULTISELECTOPTION", ProcessTagNotHandled, gWvMultiSelectOptionKeywords,
+    {"WVENDSELECT", ProcessWvEndSelect, gWvEndSelectKeywords, eWvItemType_LastItemInList, 12},
+    {"WVMULTISELECTOPTION", ProcessWvMultiSelectOption, gWvMultiSelectOptionKeywords,
      eWvItemType_LastItemInList, 12},
     {nullptr, nullptr, nullptr, eWvItemType_LastItemInList, eTagFlags_None},
 };

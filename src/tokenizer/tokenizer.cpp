@@ -46,6 +46,12 @@ int Tokenizer::ReadPastCountedLineEnd() {
 
 eTokenCode Tokenizer::GetToken(eDetectSet theDetectSet, const TokenizerModes& modes,
                                char& theTokenValue) {
+  if (heldFlag_) {
+    heldFlag_ = false;
+    theTokenValue = heldValue_;
+    if (heldCode_ == eTokenCode_EOL) ++run_.source.sourceLineNumber;
+    return heldCode_;
+  }
   int c = ReadPastCountedLineEnd();
   switch (c) {
     case InputFile::kEOF: return eTokenCode_EOF;

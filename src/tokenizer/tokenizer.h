@@ -123,6 +123,17 @@ class Tokenizer {
   template <typename Collector>
   eTokenCode GetTokenCollecting(eDetectSet theDetectSet, const TokenizerModes& modes,
                                 char& theTokenValue, Collector& collector);
+  // Gives the token just read once more: the next GetToken (or
+  // GetTokenCollecting) returns it with its value, its text still in
+  // StringBuffer(). For a reader that stops at a token it does not own. A
+  // held line end counts when it is given back, so that messages until then
+  // name the line it ends.
+  void HoldToken(eTokenCode theTokenCode, char theTokenValue) {
+    heldFlag_ = true;
+    heldCode_ = theTokenCode;
+    heldValue_ = theTokenValue;
+    if (theTokenCode == eTokenCode_EOL) --run_.source.sourceLineNumber;
+  }
   // The next character that is not white space; true at the end of the file
   // (the character is then 0).
   bool ReadNonWhiteSpaceCharacter(char& theCharacter);
@@ -144,6 +155,9 @@ class Tokenizer {
   bool lFFoundFlag_ = false;
   bool cRFoundFlag_ = false;
   int zeroByteLineNumber_ = 0;  // the line last warned about
+  bool heldFlag_ = false;       // HoldToken: the next token is this one
+  eTokenCode heldCode_ = eTokenCode_EOF;
+  char heldValue_ = 0;
 };
 
 // A page that starts with the byte order mark of UTF-16 or UTF-32 is
@@ -160,7 +174,7 @@ eTokenCode Tokenizer::GetTokenCollecting(eDetectSet theDetectSet, const Tokenize
     bool stopFlag = false;
     // While the buffer holds any run and the character after it, the token
     // is read straight from it, as GetToken would read it.
-    bool fromBufferFlag = source.Buffered(in) >= kRunLimit + 2;
+    bool fromBufferFlag = !heldFlag_ && source.Buffered(in) >= kRunLimit + 2;
     if (fromBufferFlag) {
       const unsigned char c = in[0];
       if (c == '\0') {

@@ -171,7 +171,8 @@ TEST(MiscAccess, StubsOfFunctionsAndSelections) {
       "Unsigned8 theItemNumber, \n\t\tBoolean *theOptionSelectedFlag);\n"
       "void *GetChoice(void *theTaskDataPtr, char *theNamePtr,\n\t\tSigned16Ptr theIndexValuesPtr, "
       "Unsigned8 "
-      "theItemNumber, \n\t\tBoolean *theOptionSelectedFlag) {\n\tSigned16 theResult;\n\n"
+      // The value returned by address outlives the call.
+      "theItemNumber, \n\t\tBoolean *theOptionSelectedFlag) {\n\tstatic Signed16 theResult;\n\n"
       "\tif (theItemNumber == 10) { /* more OPTIONs? */\n\t\treturn (void *) 0;     /* no */\n\t}\n"
       "\telse {\n\t\treturn (void *) &theResult;\n\t}\n}\n\n"
       // A var-value selection is stored as an unsigned 32-bit value.

@@ -172,6 +172,9 @@ struct wvObjectExtension {
 #if defined(__GNUC__)
 #pragma GCC diagnostic ignored "-Wuninitialized"
 #pragma GCC diagnostic ignored "-Wunused-variable"
+/* The sample form storage routines read each value into a temporary for the
+ * device programmer to use. */
+#pragma GCC diagnostic ignored "-Wunused-but-set-variable"
 #endif
 /*
  * The structured access store routines are starting points as well: they
@@ -413,6 +416,69 @@ extern void *WvMemCopy(void *theDestinationPtr, const void *theSourcePtr, unsign
 extern int WvPrintf(const char *theFormatPtr, ...);
 #define WV_MEMCPY(d, s, n) WvMemCopy((d), (s), (n))
 #define WV_PRINTF WvPrintf
+
+/*
+ * Selection lists. A fixed list is a chain of records: the list points to its
+ * first option, each option to the next, the last to nothing. A variable
+ * list's options come from its access function at run time. The script
+ * pointer, the last field of each list, is written only with JavaScript on.
+ */
+typedef struct wvOption_OneSelect wvOption_OneSelect, *wvOption_OneSelectPtr;
+struct wvOption_OneSelect {
+  wvOption_OneSelectPtr fNextOptionPtr;
+  const char *fValuePtr;
+  Unsigned16 fItemNumber;
+};
+
+typedef struct wvOption_MultiSelect wvOption_MultiSelect, *wvOption_MultiSelectPtr;
+struct wvOption_MultiSelect {
+  wvOption_MultiSelectPtr fNextOptionPtr;
+  const char *fValuePtr;
+  void *fGetPtr;
+  void *fSetPtr;
+  wvVarType fGetType;
+  wvVarType fSetType;
+};
+
+typedef struct {
+  const char *fNamePtr;
+  wvOption_OneSelectPtr fFirstOptionPtr;
+  void *fGetPtr;
+  void *fSetPtr;
+  wvVarType fGetType;
+  wvVarType fSetType;
+  Unsigned16 fListLength;
+  const char *fJavaScriptPtr;
+} wvFixedSingleSelectFormItem;
+
+typedef struct {
+  const char *fNamePtr;
+  wvOption_MultiSelectPtr fFirstOptionPtr;
+  Unsigned16 fListLength;
+  const char *fJavaScriptPtr;
+} wvFixedMultiSelectFormItem;
+
+typedef struct {
+  const char *fNamePtr;
+  wvOption_MultiSelectPtr fFirstOptionPtr;
+  Unsigned16 fListLength;
+  void (*fResetPtr)(void *theTaskDataPtr, char *theNamePtr, Signed16Ptr theIndexValuesPtr);
+  const char *fJavaScriptPtr;
+} wvFixedMultiDynSelectFormItem;
+
+typedef void (*wvResetVarSelectPtr)(void *theTaskDataPtr);
+typedef struct {
+  const char *fNamePtr;
+  wvResetVarSelectPtr fResetPtr;
+  void *fGetPtr;
+  void *fSetPtr;
+  wvVarType fGetType;
+  wvVarType fSetType;
+  wvTextType fTextType;
+  Unsigned16 fFieldWidth;
+  Unsigned16 fListLength;
+  const char *fJavaScriptPtr;
+} wvVariableSelectFormItem;
 
 /*
  * Phrase macros: the server expands each to its phrase. Here each is a

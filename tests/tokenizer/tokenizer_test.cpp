@@ -157,6 +157,34 @@ TEST_F(TokenizerTest, TablesFollowTheModes) {
             "<0:<wvdv>_[x]<4:</WvDv>>_<21:<WVSM>>_<22:</wvsm>>");
 }
 
+TEST_F(TokenizerTest, HeldTokenComesBackOnceWithItsLine) {
+  // Long enough for the page reader to read from its buffer.
+  Start("a\n<OPTION>b " + std::string(400, 'x'));
+  Tokenizer tokenizer(*run_);
+  char value = 0;
+  ASSERT_EQ(tokenizer.GetToken(eDetectSet_Html, {}, value), eTokenCode_String);
+  ASSERT_EQ(tokenizer.GetToken(eDetectSet_Html, {}, value), eTokenCode_EOL);
+  tokenizer.HoldToken(eTokenCode_EOL, value);
+  EXPECT_EQ(run_->source.sourceLineNumber, 1);  // the line end is not passed yet
+  value = 0;
+  EXPECT_EQ(tokenizer.GetToken(eDetectSet_Html, {}, value), eTokenCode_EOL);
+  EXPECT_EQ(value, '\n');
+  EXPECT_EQ(run_->source.sourceLineNumber, 2);
+  ASSERT_EQ(tokenizer.GetToken(eDetectSet_Html, {}, value), eTokenCode_OptionStart);
+  // The page reader takes a held tag from the string buffer as it stands.
+  tokenizer.HoldToken(eTokenCode_OptionStart, value);
+  struct NoText {
+    bool WhiteSpace(char) { return true; }
+    bool LineEnd() { return true; }
+    bool Run(std::string_view) { return true; }
+  } noText;
+  EXPECT_EQ(tokenizer.GetTokenCollecting(eDetectSet_Html, {}, value, noText),
+            eTokenCode_OptionStart);
+  EXPECT_EQ(tokenizer.StringBuffer(), "<OPTION>");
+  EXPECT_EQ(tokenizer.GetToken(eDetectSet_Html, {}, value), eTokenCode_String);
+  EXPECT_EQ(tokenizer.StringBuffer(), "b");
+}
+
 TEST_F(TokenizerTest, NonWhiteSpaceReaderSharesLineEnds) {
   Start("a\r\n \t\nb");
   Tokenizer tokenizer(*run_);

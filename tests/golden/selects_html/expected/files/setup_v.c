@@ -1,0 +1,22 @@
+/* Created with Tagsmith version 4.04 on Thu Jan  1 00:00:00 1970 */
+
+#include "KtExtern.h"
+
+#if WebvaneServer
+
+
+
+/* ******************************** */
+/* *    Built from "setup.htm"    * */
+/* ******************************** */
+
+wvOneOfSeveral speed;
+
+Boolean Flow_control;
+
+Boolean jumbo;
+
+char host[] = "";
+
+
+#endif	/* WebvaneServer */

@@ -1,0 +1,20 @@
+/* Created with Tagsmith version 4.04 on Thu Jan  1 00:00:00 1970 */
+
+#include "KtExtern.h"
+
+#if WebvaneServer
+
+
+
+/* ******************************** */
+/* *    Built from "empty.htm"    * */
+/* ******************************** */
+
+extern wvObjectDescription Pgempty;
+
+static char Pgempty_Item_1[] =
+	C_oHTML C_oBODY ">\n";
+
+extern wvOneOfSeveral none;
+
+#endif	/* WebvaneServer */

@@ -1,0 +1,3 @@
+device.var
+soft.htm
+Main.htm
