@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Converts a generated site of about 6 MiB of status pages whose table rows
-# mostly show a live value through a display tag (200 pages, each with a page
-# header) as one batch, against `gzip -6` over the same files, in three
-# rounds. A second site of half the pages shows that peak memory does not
-# grow with the number of pages. Prints each leg's best time, its throughput
-# against gzip and its peak memory.
+# mostly show a live value through a display tag, with a settings form after
+# every third table (200 pages, each with a page header), as one batch,
+# against `gzip -6` over the same files, in three rounds. A second site of
+# half the pages shows that peak memory does not grow with the number of
+# pages. Prints each leg's best time, its throughput against gzip and its
+# peak memory.
 #   bench/tags_vs_gzip.sh [path/to/tagsmith]
 set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -45,6 +46,18 @@ BEGIN {
         size += length(line)
       }
       printf "</TABLE>\n" > file
+      # A settings form after every third table: inputs, a check box and a
+      # selection list, as a device's configuration pages have them.
+      if (t % 3 == 2) {
+        line = sprintf("<FORM ACTION=\"/Forms/stat%03d_%d\" METHOD=POST>\n<TABLE>\n", p, t)
+        line = line sprintf("<TR><TD>Name</TD><TD><INPUT TYPE=text NAME=name%d SIZE=16 MAXLENGTH=32></TD></TR>\n", t)
+        line = line sprintf("<TR><TD>Limit</TD><TD><!-- WvFormInput NAME=limit%d WvTextType=UNSIGNED16 WvGetPtr=GetLimit%d WvSetPtr=SetLimit%d WvGetType=FUNCTION WvSetType=FUNCTION -->100<!-- WvEnd --></TD></TR>\n", t, t, t)
+        line = line sprintf("<TR><TD>Enabled</TD><TD><INPUT TYPE=checkbox NAME=enabled%d></TD></TR>\n", t)
+        line = line sprintf("<TR><TD>Speed</TD><TD><SELECT NAME=speed%d><OPTION VALUE=10>10 Mb/s<OPTION VALUE=100 SELECTED>100 Mb/s<OPTION VALUE=1000>1 Gb/s</SELECT></TD></TR>\n", t)
+        line = line "</TABLE>\n<INPUT TYPE=submit VALUE=Apply>\n</FORM>\n"
+        printf "%s", line > file
+        size += length(line)
+      }
     }
     printf "<HR>\n</BODY>\n</HTML>\n" > file
     close(file)

@@ -14,11 +14,6 @@ namespace tagsmith {
 
 struct PageContext;
 
-// Tags whose handlers this version does not have: the page is refused with
-// a message naming the tag as written.
-Result ProcessTagNotHandled(PageContext& cx);
-Result ProcessHtmlFormTagNotHandled(PageContext& cx);
-
 // Page-level tags.
 Result ProcessWvPageHeader(PageContext& cx);
 Result ProcessWvEnd(PageContext& cx);

@@ -1,3 +1,0 @@
-/* Created with Tagsmith version 4.04 on Thu Jan  1 00:00:00 1970 */
-
-
