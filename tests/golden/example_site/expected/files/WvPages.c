@@ -10,8 +10,11 @@ extern wvObjectDescription PgGauge;
 extern wvObjectDescription PgMain;
 extern wvObjectDescription Pgabout;
 extern wvObjectDescription Pgcounters;
+extern wvObjectDescription Pgcounters_Form_1;
 extern wvObjectDescription Pglogin;
 extern wvObjectDescription Pglogin_Form_1;
+extern wvObjectDescription Pgmap;
+extern wvObjectDescription Pgmap_Form_1;
 extern wvObjectDescription Pgports;
 extern wvObjectDescription Pgsettings;
 extern wvObjectDescription Pgsettings_Form_1;
@@ -25,8 +28,11 @@ const wvObjectDescriptionPtr gWvObjectList[] = {
 	&PgMain,
 	&Pgabout,
 	&Pgcounters,
+	&Pgcounters_Form_1,
 	&Pglogin,
 	&Pglogin_Form_1,
+	&Pgmap,
+	&Pgmap_Form_1,
 	&Pgports,
 	&Pgsettings,
 	&Pgsettings_Form_1,

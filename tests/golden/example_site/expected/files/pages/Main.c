@@ -21,6 +21,7 @@ static const char PgMain_Item_1[] =
 	"<li>" C_oANCHOR_HREF "/counters\">Traffic counters" C_xANCHOR "</li>\n"
 	"<li>" SETTINGS_LINK "</li>\n"
 	"<li>" C_oANCHOR_HREF "/login\">Log in" C_xANCHOR "</li>\n"
+	"<li>" C_oANCHOR_HREF "/map\">Map" C_xANCHOR "</li>\n"
 	"<li>" ABOUT_LINK "</li>\n"
 	"</ul>\n"
 	C_xBODY_xHTML;

@@ -68,8 +68,97 @@ static const wvNamedTextDisplayItem Pgcounters_Item_8 = {
 };
 
 static const char Pgcounters_Item_9[] =
-	C_xTD C_xTR C_xTABLE C_oP STATUS_LINK C_xP C_xBODY_xHTML;
+	C_xTD C_xTR C_xTABLE "<!-- Clearing takes effect on the counters chosen"
+	" here. -->\n";
 
+static const char Pgcounters_Item_11[] =
+	"Clear ";
+
+extern wvOneOfSeveral WvGet_clear(void *theTaskDataPtr, char *theNamePtr,
+		Signed16Ptr theIndexValuesPtr);
+extern void WvSet_clear(void *theTaskDataPtr, wvOneOfSeveral theValue,
+		char *theNamePtr, Signed16Ptr theIndexValuesPtr);
+extern const wvOption_OneSelect Pgcounters_Item_12_Option_1;
+static const wvFixedSingleSelectFormItem Pgcounters_Item_12 = {
+	"clear",
+	(void *) &Pgcounters_Item_12_Option_1,
+	(void *) WvGet_clear,
+	(void *) WvSet_clear,
+	eWvVarType_Complex,
+	eWvVarType_Complex,
+	1
+};
+
+extern const wvOption_OneSelect Pgcounters_Item_12_Option_2;
+const wvOption_OneSelect Pgcounters_Item_12_Option_1 = {
+	(void *) &Pgcounters_Item_12_Option_2,
+	"packets",
+	1
+};
+
+const wvOption_OneSelect Pgcounters_Item_12_Option_2 = {
+	(wvOption_OneSelectPtr) 0,
+	"errors",
+	2
+};
+
+static const char Pgcounters_Item_13[] =
+	"\n"
+	"every ";
+
+extern char *WvGet_period(void *theTaskDataPtr, char *theNamePtr,
+		Signed16Ptr theIndexValuesPtr);
+extern void WvSet_period(void *theTaskDataPtr, char *theValuePtr,
+		char *theNamePtr, Signed16Ptr theIndexValuesPtr);
+static const wvTextFormItem Pgcounters_Item_14 = {
+	"period",
+	(void *) WvGet_period,
+	(void *) WvSet_period,
+	eWvVarType_Complex,
+	eWvVarType_Complex,
+	eWvTextType_ASCII,
+	4,
+	4
+};
+
+static const char Pgcounters_Item_15[] =
+	"minutes\n";
+
+static const wvButtonFormItem Pgcounters_Item_16 = {
+	"Apply"
+};
+
+static const char Pgcounters_Item_17[] =
+	C_xFORM C_oP STATUS_LINK "| " C_oANCHOR_HREF "/map\">Map" C_xANCHOR
+	C_xP C_xBODY_xHTML;
+
+
+
+static const wvItem Pgcounters_Form_1_Items[] = { 
+	{ eWvItemType_FormFixedSingleSelect, (void *) &Pgcounters_Item_12 }, 
+	{ eWvItemType_FormAsciiText, (void *) &Pgcounters_Item_14 }, 
+	{ eWvItemType_FormSubmit, (void *) &Pgcounters_Item_16 }, 
+	{ eWvItemType_LastItemInList } 
+};
+
+extern void WvStorePgcounters_Form_1_Data(void *theTaskDataPtr, Signed16Ptr theIndexValuesPtr);
+static const wvObjectExtension Pgcounters_Form_1_ObjectExtension = {
+	WvStorePgcounters_Form_1_Data,
+	(wvObjectDescriptionPtr) &Pgcounters,
+	(wvObjectDescriptionPtr) 0,
+	0,
+	kWvObjFlags_None
+};
+
+const wvObjectDescription Pgcounters_Form_1 = {
+	"/Forms/Counters",
+	(wvItemPtr) Pgcounters_Form_1_Items,
+	(wvObjectExtensionPtr) &Pgcounters_Form_1_ObjectExtension,
+	(Unsigned32) 0,
+	kWvPageAccess_Unprotected,
+	eWvDataTypeForm,
+	eWvObjectTypeDynamic
+};
 
 static const wvItem Pgcounters_Items[] = { 
 	{ eWvItemType_DataZeroTerminated, (void *) &Pgcounters_Item_1 }, 
@@ -81,6 +170,14 @@ static const wvItem Pgcounters_Items[] = {
 	{ eWvItemType_DataZeroTerminated, (void *) &Pgcounters_Item_7 }, 
 	{ eWvItemType_NamedDisplayText, (void *) &Pgcounters_Item_8 }, 
 	{ eWvItemType_DataZeroTerminated, (void *) &Pgcounters_Item_9 }, 
+	{ eWvItemType_FormHeader, (void *) &Pgcounters_Form_1 }, 
+	{ eWvItemType_DataZeroTerminated, (void *) &Pgcounters_Item_11 }, 
+	{ eWvItemType_FormFixedSingleSelect, (void *) &Pgcounters_Item_12 }, 
+	{ eWvItemType_DataZeroTerminated, (void *) &Pgcounters_Item_13 }, 
+	{ eWvItemType_FormAsciiText, (void *) &Pgcounters_Item_14 }, 
+	{ eWvItemType_DataZeroTerminated, (void *) &Pgcounters_Item_15 }, 
+	{ eWvItemType_FormSubmit, (void *) &Pgcounters_Item_16 }, 
+	{ eWvItemType_DataZeroTerminated, (void *) &Pgcounters_Item_17 }, 
 	{ eWvItemType_LastItemInList } 
 };
 

@@ -15,15 +15,33 @@ typedef struct {
 	Unsigned32		fcounters_Display_2;
 	Unsigned16		fcounters_Display_3;
 	char			fpeer[((20)+1)/4];
+	wvOneOfSeveral	fclear;
+	char			fperiod[4];
 } countersData, *countersDataPtr;
 
 
 
-/* ********************************************************************* */
-/* *    Structured Access Form Storage routines (to be fleshed out)    * */
-/* ********************************************************************* */
+/* ******************************************************************** */
+/* *    Structured Access Form Storage routine (to be fleshed out)    * */
+/* ******************************************************************** */
 
 #define kTheTempStringLength	20
+
+void WvStorePgcounters_Form_1_Data(void *theTaskDataPtr, 
+		Signed16Ptr theIndexValuesPtr);
+
+void WvStorePgcounters_Form_1_Data(void *theTaskDataPtr, 
+		Signed16Ptr theIndexValuesPtr) {
+	countersDataPtr	theDataPtr;
+	char			theTempCharArray[kTheTempStringLength];
+	wvOneOfSeveral	theTempOneOfSeveral;
+
+	theDataPtr = (countersDataPtr) WvGetRequestCookie(theTaskDataPtr);
+	theTempOneOfSeveral = theDataPtr->fclear;
+	WV_MEMCPY(theTempCharArray, theDataPtr->fperiod, kTheTempStringLength);
+	return;
+}
+
 
 /* ********************************************************************** */
 /* *    Structured Access Page Access routine (to be fleshed out)       * */
@@ -56,6 +74,10 @@ void WvFetchcountersData(void *theTaskDataPtr, Signed16Ptr theIndexValuesPtr) {
 	theDataPtr->fcounters_Display_3 = 0;
 
 	WV_MEMCPY(theDataPtr->fpeer, "", sizeof(""));
+
+	theDataPtr->fclear = 0;
+
+	WV_MEMCPY(theDataPtr->fperiod, "", sizeof(""));
 
 	return;
 }
@@ -106,6 +128,52 @@ char *WvGet_peer(void *theTaskDataPtr, char *theNamePtr,
 
 	theDataPtr = (countersDataPtr) WvGetRequestCookie(theTaskDataPtr);
 	return theDataPtr->fpeer;
+}
+
+
+extern wvOneOfSeveral WvGet_clear(void *theTaskDataPtr, char *theNamePtr,
+		Signed16Ptr theIndexValuesPtr);
+wvOneOfSeveral WvGet_clear(void *theTaskDataPtr, char *theNamePtr,
+		Signed16Ptr theIndexValuesPtr) {
+	countersDataPtr	theDataPtr;
+
+	theDataPtr = (countersDataPtr) WvGetRequestCookie(theTaskDataPtr);
+	return theDataPtr->fclear;
+}
+
+
+extern void WvSet_clear(void *theTaskDataPtr, wvOneOfSeveral theValue,
+		char *theNamePtr, Signed16Ptr theIndexValuesPtr);
+void WvSet_clear(void *theTaskDataPtr, wvOneOfSeveral theValue,
+		char *theNamePtr, Signed16Ptr theIndexValuesPtr) {
+	countersDataPtr	theDataPtr;
+
+	theDataPtr = (countersDataPtr) WvGetRequestCookie(theTaskDataPtr);
+	theDataPtr->fclear = theValue;
+	return;
+}
+
+
+extern char *WvGet_period(void *theTaskDataPtr, char *theNamePtr,
+		Signed16Ptr theIndexValuesPtr);
+char *WvGet_period(void *theTaskDataPtr, char *theNamePtr,
+		Signed16Ptr theIndexValuesPtr) {
+	countersDataPtr	theDataPtr;
+
+	theDataPtr = (countersDataPtr) WvGetRequestCookie(theTaskDataPtr);
+	return theDataPtr->fperiod;
+}
+
+
+extern void WvSet_period(void *theTaskDataPtr, char *theValuePtr,
+		char *theNamePtr, Signed16Ptr theIndexValuesPtr);
+void WvSet_period(void *theTaskDataPtr, char *theValuePtr,
+		char *theNamePtr, Signed16Ptr theIndexValuesPtr) {
+	countersDataPtr	theDataPtr;
+
+	theDataPtr = (countersDataPtr) WvGetRequestCookie(theTaskDataPtr);
+	WV_MEMCPY(theDataPtr->fperiod, theValuePtr, sizeof(theDataPtr->fperiod));
+	return;
 }
 
 

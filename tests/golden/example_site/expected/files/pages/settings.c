@@ -120,10 +120,78 @@ static const wvRadioButtonFormItem Pgsettings_Item_16 = {
 };
 
 static const char Pgsettings_Item_17[] =
-	"full" C_xTD C_xTR C_oTR C_oTD "Contact" C_xTD C_oTD;
+	"full" C_xTD C_xTR C_oTR C_oTD "Speed" C_xTD C_oTD;
+
+extern wvOneOfSeveral speed;
+extern const wvOption_OneSelect Pgsettings_Item_18_Option_1;
+static const wvFixedSingleSelectFormItem Pgsettings_Item_18 = {
+	"speed",
+	(void *) &Pgsettings_Item_18_Option_1,
+	(void *) &speed,
+	(void *) &speed,
+	eWvVarType_Direct,
+	eWvVarType_Direct,
+	1
+};
+
+extern const wvOption_OneSelect Pgsettings_Item_18_Option_2;
+const wvOption_OneSelect Pgsettings_Item_18_Option_1 = {
+	(void *) &Pgsettings_Item_18_Option_2,
+	"10",
+	1
+};
+
+extern const wvOption_OneSelect Pgsettings_Item_18_Option_3;
+const wvOption_OneSelect Pgsettings_Item_18_Option_2 = {
+	(void *) &Pgsettings_Item_18_Option_3,
+	"100",
+	2
+};
+
+const wvOption_OneSelect Pgsettings_Item_18_Option_3 = {
+	(wvOption_OneSelectPtr) 0,
+	"auto",
+	3
+};
+
+static const char Pgsettings_Item_19[] =
+	C_xTD C_xTR C_oTR C_oTD "Log" C_xTD C_oTD;
+
+extern const wvOption_MultiSelect Pgsettings_Item_20_Option_1;
+static const wvFixedMultiSelectFormItem Pgsettings_Item_20 = {
+	"log",
+	(void *) &Pgsettings_Item_20_Option_1,
+	3
+};
+
+extern const wvOption_MultiSelect Pgsettings_Item_20_Option_2;
+extern Boolean GetLogErrors(void);
+extern void SetLogErrors(Boolean theValue);
+const wvOption_MultiSelect Pgsettings_Item_20_Option_1 = {
+	(void *) &Pgsettings_Item_20_Option_2,
+	"errors",
+	(void *) GetLogErrors,
+	(void *) SetLogErrors,
+	eWvVarType_Function,
+	eWvVarType_Function
+};
+
+extern Boolean GetLogWarnings(void);
+extern void SetLogWarnings(Boolean theValue);
+const wvOption_MultiSelect Pgsettings_Item_20_Option_2 = {
+	(wvOption_MultiSelectPtr) 0,
+	"warnings",
+	(void *) GetLogWarnings,
+	(void *) SetLogWarnings,
+	eWvVarType_Function,
+	eWvVarType_Function
+};
+
+static const char Pgsettings_Item_21[] =
+	C_xTD C_xTR C_oTR C_oTD "Contact" C_xTD C_oTD;
 
 extern char *contact;
-static const wvTextAreaFormItem Pgsettings_Item_18 = {
+static const wvTextAreaFormItem Pgsettings_Item_22 = {
 	"contact",
 	(void *) &contact,
 	(void *) 0,
@@ -133,11 +201,11 @@ static const wvTextAreaFormItem Pgsettings_Item_18 = {
 	40
 };
 
-static const char Pgsettings_Item_19[] =
+static const char Pgsettings_Item_23[] =
 	C_xTD C_xTR C_xTABLE;
 
 extern char revision[];
-static const wvTextFormItem Pgsettings_Item_20 = {
+static const wvTextFormItem Pgsettings_Item_24 = {
 	"revision",
 	(void *) &revision,
 	(void *) &revision,
@@ -148,15 +216,15 @@ static const wvTextFormItem Pgsettings_Item_20 = {
 	20
 };
 
-static const wvButtonFormItem Pgsettings_Item_21 = {
+static const wvButtonFormItem Pgsettings_Item_25 = {
 	"Apply"
 };
 
-static const wvButtonFormItem Pgsettings_Item_22 = {
+static const wvButtonFormItem Pgsettings_Item_26 = {
 	"Undo"
 };
 
-static const char Pgsettings_Item_23[] =
+static const char Pgsettings_Item_27[] =
 	C_xFORM C_oP STATUS_LINK "| " C_oANCHOR_HREF "/ports\">Ports"
 	C_xANCHOR "| " ABOUT_LINK C_xP C_xBODY_xHTML;
 
@@ -170,10 +238,12 @@ static const wvItem Pgsettings_Form_1_Items[] = {
 	{ eWvItemType_FormCheckbox, (void *) &Pgsettings_Item_12 }, 
 	{ eWvItemType_FormRadioButton, (void *) &Pgsettings_Item_14 }, 
 	{ eWvItemType_FormRadioButton, (void *) &Pgsettings_Item_16 }, 
-	{ eWvItemType_FormTextArea, (void *) &Pgsettings_Item_18 }, 
-	{ eWvItemType_FormHiddenText, (void *) &Pgsettings_Item_20 }, 
-	{ eWvItemType_FormSubmit, (void *) &Pgsettings_Item_21 }, 
-	{ eWvItemType_FormReset, (void *) &Pgsettings_Item_22 }, 
+	{ eWvItemType_FormFixedSingleSelect, (void *) &Pgsettings_Item_18 }, 
+	{ eWvItemType_FormFixedMultiSelect, (void *) &Pgsettings_Item_20 }, 
+	{ eWvItemType_FormTextArea, (void *) &Pgsettings_Item_22 }, 
+	{ eWvItemType_FormHiddenText, (void *) &Pgsettings_Item_24 }, 
+	{ eWvItemType_FormSubmit, (void *) &Pgsettings_Item_25 }, 
+	{ eWvItemType_FormReset, (void *) &Pgsettings_Item_26 }, 
 	{ eWvItemType_LastItemInList } 
 };
 
@@ -213,12 +283,16 @@ static const wvItem Pgsettings_Items[] = {
 	{ eWvItemType_DataZeroTerminated, (void *) &Pgsettings_Item_15 }, 
 	{ eWvItemType_FormRadioButton, (void *) &Pgsettings_Item_16 }, 
 	{ eWvItemType_DataZeroTerminated, (void *) &Pgsettings_Item_17 }, 
-	{ eWvItemType_FormTextArea, (void *) &Pgsettings_Item_18 }, 
+	{ eWvItemType_FormFixedSingleSelect, (void *) &Pgsettings_Item_18 }, 
 	{ eWvItemType_DataZeroTerminated, (void *) &Pgsettings_Item_19 }, 
-	{ eWvItemType_FormHiddenText, (void *) &Pgsettings_Item_20 }, 
-	{ eWvItemType_FormSubmit, (void *) &Pgsettings_Item_21 }, 
-	{ eWvItemType_FormReset, (void *) &Pgsettings_Item_22 }, 
+	{ eWvItemType_FormFixedMultiSelect, (void *) &Pgsettings_Item_20 }, 
+	{ eWvItemType_DataZeroTerminated, (void *) &Pgsettings_Item_21 }, 
+	{ eWvItemType_FormTextArea, (void *) &Pgsettings_Item_22 }, 
 	{ eWvItemType_DataZeroTerminated, (void *) &Pgsettings_Item_23 }, 
+	{ eWvItemType_FormHiddenText, (void *) &Pgsettings_Item_24 }, 
+	{ eWvItemType_FormSubmit, (void *) &Pgsettings_Item_25 }, 
+	{ eWvItemType_FormReset, (void *) &Pgsettings_Item_26 }, 
+	{ eWvItemType_DataZeroTerminated, (void *) &Pgsettings_Item_27 }, 
 	{ eWvItemType_LastItemInList } 
 };
 

@@ -44,6 +44,34 @@ Boolean dhcp;
 
 wvOneOfSeveral duplex;
 
+wvOneOfSeveral speed;
+
+extern Boolean GetLogErrors(void);
+extern Boolean GetLogErrors(void) {
+	Boolean  theResult;
+
+	return theResult;
+}
+
+extern void SetLogErrors(Boolean theValue);
+extern void SetLogErrors(Boolean theValue) {
+
+	return;
+}
+
+extern Boolean GetLogWarnings(void);
+extern Boolean GetLogWarnings(void) {
+	Boolean  theResult;
+
+	return theResult;
+}
+
+extern void SetLogWarnings(Boolean theValue);
+extern void SetLogWarnings(Boolean theValue) {
+
+	return;
+}
+
 char *contact;
 
 char revision[] = "";
