@@ -47,7 +47,7 @@ BEGIN {
       }
       printf "</TABLE>\n" > file
       # A settings form after every third table: inputs, a check box and a
-      # selection list, as a device's configuration pages have them.
+      # selection list, as the configuration pages of a device have them.
       if (t % 3 == 2) {
         line = sprintf("<FORM ACTION=\"/Forms/stat%03d_%d\" METHOD=POST>\n<TABLE>\n", p, t)
         line = line sprintf("<TR><TD>Name</TD><TD><INPUT TYPE=text NAME=name%d SIZE=16 MAXLENGTH=32></TD></TR>\n", t)
