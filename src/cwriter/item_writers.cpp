@@ -269,7 +269,9 @@ void WriteWvJavaScriptPtrTokenExtern(Run& run, const Page& page, const TagValues
 void WriteWvItemTypeNamedExtern(Run& run, eWvItemType theItemType, const std::string& theName,
                                 bool theBlankLineFlag) {
   OutputFile* out = run.PageFile();
-  Fputs("extern ", out);
+  // The item was defined with the lead-in (const, say): its declaration
+  // must say the same, or C refuses the two as conflicting.
+  Fprintf(out, "extern %s", run.settings.leadInObjectStringPtr.c_str());
   WriteKnownOneOf(out, theItemType, kWvItemTypeExternWriteOneList, "kWvItemTypeExternWriteOneList");
   Fprintf(out, " %s%s;\n%s", theName.c_str(), IsWvItemTypeArray(theItemType) ? "[]" : "",
           theBlankLineFlag ? "\n" : "");

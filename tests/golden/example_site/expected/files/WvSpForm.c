@@ -4,9 +4,9 @@
 
 #if WebvaneServer
 
-extern wvTextFormItem Pglogin_Item_4;
-extern wvTextFormItem Pglogin_Item_6;
-extern wvCheckboxFormItem Pglogin_Item_8;
+extern const wvTextFormItem Pglogin_Item_4;
+extern const wvTextFormItem Pglogin_Item_6;
+extern const wvCheckboxFormItem Pglogin_Item_8;
 
 wvItem gWvSoftPageItemList[] = { 
 	{ eWvItemType_FormAsciiText, (void *) &Pglogin_Item_4 }, 

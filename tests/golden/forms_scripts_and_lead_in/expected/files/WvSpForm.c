@@ -4,7 +4,7 @@
 
 #if WebvaneServer
 
-extern wvTextFormItem Pglogin_Item_2;
+extern const wvTextFormItem Pglogin_Item_2;
 
 wvItem gWvSoftPageItemList[] = { 
 	{ eWvItemType_FormAsciiText, (void *) &Pglogin_Item_2 }, 
