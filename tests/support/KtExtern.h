@@ -172,14 +172,11 @@ struct wvObjectExtension {
 #if defined(__GNUC__)
 #pragma GCC diagnostic ignored "-Wuninitialized"
 #pragma GCC diagnostic ignored "-Wunused-variable"
-/* The sample form storage routines read each value into a temporary for the
- * device programmer to use. */
-#pragma GCC diagnostic ignored "-Wunused-but-set-variable"
 #endif
 /*
- * The structured access store routines are starting points as well: they
- * copy each field of a form into a temporary that the programmer then puts
- * to use.
+ * The sample form storage routines and the structured access store routines
+ * are starting points as well: they copy each value of a form into a
+ * temporary that the programmer then puts to use.
  */
 #if defined(__clang__)
 #if __has_warning("-Wunused-but-set-variable")
