@@ -14,13 +14,14 @@ namespace {
 struct Converted {
   int status;
   std::string console;
+  std::string pageFile;
 };
 Converted Convert(const std::string& thePage) {
   MemoryPlatform p;
   p.files["WvUsrDct.txt"] = "";
   p.files["page.htm"] = thePage;
   const int status = Main(p, {"page.htm"});
-  return {status, p.stdoutText};
+  return {status, p.stdoutText, p.files["page.c"]};
 }
 
 // A list used elsewhere by its identifier, so that no form is needed.
@@ -86,6 +87,29 @@ TEST(SelectTags, EveryRefusalNamesItsTagAndLine) {
     const Converted result = Convert(c.page);
     EXPECT_EQ(result.status, 1) << c.page;
     EXPECT_NE(result.console.find(c.message), std::string::npos) << c.page << result.console;
+  }
+}
+
+TEST(SelectTags, ListEndsAtATokenOutsideItAndTheTokenIsConverted) {
+  const std::string lastOption =
+      "wvOption_OneSelect S_Option_1 = {\n\t(wvOption_OneSelectPtr) 0,\n\t\"a\",\n\t1\n};\n";
+  struct Case {
+    const char* afterOption;
+    const char* converted;  // what the token that ended the list became
+  } cases[] = {
+      // The end of the file, even inside a comment that the list holds.
+      {"\n<!-- not closed", "\n"},
+      // The list is written before the form tags learn that no form is open.
+      {"<INPUT NAME=host>", "a form element was detected, but not within a Form\n"},
+      {"</FORM>\n", "\"</FORM>\" tag was detected when not in a form\n"},
+  };
+  for (const Case& c : cases) {
+    const Converted result =
+        Convert("<!-- WvFormSingleSelect NAME=s ID=S INDEPENDENT NOSAMPLE -->\n<OPTION>a" +
+                std::string(c.afterOption));
+    EXPECT_NE(result.pageFile.find(lastOption), std::string::npos) << c.afterOption;
+    EXPECT_NE((result.pageFile + result.console).find(c.converted), std::string::npos)
+        << c.afterOption << result.console;
   }
 }
 
