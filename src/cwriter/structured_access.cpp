@@ -267,9 +267,16 @@ void WriteVarStoreSample(Run& run, const Page& page, const VarInfo& v) {
   if (cType == eVarCType_CharPtr) {
     Fputs("\tWV_MEMCPY(theTemp", var);
     WriteOneOfCTypeIdentifierList(var, cType, true);
-    Fprintf(var, ", theDataPtr->f%s%s%s, kTheTempStringLength);\n", v.fNamePtr.c_str(),
-            v.fWvItemType == eWvItemType_FormVariableSingleSelect ? "_data[0]" : "",
-            SampleGroupSubscripts(L).c_str());
+    // A field may be shorter than the temporary: the copy takes no more
+    // than the field holds, so it never reads past it.
+    const std::string field =
+        "theDataPtr->f" + v.fNamePtr +
+        (v.fWvItemType == eWvItemType_FormVariableSingleSelect ? "_data[0]" : "") +
+        SampleGroupSubscripts(L);
+    Fprintf(var,
+            ", %s,\n%s\t\t\tsizeof(%s) < kTheTempStringLength ? sizeof(%s) : "
+            "kTheTempStringLength);\n",
+            field.c_str(), Tabs(L).c_str(), field.c_str(), field.c_str());
   } else {
     Fputs("\ttheTemp", var);
     WriteOneOfCTypeIdentifierList(var, cType, true);

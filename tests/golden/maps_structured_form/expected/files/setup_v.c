@@ -39,7 +39,8 @@ void WvStorePgsetup_Form_1_Data(void *theTaskDataPtr,
 	Unsigned16		theTempUnsigned16;
 
 	theDataPtr = (setupDataPtr) WvGetRequestCookie(theTaskDataPtr);
-	WV_MEMCPY(theTempCharArray, theDataPtr->fhost, kTheTempStringLength);
+	WV_MEMCPY(theTempCharArray, theDataPtr->fhost,
+			sizeof(theDataPtr->fhost) < kTheTempStringLength ? sizeof(theDataPtr->fhost) : kTheTempStringLength);
 	theTempUnsigned16 = theDataPtr->fport;
 	theTempBoolean = theDataPtr->fsecure;
 	return;
@@ -55,7 +56,8 @@ void WvStorePgsetup_Form_2_Data(void *theTaskDataPtr,
 	char			theTempCharArray[kTheTempStringLength];
 
 	theDataPtr = (setupDataPtr) WvGetRequestCookie(theTaskDataPtr);
-	WV_MEMCPY(theTempCharArray, theDataPtr->fquery, kTheTempStringLength);
+	WV_MEMCPY(theTempCharArray, theDataPtr->fquery,
+			sizeof(theDataPtr->fquery) < kTheTempStringLength ? sizeof(theDataPtr->fquery) : kTheTempStringLength);
 	return;
 }
 

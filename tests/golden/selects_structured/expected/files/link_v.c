@@ -47,7 +47,8 @@ void WvStorePglink_Form_1_Data(void *theTaskDataPtr,
 	theTempBoolean = theDataPtr->fflags_0;
 	theTempBoolean = theDataPtr->fflags_1;
 	theTempUnsigned32 = theDataPtr->fport_value[0];
-	WV_MEMCPY(theTempCharArray, theDataPtr->flabel_data[0], kTheTempStringLength);
+	WV_MEMCPY(theTempCharArray, theDataPtr->flabel_data[0],
+			sizeof(theDataPtr->flabel_data[0]) < kTheTempStringLength ? sizeof(theDataPtr->flabel_data[0]) : kTheTempStringLength);
 	return;
 }
 

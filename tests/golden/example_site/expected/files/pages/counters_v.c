@@ -38,7 +38,8 @@ void WvStorePgcounters_Form_1_Data(void *theTaskDataPtr,
 
 	theDataPtr = (countersDataPtr) WvGetRequestCookie(theTaskDataPtr);
 	theTempOneOfSeveral = theDataPtr->fclear;
-	WV_MEMCPY(theTempCharArray, theDataPtr->fperiod, kTheTempStringLength);
+	WV_MEMCPY(theTempCharArray, theDataPtr->fperiod,
+			sizeof(theDataPtr->fperiod) < kTheTempStringLength ? sizeof(theDataPtr->fperiod) : kTheTempStringLength);
 	return;
 }
 
