@@ -283,9 +283,13 @@ TEST(StructuredPageEnd, FormStoreRoutineCopiesIntoTemporaries) {
             "\tBoolean\t\t\ttheTempBoolean;\n"
             "\tchar\t\t\ttheTempCharArray[kTheTempStringLength];\n"
             "\n\ttheDataPtr = (IndexDataPtr) WvGetRequestCookie(theTaskDataPtr);\n"
-            "\tWV_MEMCPY(theTempCharArray, theDataPtr->fa, kTheTempStringLength);\n"
+            "\tWV_MEMCPY(theTempCharArray, theDataPtr->fa,\n"
+            "\t\t\tsizeof(theDataPtr->fa) < kTheTempStringLength ? sizeof(theDataPtr->fa) : "
+            "kTheTempStringLength);\n"
             "\ttheTempBoolean = theDataPtr->fon;\n"
-            "\tWV_MEMCPY(theTempCharArray, theDataPtr->fb, kTheTempStringLength);\n"
+            "\tWV_MEMCPY(theTempCharArray, theDataPtr->fb,\n"
+            "\t\t\tsizeof(theDataPtr->fb) < kTheTempStringLength ? sizeof(theDataPtr->fb) : "
+            "kTheTempStringLength);\n"
             "\treturn;\n}\n\n\n");
   // An image map form keeps its own process function.
   f.page.formsInfo[1].fWvDataType = eWvDataTypeMap;
