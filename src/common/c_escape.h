@@ -76,16 +76,18 @@ inline bool IsHexDigit(char c) {
 // quotes of a generated C string literal, so that a quote, a line end or a
 // byte above 126 can neither end the literal early nor make it invalid. The
 // apostrophe needs no escape there and stays as it is.
+inline void AppendCStringTextChar(std::string& out, char c) {
+  if (c == '\'') {
+    out += c;
+  } else {
+    AppendCStringChar(out, static_cast<unsigned char>(c));
+  }
+}
+
 inline std::string CStringText(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size());
-  for (const char c : bytes) {
-    if (c == '\'') {
-      out += c;
-    } else {
-      AppendCStringChar(out, static_cast<unsigned char>(c));
-    }
-  }
+  for (const char c : bytes) AppendCStringTextChar(out, c);
   return out;
 }
 
@@ -123,11 +125,7 @@ inline std::string CStringValue(std::string_view value) {
         continue;
       }
     }
-    if (value[i] == '\'') {
-      out += value[i];
-    } else {
-      AppendCStringChar(out, static_cast<unsigned char>(value[i]));
-    }
+    AppendCStringTextChar(out, value[i]);
     ++i;
   }
   return out;

@@ -56,8 +56,7 @@ Result DecodeSoftPage(Run& run, UserDictionary& userDict, const std::string& the
       i += 2;
     } else {
       const unsigned char second = static_cast<unsigned char>(theBytes[i + 1]);
-      if (!userDict.loaded && Failed(ReadUserDictionary(run, userDict, theSoftPagePathPtr)))
-        return Result::Failed;
+      if (Failed(ReadUserDictionary(run, userDict, theSoftPagePathPtr))) return Result::Failed;
       const UserDictEntry* entry = FindUserCode(userDict, c, second);
       if (entry == nullptr) {
         ConsolePrintf(
