@@ -1,6 +1,7 @@
 #include "common/io.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -141,7 +142,60 @@ char* OutputFile::Reserve(std::size_t size) {
   return buffer_.get() + used_;
 }
 
+namespace {
+
+// True when every conversion in the format is %s, %d, %c or %%: the
+// conversions of nearly every record the converters write, which Printf then
+// formats itself instead of going through vsnprintf.
+bool OnlyPlainConversions(const char* format) {
+  for (const char* f = format; *f != '\0'; ++f) {
+    if (*f != '%') continue;
+    ++f;
+    if (*f != 's' && *f != 'd' && *f != 'c' && *f != '%') return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 int OutputFile::Printf(const char* format, va_list args) {
+  if (OnlyPlainConversions(format)) {
+    std::size_t n = 0;
+    const char* f = format;
+    while (*f != '\0') {
+      const char* run = f;
+      while (*f != '\0' && *f != '%') ++f;
+      Write(run, static_cast<std::size_t>(f - run));
+      n += static_cast<std::size_t>(f - run);
+      if (*f == '\0') break;
+      switch (f[1]) {
+        case 's': {
+          const char* text = va_arg(args, const char*);
+          const std::size_t length = std::strlen(text);
+          Write(text, length);
+          n += length;
+          break;
+        }
+        case 'd': {
+          char digits[16];
+          const auto result = std::to_chars(digits, digits + sizeof digits, va_arg(args, int));
+          Write(digits, static_cast<std::size_t>(result.ptr - digits));
+          n += static_cast<std::size_t>(result.ptr - digits);
+          break;
+        }
+        case 'c':
+          Put(static_cast<char>(va_arg(args, int)));
+          ++n;
+          break;
+        default:
+          Put('%');
+          ++n;
+          break;
+      }
+      f += 2;
+    }
+    return static_cast<int>(n);
+  }
   va_list copy;
   va_copy(copy, args);
   std::size_t room = capacity_ - used_;

@@ -1,5 +1,7 @@
 #include "model/items.h"
 
+#include <charconv>
+
 #include "common/diagnostics.h"
 #include "model/page.h"
 
@@ -19,14 +21,24 @@ void StartItem(Run& run, Page& page, TagValues& tag, std::string_view theTypeNam
   Fputs(std::string_view(run.settings.leadInObjectStringPtr.c_str()), out);
   Fputs(theTypeNamePtr.substr(0, theTypeNamePtr.find('\0')), out);
   Fputc(' ', out);
-  std::string name = theIdentifierPtr.empty()
-                         ? BuildDefaultItemIdentifier(run, page.currentItemNumber + 1)
-                         : std::string(theIdentifierPtr);
-  Fputs(std::string_view(name.c_str()), out);
+  if (theIdentifierPtr.empty()) {
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, page.currentItemNumber + 1).ptr;
+    Fputs("Pg", out);
+    Fputs(std::string_view(run.source.pageNameBuffer.c_str()), out);
+    Fputs("_Item_", out);
+    Fputs(std::string_view(digits, static_cast<std::size_t>(end - digits)), out);
+  } else {
+    Fputs(theIdentifierPtr.substr(0, theIdentifierPtr.find('\0')), out);
+  }
   Fputs(theArrayFlag ? "[] =" : " =", out);
   // A script collected from a form element's attributes becomes this item;
   // the element refers to it unless its tag named a script itself.
-  if (page.parsingJavaScript && tag.wvJavaScriptPtrToken.empty()) tag.wvJavaScriptPtrToken = name;
+  if (page.parsingJavaScript && tag.wvJavaScriptPtrToken.empty()) {
+    tag.wvJavaScriptPtrToken =
+        theIdentifierPtr.empty() ? BuildDefaultItemIdentifier(run, page.currentItemNumber + 1)
+                                 : std::string(theIdentifierPtr);
+  }
   page.inItemFlag = true;
   page.firstLineFlag = true;
   page.charsAvailableInItem = run.settings.maxBytesInItem;

@@ -7,6 +7,7 @@
 // the item's fields and closing, then calls FinishItem.
 #pragma once
 
+#include <charconv>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -204,13 +205,23 @@ struct ItemListInfo {
 
 // "Pg<page>_Item_<number>": the name of an item the page did not name. Items
 // are numbered from 1 in names, in the order in which they finish.
+// "Pg<page><kind><number>", built in one string.
+inline std::string BuildPageNumberedName(const Run& run, std::string_view theKind, int theNumber) {
+  char digits[16];
+  const auto end = std::to_chars(digits, digits + sizeof digits, theNumber).ptr;
+  std::string name;
+  name.reserve(2 + run.source.pageNameBuffer.size() + theKind.size() + sizeof digits);
+  name.append("Pg").append(run.source.pageNameBuffer).append(theKind);
+  name.append(digits, end);
+  return name;
+}
 inline std::string BuildDefaultItemIdentifier(const Run& run, int theNumber) {
-  return "Pg" + run.source.pageNameBuffer + "_Item_" + std::to_string(theNumber);
+  return BuildPageNumberedName(run, "_Item_", theNumber);
 }
 
 // "Pg<page>_Form_<number>": the object of a form, numbered from 1.
 inline std::string CreateFormObjectIdentifier(const Run& run, int theFormNumber) {
-  return "Pg" + run.source.pageNameBuffer + "_Form_" + std::to_string(theFormNumber);
+  return BuildPageNumberedName(run, "_Form_", theFormNumber);
 }
 
 // Writes the head of an item's definition to the page file, for example

@@ -263,11 +263,13 @@ int GetStringOfChars(InputFile& theSource, std::string& theDestination, std::str
   int count = 0;
   int c = InputFile::kEOF;
   theDestination.clear();
+  // The set as a table: one look-up for each character read.
+  bool inSet[256] = {};
+  for (const char member : theSet) inSet[static_cast<unsigned char>(member)] = true;
   for (;;) {
     c = theSource.Getc();
     if (c == InputFile::kEOF) break;
-    const bool inSet = theSet.find(static_cast<char>(c)) != std::string_view::npos;
-    if (inSet != theInclusionFlag) break;
+    if (inSet[c] != theInclusionFlag) break;
     theDestination.push_back(static_cast<char>(c));
     if (++count >= room) {
       theDestination.pop_back();

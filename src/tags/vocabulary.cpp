@@ -1326,17 +1326,31 @@ const TagParseInfo* const gTagParseInfoPtrs[] = {
     gFormImageMapTagParseInfos, gRawEndTagParseInfos,       nullptr,
 };
 
+namespace {
+
+// Compares as the names are written, stopping at the first character that
+// differs: most names of a table differ in their first few.
+bool SameName(std::string_view theName, const char* theTableName) {
+  for (const char c : theName) {
+    if (*theTableName == '\0' || *theTableName != c) return false;
+    ++theTableName;
+  }
+  return *theTableName == '\0';
+}
+
+}  // namespace
+
 const TagParseInfo* FindTagParseInfo(const TagParseInfo* theTable,
                                      std::string_view theUpperCaseName) {
   for (; theTable->fCommentStringPtr != nullptr; ++theTable) {
-    if (theUpperCaseName == theTable->fCommentStringPtr) return theTable;
+    if (SameName(theUpperCaseName, theTable->fCommentStringPtr)) return theTable;
   }
   return nullptr;
 }
 
 const KeywordInfo* FindKeywordInfo(const KeywordInfo* theList, std::string_view theUpperCaseName) {
   for (; theList->fKeywordNamePtr != nullptr; ++theList) {
-    if (theUpperCaseName == theList->fKeywordNamePtr) return theList;
+    if (SameName(theUpperCaseName, theList->fKeywordNamePtr)) return theList;
   }
   return nullptr;
 }

@@ -70,9 +70,9 @@ constexpr std::array<PaddedMacroName, kSystemPhraseCount> kPaddedMacroNames = []
   return names;
 }();
 
-// Appends to the compressed run, which holds `capacity` entries at most. The
-// vector's elements serve as room: they are added in steps as the run
-// grows, and Finish() cuts the vector to the entries written.
+// Appends to the compressed run, which holds `capacity` entries at most.
+// The vector keeps its storage from item to item; entries are appended, so
+// none is written twice.
 class PostDictWriter final : public PhraseSink {
  public:
   PostDictWriter(Run& run, CharEntries& buffer, std::size_t capacity,
@@ -96,36 +96,24 @@ class PostDictWriter final : public PhraseSink {
   Result WriteLiterals(const CharEntry* first, std::size_t count) {
     if (count == 0) return Result::Ok;
     RETURN_IF_FAILED(SeeIfNonQuotedSpaceRequired());
-    while (count > 0) {
-      if (size_ == buffer_.size()) RETURN_IF_FAILED(Grow());
-      const std::size_t n = std::min(count, buffer_.size() - size_);
-      std::copy(first, first + n, buffer_.begin() + static_cast<std::ptrdiff_t>(size_));
-      size_ += n;
-      first += n;
-      count -= n;
-    }
-    return Result::Ok;
+    const std::size_t n = std::min(count, Room());
+    buffer_.insert(buffer_.end(), first, first + n);
+    return n < count ? ReportFull() : Result::Ok;
   }
   Result WritePhrase(unsigned char thePhraseCode) override {
     RETURN_IF_FAILED(SeeIfNonQuotedSpaceRequired());
     return SendOutMacroIdentifier(thePhraseCode);
   }
 
-  void Finish() { buffer_.resize(size_); }
-
  private:
-  // Adds room, or reports that the run has reached its capacity.
-  Result Grow() {
-    if (size_ >= capacity_) {
-      PrintErr(run_, "no more room in a buffer -- try increasing the the buffer size multiplier\n");
-      return Result::Failed;
-    }
-    buffer_.resize(std::min(capacity_, std::max<std::size_t>(2 * size_, 4096)));
-    return Result::Ok;
+  std::size_t Room() const { return capacity_ - std::min(capacity_, buffer_.size()); }
+  Result ReportFull() {
+    PrintErr(run_, "no more room in a buffer -- try increasing the the buffer size multiplier\n");
+    return Result::Failed;
   }
   Result BumpPostSysDictBufferPutPtr(CharEntry entry) {
-    if (size_ == buffer_.size()) RETURN_IF_FAILED(Grow());
-    buffer_[size_++] = entry;
+    if (Room() == 0) return ReportFull();
+    buffer_.push_back(entry);
     return Result::Ok;
   }
   Result SeeIfNonQuotedSpaceRequired() {
@@ -135,18 +123,12 @@ class PostDictWriter final : public PhraseSink {
   }
   Result SendOutMacroIdentifier(unsigned char thePhraseCode) {
     const MacroNameEntries& name = kMacroNameEntries[thePhraseCode - kFirstSystemPhraseCode];
-    phrasePositions_.push_back(size_ * 256 + thePhraseCode);
-    if (buffer_.size() - size_ >= name.entries.size()) {
-      // The whole array is copied; what lies beyond the name is room.
-      std::memcpy(buffer_.data() + size_, name.entries.data(), sizeof name.entries);
-      size_ += name.length;
-    } else {
-      // Short of room: one entry at a time, so that running out of room
-      // stops where it did.
-      for (std::size_t i = 0; i < name.length; ++i) {
-        RETURN_IF_FAILED(BumpPostSysDictBufferPutPtr(name.entries[i]));
-      }
-    }
+    phrasePositions_.push_back(buffer_.size() * 256 + thePhraseCode);
+    // Short of room, as much of the name as fits, so that running out of
+    // room stops where it did.
+    const std::size_t n = std::min(name.length, Room());
+    buffer_.insert(buffer_.end(), name.entries.data(), name.entries.data() + n);
+    if (n < name.length) return ReportFull();
     nonQuotedSpaceRequiredFlag_ = true;
     return Result::Ok;
   }
@@ -155,7 +137,6 @@ class PostDictWriter final : public PhraseSink {
   CharEntries& buffer_;
   const std::size_t capacity_;
   PhrasePositions& phrasePositions_;
-  std::size_t size_ = 0;  // entries written
   bool nonQuotedSpaceRequiredFlag_ = false;
 };
 
@@ -708,7 +689,6 @@ Result FinishNullTerminatedItem(TextItemContext& context, bool theValueModeFlag)
     error = Failed(MatchSystemPhrasesWith(
         std::span<const CharEntry>(builder.preDictBufferPtr.data(), collected),
         {page.caseSensitiveConversionFlag, run.settings.minimizeWhiteSpaceFlag}, writer));
-    writer.Finish();
   } else if (collected > capacity) {
     PrintErr(run,
              "no more room in a buffer -- try increasing the buffer size multiplier "
