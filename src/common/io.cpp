@@ -148,10 +148,8 @@ namespace {
 // conversions of nearly every record the converters write, which Printf then
 // formats itself instead of going through vsnprintf.
 bool OnlyPlainConversions(const char* format) {
-  for (const char* f = format; *f != '\0'; ++f) {
-    if (*f != '%') continue;
-    ++f;
-    if (*f != 's' && *f != 'd' && *f != 'c' && *f != '%') return false;
+  for (const char* f = std::strchr(format, '%'); f != nullptr; f = std::strchr(f + 2, '%')) {
+    if (f[1] != 's' && f[1] != 'd' && f[1] != 'c' && f[1] != '%') return false;
   }
   return true;
 }
@@ -164,7 +162,7 @@ int OutputFile::Printf(const char* format, va_list args) {
     const char* f = format;
     while (*f != '\0') {
       const char* run = f;
-      while (*f != '\0' && *f != '%') ++f;
+      f = strchrnul(f, '%');
       Write(run, static_cast<std::size_t>(f - run));
       n += static_cast<std::size_t>(f - run);
       if (*f == '\0') break;

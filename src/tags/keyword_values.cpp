@@ -14,8 +14,8 @@ namespace tagsmith {
 
 namespace {
 
-constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
-constexpr std::string_view kUnquotedValueEnds = " \t\r\n>";
+constexpr CharSet kLetters("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+constexpr CharSet kUnquotedValueEnds(" \t\r\n>");
 
 InputFile& Source(PageContext& cx) { return *cx.run.source.sourceFilePtr; }
 
@@ -100,7 +100,7 @@ Result GetKeywordEnumValue(PageContext& cx, const KeywordInfo& theKeywordInfo,
   const EnumItem& item = *theKeywordInfo.fEnumItemPtr;
   for (const EnumInfoItem* entry = item.fEnumInfoItemPtr; entry->fEnumStringPtr != nullptr;
        ++entry) {
-    if (value != entry->fEnumStringPtr) continue;
+    if (!SameName(value, entry->fEnumStringPtr)) continue;
     const auto code = static_cast<unsigned char>(entry->fEnumData);
     switch (item.fEnumType) {
       case eEnumType_WvAccessType:
@@ -257,19 +257,16 @@ bool ConvertsToInteger(std::string_view theText, int& theValue) {
   return true;
 }
 
-int GetStringOfChars(InputFile& theSource, std::string& theDestination, std::string_view theSet,
+int GetStringOfChars(InputFile& theSource, std::string& theDestination, const CharSet& theSet,
                      bool theInclusionFlag, int& theRoom) {
   const int room = theRoom;
   int count = 0;
   int c = InputFile::kEOF;
   theDestination.clear();
-  // The set as a table: one look-up for each character read.
-  bool inSet[256] = {};
-  for (const char member : theSet) inSet[static_cast<unsigned char>(member)] = true;
   for (;;) {
     c = theSource.Getc();
     if (c == InputFile::kEOF) break;
-    if (inSet[c] != theInclusionFlag) break;
+    if (theSet.in[c] != theInclusionFlag) break;
     theDestination.push_back(static_cast<char>(c));
     if (++count >= room) {
       theDestination.pop_back();
@@ -291,7 +288,7 @@ Result ReadString(PageContext& cx, std::string& theDestination) {
   }
   const int quote = static_cast<unsigned char>(first);
   if (quote == '"' || quote == '\'') {
-    const std::string_view quoteSet(&first, 1);
+    const CharSet quoteSet{std::string_view(&first, 1)};
     int room = kKeywordRoom;
     std::string piece;
     for (;;) {
@@ -406,14 +403,17 @@ Result GetKeywordToken(PageContext& cx, eKeywordType& theKeywordType,
   }
   source.Ungetc(end);
 
-  const std::string name = UpperCased(written);
+  // Upper case in place of a copy: keywords are letters and fit the room.
+  char upper[kKeywordRoom];
+  for (std::size_t i = 0; i < written.size(); ++i) upper[i] = ToUpperAscii(written[i]);
+  const std::string_view name(upper, written.size());
   const KeywordInfo* keyword = FindKeywordInfo(theTagInfo.fKeywordInfoPtr, name);
   if (keyword == nullptr) {
     const KeywordInfo* universal[] = {&gNoSampleKeywordInfo, &gWvNoSampleKeywordInfo,
                                       &gIndependentKeywordInfo, &gWvIndependentKeywordInfo};
     const int universalCount = (theTagInfo.fTagFlags & eTagFlags_BothLists) != 0 ? 4 : 2;
     for (int i = 0; i < universalCount && keyword == nullptr; ++i) {
-      if (name == universal[i]->fKeywordNamePtr) {
+      if (SameName(name, universal[i]->fKeywordNamePtr)) {
         keyword = universal[i];
         cx.tag.*keyword->fFlagPtr = true;
       }

@@ -19,13 +19,22 @@ struct PageContext;
 // value holds at most kKeywordRoom - 1 characters.
 inline constexpr int kKeywordRoom = 235;
 
+// A set of characters.
+struct CharSet {
+  constexpr CharSet(std::string_view theMembers) {
+    for (const char c : theMembers) in[static_cast<unsigned char>(c)] = true;
+  }
+  constexpr CharSet(const char* theMembers) : CharSet(std::string_view(theMembers)) {}
+  bool in[256] = {};  // a table, so that each character read takes one look-up
+};
+
 // Reads the characters that are in theSet (theInclusionFlag set) or not in
 // it (clear) into theDestination, up to the first other character, which is
 // consumed and returned, or the end of the file. theRoom holds the room on
 // entry and the count of characters read on return; when the room is used
 // up the last character read is dropped, the count equals the room and the
 // result is the end of the file.
-int GetStringOfChars(InputFile& theSource, std::string& theDestination, std::string_view theSet,
+int GetStringOfChars(InputFile& theSource, std::string& theDestination, const CharSet& theSet,
                      bool theInclusionFlag, int& theRoom);
 
 // One value, in double or single quotes (a backslash before the quote keeps

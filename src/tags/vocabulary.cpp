@@ -3,6 +3,7 @@
 #include <cstring>
 #include <type_traits>
 
+#include "common/text.h"
 #include "model/page.h"
 #include "tags/handlers.h"
 
@@ -1325,20 +1326,6 @@ const TagParseInfo* const gTagParseInfoPtrs[] = {
     gNormalTagParseInfos,       gSingleSelectTagParseInfos, gMultiSelectTagParseInfos,
     gFormImageMapTagParseInfos, gRawEndTagParseInfos,       nullptr,
 };
-
-namespace {
-
-// Compares as the names are written, stopping at the first character that
-// differs: most names of a table differ in their first few.
-bool SameName(std::string_view theName, const char* theTableName) {
-  for (const char c : theName) {
-    if (*theTableName == '\0' || *theTableName != c) return false;
-    ++theTableName;
-  }
-  return *theTableName == '\0';
-}
-
-}  // namespace
 
 const TagParseInfo* FindTagParseInfo(const TagParseInfo* theTable,
                                      std::string_view theUpperCaseName) {
