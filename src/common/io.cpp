@@ -234,13 +234,4 @@ int Fprintf(OutputFile* file, const char* format, ...) {
   return n;
 }
 
-int Fputc(int character, OutputFile* file) {
-  if (file != nullptr) file->Put(static_cast<char>(character));
-  return character;
-}
-
-void Fputs(std::string_view text, OutputFile* file) {
-  if (file != nullptr) file->Write(text);
-}
-
 }  // namespace tagsmith

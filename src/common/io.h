@@ -134,7 +134,12 @@ class OutputFile {
 
 // The generated-text primitives: nothing is written when the file is absent.
 int Fprintf(OutputFile* file, const char* format, ...) __attribute__((format(printf, 2, 3)));
-int Fputc(int character, OutputFile* file);
-void Fputs(std::string_view text, OutputFile* file);
+inline int Fputc(int character, OutputFile* file) {
+  if (file != nullptr) file->Put(static_cast<char>(character));
+  return character;
+}
+inline void Fputs(std::string_view text, OutputFile* file) {
+  if (file != nullptr) file->Write(text);
+}
 
 }  // namespace tagsmith

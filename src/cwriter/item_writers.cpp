@@ -367,7 +367,7 @@ void WriteItem(Run& run, ItemInfo& theItemInfo, bool theReleaseFlag, bool theCom
   } else if (!theItemInfo.fIdentifierPtr.empty()) {
     Fputs(theItemInfo.fIdentifierPtr, out);
   } else {
-    Fputs(BuildDefaultItemIdentifier(run, theItemInfo.fItemNumber + 1), out);
+    WriteDefaultItemIdentifier(out, run, theItemInfo.fItemNumber + 1);
   }
   Fputs(theCommaFlag ? " }, \n" : " }\n", out);
   if (theReleaseFlag) theItemInfo.fIdentifierPtr.clear();

@@ -1,7 +1,5 @@
 #include "model/items.h"
 
-#include <charconv>
-
 #include "common/diagnostics.h"
 #include "model/page.h"
 
@@ -22,12 +20,7 @@ void StartItem(Run& run, Page& page, TagValues& tag, std::string_view theTypeNam
   Fputs(theTypeNamePtr.substr(0, theTypeNamePtr.find('\0')), out);
   Fputc(' ', out);
   if (theIdentifierPtr.empty()) {
-    char digits[16];
-    const auto end = std::to_chars(digits, digits + sizeof digits, page.currentItemNumber + 1).ptr;
-    Fputs("Pg", out);
-    Fputs(std::string_view(run.source.pageNameBuffer.c_str()), out);
-    Fputs("_Item_", out);
-    Fputs(std::string_view(digits, static_cast<std::size_t>(end - digits)), out);
+    WriteDefaultItemIdentifier(out, run, page.currentItemNumber + 1);
   } else {
     Fputs(theIdentifierPtr.substr(0, theIdentifierPtr.find('\0')), out);
   }

@@ -219,6 +219,16 @@ inline std::string BuildDefaultItemIdentifier(const Run& run, int theNumber) {
   return BuildPageNumberedName(run, "_Item_", theNumber);
 }
 
+// The same name written straight to a file.
+inline void WriteDefaultItemIdentifier(OutputFile* file, const Run& run, int theNumber) {
+  char digits[16];
+  const auto end = std::to_chars(digits, digits + sizeof digits, theNumber).ptr;
+  Fputs("Pg", file);
+  Fputs(std::string_view(run.source.pageNameBuffer.c_str()), file);
+  Fputs("_Item_", file);
+  Fputs(std::string_view(digits, static_cast<std::size_t>(end - digits)), file);
+}
+
 // "Pg<page>_Form_<number>": the object of a form, numbered from 1.
 inline std::string CreateFormObjectIdentifier(const Run& run, int theFormNumber) {
   return BuildPageNumberedName(run, "_Form_", theFormNumber);

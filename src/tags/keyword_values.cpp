@@ -16,6 +16,8 @@ namespace {
 
 constexpr CharSet kLetters("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
 constexpr CharSet kUnquotedValueEnds(" \t\r\n>");
+constexpr CharSet kDoubleQuote("\"");
+constexpr CharSet kSingleQuote("'");
 
 InputFile& Source(PageContext& cx) { return *cx.run.source.sourceFilePtr; }
 
@@ -259,23 +261,40 @@ bool ConvertsToInteger(std::string_view theText, int& theValue) {
 
 int GetStringOfChars(InputFile& theSource, std::string& theDestination, const CharSet& theSet,
                      bool theInclusionFlag, int& theRoom) {
-  const int room = theRoom;
-  int count = 0;
-  int c = InputFile::kEOF;
+  const std::size_t room = theRoom > 0 ? static_cast<std::size_t>(theRoom) : 0;
+  const bool(&stops)[256] = theInclusionFlag ? theSet.out : theSet.in;
+  std::size_t count = 0;
   theDestination.clear();
-  for (;;) {
-    c = theSource.Getc();
-    if (c == InputFile::kEOF) break;
-    if (theSet.in[c] != theInclusionFlag) break;
-    theDestination.push_back(static_cast<char>(c));
-    if (++count >= room) {
-      theDestination.pop_back();
-      c = InputFile::kEOF;
-      break;
-    }
+  // The room used up: the last character read is dropped.
+  auto full = [&] {
+    theDestination.pop_back();
+    theRoom = static_cast<int>(count);
+    return InputFile::kEOF;
+  };
+  if (room == 0) {
+    theRoom = 0;
+    return InputFile::kEOF;
   }
-  theRoom = count;
-  return c;
+  char chunk[256];
+  for (;;) {
+    // Stretches of characters in one copy each; the first other character is
+    // then read on its own.
+    const std::size_t want = std::min(sizeof chunk, room - count);
+    const std::size_t n = theSource.ReadRun(chunk, want, stops);
+    theDestination.append(chunk, n);
+    count += n;
+    if (count >= room) return full();
+    if (n == want) continue;
+    const int c = theSource.Getc();
+    if (c == InputFile::kEOF || theSet.in[c] != theInclusionFlag) {
+      theRoom = static_cast<int>(count);
+      return c;
+    }
+    // A carriage return, which a text-mode read holds back, that belongs to
+    // the string.
+    theDestination.push_back(static_cast<char>(c));
+    if (++count >= room) return full();
+  }
 }
 
 Result ReadString(PageContext& cx, std::string& theDestination) {
@@ -288,7 +307,7 @@ Result ReadString(PageContext& cx, std::string& theDestination) {
   }
   const int quote = static_cast<unsigned char>(first);
   if (quote == '"' || quote == '\'') {
-    const CharSet quoteSet{std::string_view(&first, 1)};
+    const CharSet& quoteSet = quote == '"' ? kDoubleQuote : kSingleQuote;
     int room = kKeywordRoom;
     std::string piece;
     for (;;) {

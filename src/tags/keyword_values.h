@@ -22,10 +22,17 @@ inline constexpr int kKeywordRoom = 235;
 // A set of characters.
 struct CharSet {
   constexpr CharSet(std::string_view theMembers) {
-    for (const char c : theMembers) in[static_cast<unsigned char>(c)] = true;
+    for (bool& o : out) o = true;
+    for (const char c : theMembers) {
+      in[static_cast<unsigned char>(c)] = true;
+      out[static_cast<unsigned char>(c)] = false;
+    }
   }
   constexpr CharSet(const char* theMembers) : CharSet(std::string_view(theMembers)) {}
-  bool in[256] = {};  // a table, so that each character read takes one look-up
+  // Tables, so that each character read takes one look-up: its members, and
+  // all other characters.
+  bool in[256] = {};
+  bool out[256] = {};
 };
 
 // Reads the characters that are in theSet (theInclusionFlag set) or not in
