@@ -47,11 +47,11 @@ void CloseDestinationFile(Run& run, std::unique_ptr<OutputFile>& theFilePtr, boo
 
 namespace tagsmith {
 
-Result StoreObjectName(Run& run, const std::string& name) {
-  if (!run.collected.HasRoomForObjectNames(1, MaxObjectNames(run.settings))) {
-    PrintLineErr(run, 1, "too many objects in batch job\n");
-    return Result::Failed;
-  }
+namespace {
+
+// Claims the name for the current source; a name an earlier source (or this
+// one) has is refused with a line message naming both.
+Result ClaimObjectName(Run& run, const std::string& name) {
   const std::string& source = run.source.sourceFileNameBuffer;
   if (auto [it, added] = run.collected.objectNameSources.try_emplace(name, source); !added) {
     PrintLineErr(
@@ -60,7 +60,27 @@ Result StoreObjectName(Run& run, const std::string& name) {
         name.c_str(), source.c_str(), it->second.c_str());
     return Result::Failed;
   }
+  return Result::Ok;
+}
+
+}  // namespace
+
+Result StoreObjectName(Run& run, const std::string& name) {
+  if (!run.collected.HasRoomForObjectNames(1, MaxObjectNames(run.settings))) {
+    PrintLineErr(run, 1, "too many objects in batch job\n");
+    return Result::Failed;
+  }
+  RETURN_IF_FAILED(ClaimObjectName(run, name));
   run.collected.objectNames.push_back(name);
+  return Result::Ok;
+}
+
+Result RenameObjectName(Run& run, std::size_t theIndex, const std::string& name) {
+  std::string& entry = run.collected.objectNames.at(theIndex);
+  if (entry == name) return Result::Ok;
+  RETURN_IF_FAILED(ClaimObjectName(run, name));
+  run.collected.objectNameSources.erase(entry);
+  entry = name;
   return Result::Ok;
 }
 

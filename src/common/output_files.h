@@ -2,6 +2,7 @@
 // their trailer.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -28,5 +29,9 @@ namespace tagsmith {
 // line message, a name beyond the list's 500 for each unit of the buffer
 // size multiplier, and a name that an earlier source was given.
 Result StoreObjectName(Run& run, const std::string& name);
+// Gives the list's entry at the index, which the current source stored,
+// another name in the same place; refuses a name that is taken as
+// StoreObjectName does.
+Result RenameObjectName(Run& run, std::size_t theIndex, const std::string& name);
 
 }  // namespace tagsmith

@@ -167,8 +167,10 @@ class PageConverter {
     RETURN_IF_FAILED(ReadUserDictionary(run, cx_.userDict, theSourceFilePathPtr));
     // A variable access file describes no object of its own, so nothing may
     // name one for it in the master object list.
-    if (type.fWvDataTypePtr != nullptr)
+    if (type.fWvDataTypePtr != nullptr) {
+      page.objectNameIndex = run.collected.objectNames.size();
       RETURN_IF_FAILED(StoreObjectName(run, "Pg" + run.source.pageNameBuffer));
+    }
 
     page.variableAccessStructuresFlag = std::strcmp(type.fSuffixPtr, ".var") == 0;
     const bool pdf =

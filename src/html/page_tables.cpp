@@ -75,7 +75,7 @@ Result WriteFormTables(Run& run, Page& page, int theFormIndex) {
   page.javaScriptPtrProvidedFlag = !form.fJavaScriptPtrProvidedFlag;
   WriteGivenJavaScriptPtrTokenExtern(run, page, form.fJavaScriptPtrToken);
   // After a submission the server shows the form's own page again.
-  if (form.fNextPageToken.empty()) form.fNextPageToken = "Pg" + run.source.pageNameBuffer;
+  if (form.fNextPageToken.empty()) form.fNextPageToken = PageObjectName(run, page);
 
   const std::string extensionName = objectName + "_ObjectExtension";
   Fprintf(out, "static %swvObjectExtension %s = {\n\t%s,\n", leadIn, extensionName.c_str(),
@@ -139,7 +139,7 @@ void WritePageTables(Run& run, Page& page, const std::string& theWvDataTypePtr) 
     Fputs("};\n\n", out);
   }
 
-  if (page.header.pageIdentifierToken.empty()) page.header.pageIdentifierToken = "Pg" + pageName;
+  page.header.pageIdentifierToken = PageObjectName(run, page);
   Fprintf(out, "%swvObjectDescription %s = {\n\t\"%s\",\n\t%s%s,\n\t%s%s%s,\n\t(Unsigned32) 0,\n",
           leadIn, page.header.pageIdentifierToken.c_str(),
           CStringValue(page.header.pageFullUrlToken).c_str(), ItemCast(run), itemsReference.c_str(),

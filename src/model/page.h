@@ -17,6 +17,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -207,6 +208,12 @@ struct Page {
 
   // What the page header set, or the defaults of a page without one.
   PageHeaderState header;
+  // The place of the page's object name in the run's list, which a header
+  // identifier renames; none for a file that describes no object.
+  std::optional<std::size_t> objectNameIndex;
+  // Something the page wrote already names its object "Pg<page>", so a header
+  // can no longer give it another name.
+  bool defaultObjectNameUsedFlag = false;
 
   // Counts of tags seen on the page.
   int displayTextItemCount = 0;
@@ -259,6 +266,13 @@ struct Page {
     return items[index];
   }
 };
+
+// The C name of the page's object description: the page header's
+// identifier, else "Pg<page>".
+inline std::string PageObjectName(const Run& run, const Page& page) {
+  return page.header.pageIdentifierToken.empty() ? "Pg" + run.source.pageNameBuffer
+                                                 : page.header.pageIdentifierToken;
+}
 
 // Starts the page's working lists empty: each form's item and variable
 // lists, the item list of every level, the variable, reset and repeat group

@@ -89,7 +89,8 @@ void WriteImageMapItem(PageContext& cx, bool theLastFlag) {
   WriteItemStartStruct(run);
   const char* cast = LeadInCast(run, "(wvObjectDescriptionPtr) ");
   if (map.savedWvDefaultPageToken.empty()) {
-    Fprintf(run.PageFile(), "\t%s&Pg%s,\n", cast, run.source.pageNameBuffer.c_str());
+    Fprintf(run.PageFile(), "\t%s&%s,\n", cast, PageObjectName(run, page).c_str());
+    if (page.header.pageIdentifierToken.empty()) page.defaultObjectNameUsedFlag = true;
   } else {
     Fprintf(run.PageFile(), "\t%s&%s,\n", cast, map.savedWvDefaultPageToken.c_str());
   }

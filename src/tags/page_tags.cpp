@@ -6,6 +6,7 @@
 
 #include "common/c_escape.h"
 #include "common/diagnostics.h"
+#include "common/output_files.h"
 #include "common/text.h"
 #include "cwriter/item_writers.h"
 #include "tags/handlers.h"
@@ -88,6 +89,30 @@ std::string ItemTypeValueName(eWvItemType theItemType) {
   return std::to_string(theItemType);
 }
 
+// The header's identifier names the page's object from here on: in the
+// run's object name list (in the place the page's name took), in a
+// declaration for the uses written before the object (form and image map
+// defaults), and in the object description itself.
+Result NamePageObject(PageContext& cx, const std::string& theIdentifier) {
+  Run& run = cx.run;
+  Page& page = cx.page;
+  const std::string defaultName = "Pg" + run.source.pageNameBuffer;
+  if (theIdentifier.empty() || theIdentifier == defaultName) return Result::Ok;
+  // What was written cannot be renamed; the firmware would not link.
+  if (page.defaultObjectNameUsedFlag) {
+    PrintLineErr(run, 1,
+                 "the \"<!-- WvPageHeader -->\" tag names the page \"%s\" after an image map "
+                 "named it \"%s\" -- move the tag above the image map\n",
+                 theIdentifier.c_str(), defaultName.c_str());
+    return Result::Failed;
+  }
+  if (page.objectNameIndex)
+    RETURN_IF_FAILED(RenameObjectName(run, *page.objectNameIndex, theIdentifier));
+  Fprintf(run.PageFile(), "extern %swvObjectDescription %s;\n\n",
+          run.settings.leadInObjectStringPtr.c_str(), theIdentifier.c_str());
+  return Result::Ok;
+}
+
 }  // namespace
 
 bool IsFormItemType(eWvItemType theItemType) {
@@ -118,6 +143,7 @@ Result ProcessWvPageHeader(PageContext& cx) {
                  "-->\" tag\n");
     return Result::Failed;
   }
+  RETURN_IF_FAILED(NamePageObject(cx, tag.wvIdentifierToken));
 
   page.header.pageHeaderDetectedFlag = true;
   page.header.pageNextPagePtrToken = tag.wvNextPagePtrToken;

@@ -155,6 +155,20 @@ TEST(ConvertAhead, SameAsConvertingInTurn) {
     cases.push_back({"an object name that an earlier source was given", site});
   }
   {
+    // A header's identifier renames its page's object; a later source may
+    // take the name the page left.
+    Site site = Pages(8);
+    site.files["p2.htm"] = "<!-- WvPageHeader ID=Status -->\n" + Page(2);
+    site.files["sub/p2.htm"] = Page(5);
+    site.files["list.bat"] += "sub/p2.htm\n";
+    cases.push_back({"a page header's identifier", site});
+  }
+  {
+    Site site = Pages(8);
+    site.files["p3.htm"] = "<!-- WvPageHeader ID=Pgp6 -->\n" + Page(3);
+    cases.push_back({"a page header's identifier that a later page is given", site});
+  }
+  {
     // The stale error files go; a page with a warning writes its own again.
     Site site = Pages(8);
     site.files["p2.err"] = "stale";

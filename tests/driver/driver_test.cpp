@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 
@@ -111,6 +112,66 @@ TEST(Driver, SourcesDoNotWriteTheRunsOwnFiles) {
     p.files["list.bat"] = c.list;
     EXPECT_EQ(Main(p, {"list.bat"}), 1) << c.list;
     EXPECT_NE(p.stdoutText.find(c.message), std::string::npos) << p.stdoutText;
+  }
+}
+
+// A page header's identifier is the page's object name in the run's list:
+// it takes the name's place, frees the default "Pg<page>" and is refused when
+// another source has it.
+TEST(Driver, PageHeaderIdentifierIsThePagesObjectName) {
+  const std::string header = "<!-- WvPageHeader ID=Status -->\n";
+  struct Case {
+    const char* what;
+    std::map<std::string, std::string> pages;
+    const char* list;
+    int status;
+    const char* expected;  // in the console text, or for status 0 in WvPages.c
+  } cases[] = {
+      {"two pages, one identifier",
+       {{"a.htm", header}, {"b.htm", "<p>b</p>\n" + header}},
+       "a.htm\nb.htm\n",
+       1,
+       "Error on line 2:  the object name \"Status\" of \"b.htm\" is already taken by "
+       "\"a.htm\" -- rename one of them\n"},
+      {"an identifier that a later page is given by its name",
+       {{"a.htm", "<!-- WvPageHeader ID=Pgb -->\n"}, {"b.htm", "<p>b</p>\n"}},
+       "a.htm\nb.htm\n",
+       1,
+       "the object name \"Pgb\" of \"b.htm\" is already taken by \"a.htm\""},
+      {"an identifier that an earlier page was given by its name",
+       {{"a.htm", "<p>a</p>\n"}, {"b.htm", "<!-- WvPageHeader ID=Pga -->\n"}},
+       "a.htm\nb.htm\n",
+       1,
+       "the object name \"Pga\" of \"b.htm\" is already taken by \"a.htm\""},
+      {"the name a renamed page leaves is free, in its place in the list",
+       {{"a.htm", header}, {"sub/a.htm", "<p>a</p>\n"}},
+       "a.htm\nsub/a.htm\n",
+       0,
+       "\t&Status,\n\t&Pga,\n\t(wvObjectDescriptionPtr) 0"},
+      {"an identifier that is the page's own name",
+       {{"a.htm", "<!-- WvPageHeader ID=Pga -->\n"}},
+       "a.htm\n",
+       0,
+       "\t&Pga,\n\t(wvObjectDescriptionPtr) 0"},
+      {"an image map named the page before the header",
+       {{"a.htm",
+         "<!-- WvFormImageMap NAME=m SETPTR=SetXY IMGKEYWORDS=\"SRC=m.gif\" -->\n"
+         "<!-- WvImageMapCircle CENTER=(5,5) RADIUS=2 ITEMPAGE=Pga -->\n"
+         "<!-- WvEndImageMapAreas -->\n" +
+             header}},
+       "a.htm\n",
+       1,
+       "Error on line 4:  the \"<!-- WvPageHeader -->\" tag names the page \"Status\" after an "
+       "image map named it \"Pga\" -- move the tag above the image map\n"},
+  };
+  for (const Case& c : cases) {
+    MemoryPlatform p;
+    p.files = c.pages;
+    p.files["WvUsrDct.txt"] = "";
+    p.files["list.bat"] = c.list;
+    EXPECT_EQ(Main(p, {"list.bat"}), c.status) << c.what << "\n" << p.stdoutText;
+    const std::string& text = c.status == 0 ? p.files["WvPages.c"] : p.stdoutText;
+    EXPECT_NE(text.find(c.expected), std::string::npos) << c.what << "\n" << text;
   }
 }
 

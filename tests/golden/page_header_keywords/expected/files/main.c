@@ -12,6 +12,8 @@
 
 extern wvObjectDescription Pgmain;
 
+extern wvObjectDescription MainPage;
+
 #include <stddef.h>
 #include <string.h>
 
@@ -35,7 +37,7 @@ static wvObjectExtension Pgmain_ObjectExtension = {
 	kWvObjFlag_ServerPush | kWvObjFlag_Disposition | kWvObjFlag_DebugFlow | kWvObjFlag_Aggregate
 };
 
-wvObjectDescription PgMain = {
+wvObjectDescription MainPage = {
 	"/status/main.htm",
 	Pgmain_Items,
 	&Pgmain_ObjectExtension,

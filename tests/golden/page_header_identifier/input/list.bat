@@ -1,0 +1,2 @@
+status.htm
+plain.htm
