@@ -23,6 +23,7 @@ inline char ToLowerAscii(char c) {
 // ASCII letters upper-cased in place; every other byte unchanged.
 void MakeUpperCase(std::string& text);
 std::string UpperCased(std::string_view text);
+std::string LowerCased(std::string_view text);
 
 // Whether text equals the zero-terminated name, compared as written and
 // stopping at the first character that differs (most names of a table
@@ -34,7 +35,6 @@ inline bool SameName(std::string_view text, const char* name) {
   }
   return *name == '\0';
 }
-std::string LowerCased(std::string_view text);
 
 // A path with "." and empty parts taken out, and each ".." with the part
 // before it where there is one; "/" at the start stays. Two spellings of

@@ -203,8 +203,6 @@ struct ItemListInfo {
   bool fForceStaticFlag = false;
 };
 
-// "Pg<page>_Item_<number>": the name of an item the page did not name. Items
-// are numbered from 1 in names, in the order in which they finish.
 // "Pg<page><kind><number>", built in one string.
 inline std::string BuildPageNumberedName(const Run& run, std::string_view theKind, int theNumber) {
   char digits[16];
@@ -215,6 +213,9 @@ inline std::string BuildPageNumberedName(const Run& run, std::string_view theKin
   name.append(digits, end);
   return name;
 }
+
+// "Pg<page>_Item_<number>": the name of an item the page did not name. Items
+// are numbered from 1 in names, in the order in which they finish.
 inline std::string BuildDefaultItemIdentifier(const Run& run, int theNumber) {
   return BuildPageNumberedName(run, "_Item_", theNumber);
 }
