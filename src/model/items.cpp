@@ -28,9 +28,9 @@ void StartItem(Run& run, Page& page, TagValues& tag, std::string_view theTypeNam
   // A script collected from a form element's attributes becomes this item;
   // the element refers to it unless its tag named a script itself.
   if (page.parsingJavaScript && tag.wvJavaScriptPtrToken.empty()) {
-    tag.wvJavaScriptPtrToken =
-        theIdentifierPtr.empty() ? BuildDefaultItemIdentifier(run, page.currentItemNumber + 1)
-                                 : std::string(theIdentifierPtr);
+    tag.wvJavaScriptPtrToken = theIdentifierPtr.empty()
+                                   ? BuildDefaultItemIdentifier(run, page.currentItemNumber + 1)
+                                   : std::string(theIdentifierPtr);
   }
   page.inItemFlag = true;
   page.firstLineFlag = true;

@@ -21,7 +21,8 @@ TEST(OutputFile, FormatsAsSnprintfDoes) {
     EXPECT_EQ(written, n);
     expected.append(text, static_cast<std::size_t>(n));
   };
-#define BOTH(...) both(std::snprintf(text, sizeof text, __VA_ARGS__), Fprintf(file.get(), __VA_ARGS__))
+#define BOTH(...) \
+  both(std::snprintf(text, sizeof text, __VA_ARGS__), Fprintf(file.get(), __VA_ARGS__))
   BOTH("plain text\n");
   BOTH("\t%s%s,\n", "(void *) ", "Stat0_0_1");
   BOTH("%d %d %d|%c|%%|%s", 0, -2147483647 - 1, 2147483647, 'x', "");
