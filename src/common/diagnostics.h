@@ -17,6 +17,15 @@ int PrintLineErr(Run& run, unsigned char theErrorFlag, const char* format, ...)
 // calls it when a source is done.
 void FlushGnuMessage(Run& run);
 
+// A working list of the run is full: the first when a list of a page or of
+// the dictionary is, the second when a page's text before the phrase matching
+// is.
+inline constexpr const char* kNoMoreRoomMessage =
+    "no more room in a buffer -- try increasing the the buffer size multiplier\n";
+inline constexpr const char* kTextBufferFullMessage =
+    "no more room in a buffer -- try increasing the buffer size multiplier "
+    "(\"BufferSizeMultiplier\")\n";
+
 }  // namespace tagsmith
 
 namespace tagsmith {

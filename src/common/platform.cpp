@@ -103,10 +103,9 @@ std::unique_ptr<ByteSource> PosixPlatform::OpenRead(const std::string& path) {
 // and cut to its new length when it is closed, which leaves the same bytes as
 // truncating it first: what a file holds after its close is what was written
 // to it, whatever was there before. The in-memory platform keeps to the same
-// rule. Some
-// file systems (ext4 among them) flush a file to disk when it is closed after
-// being truncated to nothing, so truncating each page file of a rerun made
-// the whole run wait for the disk.
+// rule. Some file systems (ext4 among them) flush a file to disk when it is
+// closed after being truncated to nothing, so truncating each page file of a
+// rerun made the whole run wait for the disk.
 std::unique_ptr<ByteSink> PosixPlatform::OpenWrite(const std::string& path) {
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
   if (fd < 0) return nullptr;

@@ -12,9 +12,6 @@ namespace tagsmith {
 
 namespace {
 
-constexpr unsigned char kPageListBit = 1;
-constexpr unsigned char kFormListBit = 2;
-
 // How a variable's accessors read and write its fields.
 enum class AccessorKind { TextTyped, Misc, Rows, Selection };
 

@@ -32,12 +32,18 @@ namespace tagsmith {
 eVarCType DetermineVarCType(eWvItemType theItemType, eWvTextType theCurrentTextType,
                             eWvTextType* theTextTypePtr);
 
+// The list bits of a tag's variable: every variable is read (the page
+// list); a form element's is also stored (the form list).
+inline constexpr unsigned char kPageListBit = 1;
+inline constexpr unsigned char kFormListBit = 2;
+inline constexpr unsigned char kFormElementListBits = kPageListBit | kFormListBit;
+
 // Registers the value of the item being read as a variable of the page (no
 // effect unless the page uses structured access): writes its structure fields,
 // makes NAME a C name and points GETPTR (and for a form element SETPTR) at
 // its generated accessors. An item type of eWvItemType_LastItemInList means
 // the type of the current list entry; theTagFlags holds the list bits of the
-// tag (1 page list, 2 form list).
+// tag below.
 Result AddItemToVarsLists(Run& run, Page& page, TagValues& tag, eWvItemType theItemType,
                           unsigned char theTagFlags);
 

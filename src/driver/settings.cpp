@@ -83,8 +83,8 @@ const Replacement* SettingsReader::Find(const std::string& keyword) const {
   return row;
 }
 
-bool SettingsReader::Apply(const Replacement& row, const std::string& shownKeyword,
-                           const std::string& value) {
+Result SettingsReader::Apply(const Replacement& row, const std::string& shownKeyword,
+                             const std::string& value) {
   switch (row.fType) {
     case eReplacementType_String: {
       std::string& current = settings_.*row.fStringPtr;
@@ -93,13 +93,13 @@ bool SettingsReader::Apply(const Replacement& row, const std::string& shownKeywo
               value.c_str());
         current = value;
       }
-      return false;
+      return Result::Ok;
     }
     case eReplacementType_Int: {
       int number = 0;
       if (!ParseWholeNumber(value, number)) {
         Print("cannot convert string to number:\"%s\"", value.c_str());
-        return true;
+        return Result::Failed;
       }
       int& current = settings_.*row.fIntPtr;
       if (current != number) {
@@ -107,16 +107,16 @@ bool SettingsReader::Apply(const Replacement& row, const std::string& shownKeywo
               number);
         current = number;
       }
-      return false;
+      return Result::Ok;
     }
     case eReplacementType_Flag:
       Print("Setting %s flag\n", shownKeyword.c_str());
       settings_.*row.fFlagPtr = true;
-      return false;
+      return Result::Ok;
     case eReplacementType_End:
     case eReplacementType_Count: break;
   }
-  return true;
+  return Result::Failed;
 }
 
 Result SettingsReader::ProcessReplacement(const std::string& theKeywordPtr,
@@ -129,7 +129,7 @@ Result SettingsReader::ProcessReplacement(const std::string& theKeywordPtr,
   std::string text;
   text.reserve(value.size());
   for (const CharEntry& e : value) text.push_back(static_cast<char>(e.fCharacter));
-  return FailedIf(Apply(*row, theKeywordPtr, text));
+  return Apply(*row, theKeywordPtr, text);
 }
 
 Result SettingsReader::ReadReplacementFile() {
@@ -181,8 +181,8 @@ Result SettingsReader::ProcessSwitch(const std::vector<std::string>& args, std::
   const Replacement* row = Find(shown);
   switch (row->fType) {
     case eReplacementType_String:
-    case eReplacementType_Int: used = 2; return FailedIf(Apply(*row, shown, args[index + 1]));
-    case eReplacementType_Flag: return FailedIf(Apply(*row, shown, ""));
+    case eReplacementType_Int: used = 2; return Apply(*row, shown, args[index + 1]);
+    case eReplacementType_Flag: return Apply(*row, shown, "");
     case eReplacementType_End:
     case eReplacementType_Count: break;
   }

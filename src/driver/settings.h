@@ -47,7 +47,7 @@ class SettingsReader {
 
  private:
   const Replacement* Find(const std::string& keyword) const;
-  bool Apply(const Replacement& row, const std::string& shownKeyword, const std::string& value);
+  Result Apply(const Replacement& row, const std::string& shownKeyword, const std::string& value);
   void Print(const char* format, ...) __attribute__((format(printf, 2, 3)));
 
   Platform& platform_;

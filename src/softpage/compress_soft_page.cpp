@@ -15,9 +15,6 @@ namespace tagsmith {
 
 namespace {
 
-constexpr const char* kNoMoreRoomMessage =
-    "no more room in a buffer -- try increasing the the buffer size multiplier\n";
-
 // A user phrase as it would stand in a soft page after the system phrases
 // were replaced: quoted characters as themselves (an extended one behind the
 // escape byte), each system macro as its code byte, each user macro as its

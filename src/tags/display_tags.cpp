@@ -12,8 +12,6 @@ namespace tagsmith {
 
 namespace {
 
-constexpr unsigned char kPageListBit = 1;
-
 // The identifier of a list entry: its own, or its default name.
 std::string EntryIdentifier(const Run& run, const ItemInfo& theEntry) {
   return theEntry.fIdentifierPtr.empty() ? BuildDefaultItemIdentifier(run, theEntry.fItemNumber + 1)

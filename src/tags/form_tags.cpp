@@ -16,9 +16,6 @@ namespace tagsmith {
 
 namespace {
 
-// An element's access functions are both read and written.
-constexpr unsigned char kGetAndSetAccess = 3;
-
 // The input tag as messages show it: "<INPUT TYPE=TEXT >" or
 // "<!-- WvFormInput TYPE=TEXT -->".
 struct InputTagWords {
@@ -366,7 +363,7 @@ Result CreateWvGetPtrAndWvSetPtr(PageContext& cx, eWvItemType theItemType) {
   TagValues& tag = cx.tag;
   if (page.header.pageStructuredAccessFlag) {
     SetComplexTypes(tag);
-    return AddItemToVarsLists(run, page, tag, theItemType, kGetAndSetAccess);
+    return AddItemToVarsLists(run, page, tag, theItemType, kFormElementListBits);
   }
   Result result = Result::Ok;
   if (tag.getType == eVarWvType_Null) {

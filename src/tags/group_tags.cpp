@@ -15,8 +15,6 @@ namespace tagsmith {
 
 namespace {
 
-constexpr unsigned char kPageListBit = 1;
-
 // What follows each message of a group tag: the tag, as the page writes it.
 constexpr const char* kItemGroupTag = " \"<!-- WvItemGroup -- >\" tag\n";
 constexpr const char* kRepeatGroupTag = " \"<!-- WvRepeatGroup -- >\" tag\n";

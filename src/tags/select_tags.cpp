@@ -13,9 +13,6 @@ namespace tagsmith {
 
 namespace {
 
-// The list bits of a form element's variable: it is read and stored.
-constexpr unsigned char kFormElementListBits = 3;
-
 // Text types shown in a fixed number of characters, which a variable list
 // must be given.
 bool IsFixedWidthTextType(eWvTextType theTextType) {

@@ -108,7 +108,7 @@ class PostDictWriter final : public PhraseSink {
  private:
   std::size_t Room() const { return capacity_ - std::min(capacity_, buffer_.size()); }
   Result ReportFull() {
-    PrintErr(run_, "no more room in a buffer -- try increasing the the buffer size multiplier\n");
+    PrintErr(run_, "%s", kNoMoreRoomMessage);
     return Result::Failed;
   }
   Result BumpPostSysDictBufferPutPtr(CharEntry entry) {
@@ -597,9 +597,7 @@ void MakeRoomInRun(TextItemBuilder& builder, std::size_t theCount, std::size_t t
 }
 
 Result ReportPreDictBufferFull(Run& run) {
-  PrintErr(run,
-           "no more room in a buffer -- try increasing the buffer size multiplier "
-           "(\"BufferSizeMultiplier\")\n");
+  PrintErr(run, "%s", kTextBufferFullMessage);
   return Result::Failed;
 }
 
@@ -690,10 +688,7 @@ Result FinishNullTerminatedItem(TextItemContext& context, bool theValueModeFlag)
         std::span<const CharEntry>(builder.preDictBufferPtr.data(), collected),
         {page.caseSensitiveConversionFlag, run.settings.minimizeWhiteSpaceFlag}, writer));
   } else if (collected > capacity) {
-    PrintErr(run,
-             "no more room in a buffer -- try increasing the buffer size multiplier "
-             "(\"BufferSizeMultiplier\")\n");
-    error = true;
+    error = Failed(ReportPreDictBufferFull(run));
   } else {
     post.assign(builder.preDictBufferPtr.begin(),
                 builder.preDictBufferPtr.begin() + static_cast<std::ptrdiff_t>(collected));

@@ -8,6 +8,7 @@
 #include <unordered_set>
 
 #include "common/c_escape.h"
+#include "common/diagnostics.h"
 #include "common/lines.h"
 #include "common/output_files.h"
 #include "text/phrase_matcher.h"
@@ -267,7 +268,7 @@ void AppendReplacement(CharEntries& theBuffer, const UserDictEntry& theEntry, bo
 }
 
 Result ReportNoRoom(Run& run) {
-  ConsolePrintf(run, "no more room in a buffer -- try increasing the the buffer size multiplier\n");
+  ConsolePrintf(run, "%s", kNoMoreRoomMessage);
   return Result::Failed;
 }
 

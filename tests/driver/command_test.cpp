@@ -99,12 +99,19 @@ TEST(Depfile, NamesOutputsAndEveryFileRead) {
   }
 }
 
+// A failing run fails as it would without the option, with the same
+// messages, and leaves no dependency file.
 TEST(Depfile, WrittenOnlyAfterASuccessfulRun) {
+  MemoryPlatform plain;
+  plain.files = Site();
+  plain.files["pages/index.htm"] = "one\ntwo </form>\n";
   MemoryPlatform p;
-  p.files = Site();
-  p.files["pages/index.htm"] = "one\ntwo </form>\n";
+  p.files = plain.files;
+  ASSERT_EQ(Command(plain, {"site.bat"}), 1);
   EXPECT_EQ(Command(p, {"--depfile=site.d", "site.bat"}), 1);
   EXPECT_EQ(p.files.count("site.d"), 0u);
+  EXPECT_EQ(p.stdoutText, plain.stdoutText);
+  EXPECT_EQ(p.files, plain.files);
 }
 
 TEST(Depfile, UnwritableFileFailsTheRunAfterCompleteOutputs) {
