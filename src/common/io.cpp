@@ -11,6 +11,21 @@ namespace tagsmith {
 namespace {
 constexpr std::size_t kInputBufferSize = 64 * 1024;
 constexpr std::size_t kOutputBufferSize = 256 * 1024;
+// A captured text is a declaration or two: a buffer this size seldom fills.
+constexpr std::size_t kCaptureBufferSize = 256;
+
+class StringSink final : public ByteSink {
+ public:
+  explicit StringSink(std::string* target) : target_(target) {}
+  bool Write(const void* data, std::size_t size) override {
+    target_->append(static_cast<const char*>(data), size);
+    return true;
+  }
+  bool Close() override { return true; }
+
+ private:
+  std::string* target_;
+};
 }  // namespace
 
 InputFile::InputFile(std::unique_ptr<ByteSource> source, bool textMode)
@@ -111,6 +126,12 @@ OutputFile::OutputFile(std::unique_ptr<ByteSink> sink, std::string name,
       name_(std::move(name)),
       buffer_(buffer ? std::move(buffer) : std::unique_ptr<char[]>(new char[kOutputBufferSize])),
       capacity_(kOutputBufferSize) {}
+
+OutputFile::OutputFile(std::unique_ptr<ByteSink> sink, std::string name, std::size_t capacity)
+    : sink_(std::move(sink)),
+      name_(std::move(name)),
+      buffer_(new char[std::max<std::size_t>(capacity, 1)]),
+      capacity_(std::max<std::size_t>(capacity, 1)) {}
 
 OutputFile::~OutputFile() {
   if (!closed_) (void)Close();
@@ -223,6 +244,11 @@ Result OutputFile::Close() {
   closed_ = true;
   if (!sink_->Close()) failed_ = true;
   return FailedIf(failed_);
+}
+
+std::unique_ptr<OutputFile> StringOutputFile(std::string* theTarget) {
+  return std::make_unique<OutputFile>(std::make_unique<StringSink>(theTarget), "text",
+                                      kCaptureBufferSize);
 }
 
 int Fprintf(OutputFile* file, const char* format, ...) {

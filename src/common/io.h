@@ -89,6 +89,8 @@ class OutputFile {
   // A buffer, when given, is one that TakeBuffer gave up earlier.
   OutputFile(std::unique_ptr<ByteSink> sink, std::string name,
              std::unique_ptr<char[]> buffer = nullptr);
+  // With a buffer of its own of `capacity` bytes (at least 1), for short texts.
+  OutputFile(std::unique_ptr<ByteSink> sink, std::string name, std::size_t capacity);
   ~OutputFile();
   OutputFile(const OutputFile&) = delete;
   OutputFile& operator=(const OutputFile&) = delete;
@@ -140,6 +142,24 @@ inline int Fputc(int character, OutputFile* file) {
 }
 inline void Fputs(std::string_view text, OutputFile* file) {
   if (file != nullptr) file->Write(text);
+}
+
+// The text that theWrite(file) writes, as a string: for generated text that
+// is compared before it goes to a file.
+template <typename WriteFunction>
+std::string CapturedText(WriteFunction theWrite);
+
+// A file whose text is appended to *theTarget.
+std::unique_ptr<OutputFile> StringOutputFile(std::string* theTarget);
+
+template <typename WriteFunction>
+std::string CapturedText(WriteFunction theWrite) {
+  std::string text;
+  {
+    const std::unique_ptr<OutputFile> file = StringOutputFile(&text);
+    theWrite(file.get());
+  }
+  return text;
 }
 
 }  // namespace tagsmith

@@ -243,22 +243,25 @@ void WriteWvTextTypeExternSetFunction(Run& run, const Page& page, OutputFile* fi
                                          page.access.writeStructuredAccessFlag);
 }
 
-// A function is declared in the page file and, with stubs, declared and
-// defined in the variables file; with structured access only the variables
-// file gets it. theWrite(file, prototypeFlag) writes one of the two.
+// A function with structured access goes to the variables file only, as its
+// prototype and the head of its definition; each accessor is written once,
+// for its variable. Otherwise it is declared like any access name (see
+// WriteDeclarationAndDefinition), with its prototype in both files and its
+// stub in the variables file. theWrite(file, prototypeFlag) writes the
+// prototype or the stub.
 template <typename WriteFunction>
-void WritePrototypeAndStub(Run& run, const Page& page, bool theStructuredFlag,
-                           WriteFunction theWrite) {
+Result WritePrototypeAndStub(Run& run, Page& page, const std::string& theName,
+                             bool theStructuredFlag, WriteFunction theWrite) {
   if (theStructuredFlag) {
     theWrite(run.VarFile(), true);
     theWrite(run.VarFile(), false);
-    return;
+    return Result::Ok;
   }
-  theWrite(run.PageFile(), true);
-  if (page.writeStubsFlag) {
-    theWrite(run.VarFile(), true);
-    theWrite(run.VarFile(), false);
-  }
+  return WriteDeclarationAndDefinition(run, page, theName,
+                                       [&](OutputFile* file, bool theDeclarationFlag) {
+                                         theWrite(file, true);
+                                         if (!theDeclarationFlag) theWrite(file, false);
+                                       });
 }
 
 // The SNMP record of a get or set access; see WriteSnmpAccessItem. One
@@ -303,6 +306,25 @@ Result CheckSharedIdentifier(Run& run, const TagValues& tag) {
 
 }  // namespace
 
+Result DeclareAccessName(Run& run, Page& page, const std::string& theName,
+                         std::string_view theDeclaration, bool& theNewFlag) {
+  // A name left empty declares nothing that could clash.
+  theNewFlag = true;
+  if (theName.empty()) return Result::Ok;
+  const auto [entry, inserted] = page.declared.names.try_emplace(theName);
+  DeclaredName& declared = entry->second;
+  if (inserted) {
+    declared.fDeclaration = theDeclaration;
+    declared.fLineNumber = run.source.sourceLineNumber;
+    return Result::Ok;
+  }
+  theNewFlag = false;
+  if (declared.fDeclaration == theDeclaration) return Result::Ok;
+  PrintLineErr(run, 1, "the access name \"%s\" was declared differently on line %d\n",
+               theName.c_str(), declared.fLineNumber);
+  return Result::Failed;
+}
+
 void WriteWvTextTypeExternType(OutputFile* file, eWvTextType theTextType, bool theArrayFlag) {
   if (IsStringTextType(theTextType)) {
     Fprintf(file, "char %s", theArrayFlag ? "" : "*");
@@ -335,127 +357,124 @@ void WriteWvTextTypeExternDirect(OutputFile* file, bool theExternFlag,
   Fputs(";\n", file);
 }
 
-void WriteMiscTypeExtern(Run& run, Page& page, TagValues& tag, std::string& theIdentifier,
-                         eExternType theExternType, eVarWvType theAccessType, bool theGetFlag) {
+Result WriteMiscTypeExtern(Run& run, Page& page, TagValues& tag, std::string& theIdentifier,
+                           eExternType theExternType, eVarWvType theAccessType, bool theGetFlag) {
   const std::string& name = theIdentifier;
   switch (theAccessType) {
     case eVarWvType_Complex:
-      WritePrototypeAndStub(
-          run, page, page.access.writeStructuredAccessFlag, [&](OutputFile* file, bool prototype) {
+      return WritePrototypeAndStub(
+          run, page, name, page.access.writeStructuredAccessFlag,
+          [&](OutputFile* file, bool prototype) {
             if (theGetFlag) {
               WriteMiscTypeExternGetComplex(run, page, tag, file, prototype, name, theExternType);
             } else {
               WriteMiscTypeExternSetComplex(run, page, file, prototype, name, theExternType);
             }
           });
-      return;
     case eVarWvType_Function:
-      WritePrototypeAndStub(run, page, false, [&](OutputFile* file, bool prototype) {
+      return WritePrototypeAndStub(run, page, name, false, [&](OutputFile* file, bool prototype) {
         if (theGetFlag) {
           WriteMiscTypeExternGetFunction(run, page, tag, file, prototype, name, theExternType);
         } else {
           WriteMiscTypeExternSetFunction(run, page, file, prototype, name, theExternType);
         }
       });
-      return;
     case eVarWvType_Direct:
-      WriteMiscTypeExternDirect(run.PageFile(), true, name, theExternType);
-      if (page.writeStubsFlag) {
-        WriteMiscTypeExternDirect(run.VarFile(), false, name, theExternType);
-        Fputs("\n", run.VarFile());
-      }
-      return;
+      // A variable's definition follows no declaration in the variables file.
+      return WriteDeclarationAndDefinition(
+          run, page, name, [&](OutputFile* file, bool theDeclarationFlag) {
+            WriteMiscTypeExternDirect(file, theDeclarationFlag, name, theExternType);
+            if (!theDeclarationFlag) Fputs("\n", file);
+          });
     case eVarWvType_Null:
-    case eVarWvType_Custom: return;
-    case eVarWvType_Snmp: WriteSnmpAccess(run, page, tag, theIdentifier, theGetFlag); return;
+    case eVarWvType_Custom: return Result::Ok;
+    case eVarWvType_Snmp:
+      WriteSnmpAccess(run, page, tag, theIdentifier, theGetFlag);
+      return Result::Ok;
     case eVarWvType_Static: break;
   }
   InternalError("access type", theAccessType);
 }
 
-void WriteWvTextTypeExtern(Run& run, Page& page, TagValues& tag, std::string& theIdentifier,
-                           eWvTextType theTextType, eVarWvType theAccessType, bool theGetFlag) {
+Result WriteWvTextTypeExtern(Run& run, Page& page, TagValues& tag, std::string& theIdentifier,
+                             eWvTextType theTextType, eVarWvType theAccessType, bool theGetFlag) {
   const std::string& name = theIdentifier;
   switch (theAccessType) {
     case eVarWvType_Complex:
-      WritePrototypeAndStub(
-          run, page, page.access.writeStructuredAccessFlag, [&](OutputFile* file, bool prototype) {
+      return WritePrototypeAndStub(
+          run, page, name, page.access.writeStructuredAccessFlag,
+          [&](OutputFile* file, bool prototype) {
             if (theGetFlag) {
               WriteWvTextTypeExternGetComplex(run, page, file, prototype, name, theTextType);
             } else {
               WriteWvTextTypeExternSetComplex(run, page, file, prototype, name, theTextType);
             }
           });
-      return;
     case eVarWvType_Function:
-      WritePrototypeAndStub(run, page, false, [&](OutputFile* file, bool prototype) {
+      return WritePrototypeAndStub(run, page, name, false, [&](OutputFile* file, bool prototype) {
         if (theGetFlag) {
           WriteWvTextTypeExternGetFunction(run, page, file, prototype, name, theTextType);
         } else {
           WriteWvTextTypeExternSetFunction(run, page, file, prototype, name, theTextType);
         }
       });
-      return;
     case eVarWvType_Direct:
-      WriteWvTextTypeExternDirect(run.PageFile(), true, name, theTextType, "");
-      if (page.writeStubsFlag) {
-        WriteWvTextTypeExternDirect(run.VarFile(), false, name, theTextType, "");
-        Fputs("\n", run.VarFile());
-      }
-      return;
+      return WriteDeclarationAndDefinition(
+          run, page, name, [&](OutputFile* file, bool theDeclarationFlag) {
+            WriteWvTextTypeExternDirect(file, theDeclarationFlag, name, theTextType, "");
+            if (!theDeclarationFlag) Fputs("\n", file);
+          });
     case eVarWvType_Null:
-    case eVarWvType_Custom: return;
-    case eVarWvType_Snmp: WriteSnmpAccess(run, page, tag, theIdentifier, theGetFlag); return;
+    case eVarWvType_Custom: return Result::Ok;
+    case eVarWvType_Snmp:
+      WriteSnmpAccess(run, page, tag, theIdentifier, theGetFlag);
+      return Result::Ok;
     case eVarWvType_Static: break;
   }
   InternalError("access type", theAccessType);
 }
 
-void WriteMiscTypeGetExtern(Run& run, Page& page, TagValues& tag, eExternType theExternType) {
-  WriteMiscTypeExtern(run, page, tag, tag.wvGetPtrToken, theExternType, tag.getType, true);
+Result WriteMiscTypeGetExtern(Run& run, Page& page, TagValues& tag, eExternType theExternType) {
+  return WriteMiscTypeExtern(run, page, tag, tag.wvGetPtrToken, theExternType, tag.getType, true);
 }
 
-void WriteMiscTypeSetExtern(Run& run, Page& page, TagValues& tag, eExternType theExternType) {
+Result WriteMiscTypeSetExtern(Run& run, Page& page, TagValues& tag, eExternType theExternType) {
   switch (theExternType) {
     case eExternType_VariableSelect:
-      WriteWvTextTypeExtern(run, page, tag, tag.wvSetPtrToken, tag.wvTextType, tag.setType, false);
-      return;
+      return WriteWvTextTypeExtern(run, page, tag, tag.wvSetPtrToken, tag.wvTextType, tag.setType,
+                                   false);
     case eExternType_VarValueSelect:
-      WriteWvTextTypeExtern(run, page, tag, tag.wvSetPtrToken, eWvTextType_Unsigned32, tag.setType,
-                            false);
-      return;
+      return WriteWvTextTypeExtern(run, page, tag, tag.wvSetPtrToken, eWvTextType_Unsigned32,
+                                   tag.setType, false);
     default:
-      WriteMiscTypeExtern(run, page, tag, tag.wvSetPtrToken, theExternType, tag.setType, false);
+      return WriteMiscTypeExtern(run, page, tag, tag.wvSetPtrToken, theExternType, tag.setType,
+                                 false);
   }
 }
 
-void WriteWvTextTypeGetExtern(Run& run, Page& page, TagValues& tag) {
-  WriteWvTextTypeExtern(run, page, tag, tag.wvGetPtrToken, tag.wvTextType, tag.getType, true);
+Result WriteWvTextTypeGetExtern(Run& run, Page& page, TagValues& tag) {
+  return WriteWvTextTypeExtern(run, page, tag, tag.wvGetPtrToken, tag.wvTextType, tag.getType,
+                               true);
 }
 
-void WriteWvTextTypeSetExtern(Run& run, Page& page, TagValues& tag) {
-  WriteWvTextTypeExtern(run, page, tag, tag.wvSetPtrToken, tag.wvTextType, tag.setType, false);
+Result WriteWvTextTypeSetExtern(Run& run, Page& page, TagValues& tag) {
+  return WriteWvTextTypeExtern(run, page, tag, tag.wvSetPtrToken, tag.wvTextType, tag.setType,
+                               false);
 }
 
 Result WriteMiscTypeExterns(Run& run, Page& page, TagValues& tag, eExternType theExternType) {
   // An SNMP get that shares its identifier copies the record's name into
   // SETPTR, so the identifiers are compared as given.
   const bool shared = tag.wvSetPtrToken == tag.wvGetPtrToken;
-  WriteMiscTypeGetExtern(run, page, tag, theExternType);
-  if (!shared) {
-    WriteMiscTypeSetExtern(run, page, tag, theExternType);
-    return Result::Ok;
-  }
+  RETURN_IF_FAILED(WriteMiscTypeGetExtern(run, page, tag, theExternType));
+  if (!shared) return WriteMiscTypeSetExtern(run, page, tag, theExternType);
   return CheckSharedIdentifier(run, tag);
 }
 
 Result WriteWvTextTypeExterns(Run& run, Page& page, TagValues& tag) {
   const bool shared = tag.wvSetPtrToken.empty() || tag.wvSetPtrToken == tag.wvGetPtrToken;
-  WriteWvTextTypeGetExtern(run, page, tag);
-  if (!shared) {
-    WriteWvTextTypeSetExtern(run, page, tag);
-    return Result::Ok;
-  }
+  RETURN_IF_FAILED(WriteWvTextTypeGetExtern(run, page, tag));
+  if (!shared) return WriteWvTextTypeSetExtern(run, page, tag);
   return CheckSharedIdentifier(run, tag);
 }
 

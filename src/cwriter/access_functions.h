@@ -12,9 +12,17 @@
 //   body.
 // One identifier used for both get and set must be one variable of one kind;
 // the Externs entry points check that.
+//
+// note [declared once]: a name that several tags of a page name (one value
+// shown twice) is defined once in the variables file, by the first of them;
+// each tag still writes its declaration, which C allows to repeat. A name
+// that a later tag would declare in another way (another type, a function
+// instead of a variable, a set function instead of a get function) cannot
+// compile and is refused.
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "common/io.h"
 #include "common/result.h"
@@ -37,6 +45,29 @@ enum eExternType : unsigned char {
   eExternType_ImageMapLocation = 7,
   eExternType_BufferDisplay = 8,
 };
+
+// Enters theName, declared by theDeclaration, among the access names of the
+// page; theNewFlag tells whether it is the first declaration of the name, the
+// only one that is followed by a definition. A name declared before in
+// another way is refused, naming the line of its first declaration.
+Result DeclareAccessName(Run& run, Page& page, const std::string& theName,
+                         std::string_view theDeclaration, bool& theNewFlag);
+
+// Declares theName in the page file and, when stubs are written, defines it
+// in the variables file, the first time the page names it (see note
+// [declared once]). theWrite(file, true) writes the declaration,
+// theWrite(file, false) all that the variables file gets for it.
+template <typename WriteFunction>
+Result WriteDeclarationAndDefinition(Run& run, Page& page, const std::string& theName,
+                                     WriteFunction theWrite) {
+  const std::string declaration =
+      CapturedText([&](OutputFile* file) { theWrite(file, true); });
+  bool newFlag = true;
+  RETURN_IF_FAILED(DeclareAccessName(run, page, theName, declaration, newFlag));
+  Fputs(declaration, run.PageFile());
+  if (page.writeStubsFlag && newFlag) theWrite(run.VarFile(), false);
+  return Result::Ok;
+}
 
 // The C type text of each extern type, ending so that a name can follow.
 inline constexpr OneOfEntry kMiscTypeWriteOneList[] = {
@@ -68,23 +99,24 @@ void WriteWvTextTypeExternDirect(OutputFile* file, bool theExternFlag,
 // value of an extern type; an identifier that would be two things is
 // reported.
 Result WriteMiscTypeExterns(Run& run, Page& page, TagValues& tag, eExternType theExternType);
-void WriteMiscTypeGetExtern(Run& run, Page& page, TagValues& tag, eExternType theExternType);
+Result WriteMiscTypeGetExtern(Run& run, Page& page, TagValues& tag, eExternType theExternType);
 // A selection is stored as text (or an unsigned 32-bit value) although it is
 // fetched as a pointer.
-void WriteMiscTypeSetExtern(Run& run, Page& page, TagValues& tag, eExternType theExternType);
+Result WriteMiscTypeSetExtern(Run& run, Page& page, TagValues& tag, eExternType theExternType);
 
 // The same for a text value; an empty SETPTR declares no set access.
 Result WriteWvTextTypeExterns(Run& run, Page& page, TagValues& tag);
-void WriteWvTextTypeGetExtern(Run& run, Page& page, TagValues& tag);
-void WriteWvTextTypeSetExtern(Run& run, Page& page, TagValues& tag);
+Result WriteWvTextTypeGetExtern(Run& run, Page& page, TagValues& tag);
+Result WriteWvTextTypeSetExtern(Run& run, Page& page, TagValues& tag);
 
 // The dispatchers by access type. theIdentifier is the GETPTR or SETPTR text
 // (or a name of the caller's); an SNMP access replaces it by the name of the
-// access record written for it.
-void WriteMiscTypeExtern(Run& run, Page& page, TagValues& tag, std::string& theIdentifier,
-                         eExternType theExternType, eVarWvType theAccessType, bool theGetFlag);
-void WriteWvTextTypeExtern(Run& run, Page& page, TagValues& tag, std::string& theIdentifier,
-                           eWvTextType theTextType, eVarWvType theAccessType, bool theGetFlag);
+// access record written for it. They fail when the name was declared in
+// another way before (see note [declared once]).
+Result WriteMiscTypeExtern(Run& run, Page& page, TagValues& tag, std::string& theIdentifier,
+                           eExternType theExternType, eVarWvType theAccessType, bool theGetFlag);
+Result WriteWvTextTypeExtern(Run& run, Page& page, TagValues& tag, std::string& theIdentifier,
+                             eWvTextType theTextType, eVarWvType theAccessType, bool theGetFlag);
 
 // The SNMP access record of an item: named by the item's identifier (or its
 // default name) with "_GetOID", "_SetOID" or "_OID" for levels 1 to 3 and

@@ -79,13 +79,13 @@ void WriteDynamicRepeatGroupItem(Run& run, Page& page, TagValues& tag,
   WriteItemEndStruct(run);
 }
 
-void WriteWvDynamicDisplayItem(Run& run, Page& page, TagValues& tag) {
+Result WriteWvDynamicDisplayItem(Run& run, Page& page, TagValues& tag) {
   const ItemListInfo& level = page.CurrentItemList();
   tag.wvGetPtrToken = level.fSavedItems.fGetPtrToken;
   tag.getType = level.fSavedItems.fGetType;
   // An SNMP access record is named after the display it belongs to.
   tag.wvIdentifierToken = level.fIdentifierToken;
-  WriteMiscTypeGetExtern(run, page, tag, eExternType_DynamicDisplay);
+  RETURN_IF_FAILED(WriteMiscTypeGetExtern(run, page, tag, eExternType_DynamicDisplay));
   StartItem(run, page, tag, "wvDynamicDisplayItem", level.fIdentifierToken, false);
   WriteItemStartStruct(run);
   WriteWvGetPtrToken(run, tag);
@@ -93,6 +93,7 @@ void WriteWvDynamicDisplayItem(Run& run, Page& page, TagValues& tag) {
   Fprintf(run.PageFile(), "\t%s,\n", level.fSavedItems.fItemCountToken.c_str());
   WriteItemsIdentifierToken(run, page);
   WriteItemEndStruct(run);
+  return Result::Ok;
 }
 
 }  // namespace tagsmith

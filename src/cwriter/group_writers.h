@@ -8,6 +8,7 @@
 // business; these writers write the record and what it declares.
 #pragma once
 
+#include "common/result.h"
 #include "common/run.h"
 #include "model/items.h"
 #include "model/page.h"
@@ -27,7 +28,8 @@ void WriteDynamicRepeatGroupItem(Run& run, Page& page, TagValues& tag,
 // "wvDynamicDisplayItem": the declaration of its Unsigned8 get access, then
 // the record with the access, ITEMCOUNT and the items array. The kept GETPTR
 // and GETTYPE become the tag's, for the declaration writers, and the level's
-// identifier the tag's, which names an SNMP access record.
-void WriteWvDynamicDisplayItem(Run& run, Page& page, TagValues& tag);
+// identifier the tag's, which names an SNMP access record. Fails when GETPTR
+// was declared in another way before.
+Result WriteWvDynamicDisplayItem(Run& run, Page& page, TagValues& tag);
 
 }  // namespace tagsmith

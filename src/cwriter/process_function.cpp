@@ -1,29 +1,48 @@
 #include "cwriter/process_function.h"
 
+#include "cwriter/access_functions.h"
+
 namespace tagsmith {
+
+namespace {
+
+void WriteProcessFunctionPrototype(OutputFile* file, const char* theNamePtr) {
+  Fprintf(file, "extern void %s(void *theTaskDataPtr, Signed16Ptr theIndexValuesPtr);\n",
+          theNamePtr);
+}
+
+void WriteProcessFunctionStub(Run& run, OutputFile* file, const char* theNamePtr,
+                              bool theStructuredFlag) {
+  WriteProcessFunctionPrototype(file, theNamePtr);
+  Fprintf(file, "void %s(void *theTaskDataPtr, Signed16Ptr theIndexValuesPtr", theNamePtr);
+  if (theStructuredFlag) {
+    Fprintf(file, ") {\n\t%sDataPtr\ttheDataPtr;\n", run.source.pageNameBuffer.c_str());
+  } else {
+    Fputs(") {\n\n\treturn;\n}\n\n", file);
+  }
+}
+
+}  // namespace
 
 void WriteProcessFunctionExtern(Run& run, const std::string& theFunctionNamePtr,
                                 bool theWriteStubsFlag, bool theStructuredFlag) {
   if (theFunctionNamePtr.empty()) return;
   const char* name = theFunctionNamePtr.c_str();
-  Fprintf(run.PageFile(), "extern void %s(void *theTaskDataPtr, Signed16Ptr theIndexValuesPtr);\n",
-          name);
-  if (!theWriteStubsFlag) return;
-  OutputFile* var = run.VarFile();
-  Fprintf(var,
-          "extern void %s(void *theTaskDataPtr, Signed16Ptr theIndexValuesPtr);\n"
-          "void %s(void *theTaskDataPtr, Signed16Ptr theIndexValuesPtr",
-          name, name);
-  if (theStructuredFlag) {
-    Fprintf(var, ") {\n\t%sDataPtr\ttheDataPtr;\n", run.source.pageNameBuffer.c_str());
-  } else {
-    Fputs(") {\n\n\treturn;\n}\n\n", var);
-  }
+  WriteProcessFunctionPrototype(run.PageFile(), name);
+  if (theWriteStubsFlag) WriteProcessFunctionStub(run, run.VarFile(), name, theStructuredFlag);
 }
 
-void WriteProcessFunctionExtern(Run& run, const Page& page, const std::string& theFunctionNamePtr) {
-  WriteProcessFunctionExtern(run, theFunctionNamePtr, page.writeStubsFlag,
-                             page.access.writeStructuredAccessFlag);
+Result WriteProcessFunctionExtern(Run& run, Page& page, const std::string& theFunctionNamePtr) {
+  if (theFunctionNamePtr.empty()) return Result::Ok;
+  const char* name = theFunctionNamePtr.c_str();
+  return WriteDeclarationAndDefinition(
+      run, page, theFunctionNamePtr, [&](OutputFile* file, bool theDeclarationFlag) {
+        if (theDeclarationFlag) {
+          WriteProcessFunctionPrototype(file, name);
+        } else {
+          WriteProcessFunctionStub(run, file, name, page.access.writeStructuredAccessFlag);
+        }
+      });
 }
 
 }  // namespace tagsmith

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "common/result.h"
 #include "common/run.h"
 #include "model/page.h"
 
@@ -15,7 +16,9 @@ namespace tagsmith {
 // declares the data pointer (the structured access writer adds the body).
 void WriteProcessFunctionExtern(Run& run, const std::string& theFunctionNamePtr,
                                 bool theWriteStubsFlag, bool theStructuredFlag);
-// The same with the page's output situation.
-void WriteProcessFunctionExtern(Run& run, const Page& page, const std::string& theFunctionNamePtr);
+// The same with the page's output situation; a function that the page
+// declared before is defined only once, and one declared in another way is
+// refused (see note [declared once]).
+Result WriteProcessFunctionExtern(Run& run, Page& page, const std::string& theFunctionNamePtr);
 
 }  // namespace tagsmith

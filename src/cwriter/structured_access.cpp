@@ -458,11 +458,14 @@ void WriteVariableAccessors(Run& run, Page& page, VarInfo& v) {
   const bool selection = accessor.kind == AccessorKind::Selection;
   const bool rows = accessor.kind == AccessorKind::Rows;
 
+  // A structured head goes out as it is, without the checks of a tag's
+  // declarations, so writing it cannot fail.
   std::string getName = "WvGet_" + v.fNamePtr;
   if (accessor.kind == AccessorKind::TextTyped) {
-    WriteWvTextTypeExtern(run, page, tag, getName, v.fWvTextType, eVarWvType_Complex, true);
+    (void)WriteWvTextTypeExtern(run, page, tag, getName, v.fWvTextType, eVarWvType_Complex, true);
   } else {
-    WriteMiscTypeExtern(run, page, tag, getName, accessor.externType, eVarWvType_Complex, true);
+    (void)WriteMiscTypeExtern(run, page, tag, getName, accessor.externType, eVarWvType_Complex,
+                              true);
   }
   WriteAccessorPrologue(run, L);
   if (selection) {
@@ -497,9 +500,11 @@ void WriteVariableAccessors(Run& run, Page& page, VarInfo& v) {
     v.fVarCType = eVarCType_Unsigned32;
   }
   if (accessor.kind == AccessorKind::TextTyped || selection) {
-    WriteWvTextTypeExtern(run, page, tag, setName, v.fWvTextType, eVarWvType_Complex, false);
+    (void)WriteWvTextTypeExtern(run, page, tag, setName, v.fWvTextType, eVarWvType_Complex,
+                                false);
   } else {
-    WriteMiscTypeExtern(run, page, tag, setName, accessor.externType, eVarWvType_Complex, false);
+    (void)WriteMiscTypeExtern(run, page, tag, setName, accessor.externType, eVarWvType_Complex,
+                              false);
   }
   WriteAccessorPrologue(run, L);
   const char* field = accessor.externType == eExternType_VariableSelect   ? "_data[0]"

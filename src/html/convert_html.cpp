@@ -224,7 +224,7 @@ class PageConverter {
     for (int form = 0; form < page.formCount; ++form) {
       RETURN_IF_FAILED(WriteFormTables(run, page, form));
     }
-    if (type.fWvDataTypePtr != nullptr) WritePageTables(run, page, type.fWvDataTypePtr);
+    if (type.fWvDataTypePtr != nullptr) return WritePageTables(run, page, type.fWvDataTypePtr);
     return Result::Ok;
   }
 

@@ -67,7 +67,7 @@ Result WriteFormTables(Run& run, Page& page, int theFormIndex) {
   WriteItemList(run, form.fItemsInForm, form.fFormItemsPtr);
   Fputs("\t{ eWvItemType_LastItemInList } \n};\n\n", out);
 
-  WriteProcessFunctionExtern(run, page, form.fFunctionPtrToken);
+  RETURN_IF_FAILED(WriteProcessFunctionExtern(run, page, form.fFunctionPtrToken));
   WritePageExtern(run, form.fNextPageToken);
   WritePageExtern(run, form.fRefreshPageToken);
   // A script collected from the form tag's own attributes is a text item of
@@ -96,7 +96,7 @@ Result WriteFormTables(Run& run, Page& page, int theFormIndex) {
   return Result::Ok;
 }
 
-void WritePageTables(Run& run, Page& page, const std::string& theWvDataTypePtr) {
+Result WritePageTables(Run& run, Page& page, const std::string& theWvDataTypePtr) {
   OutputFile* out = run.PageFile();
   const char* leadIn = run.settings.leadInObjectStringPtr.c_str();
   const std::string& pageName = run.source.pageNameBuffer;
@@ -124,7 +124,7 @@ void WritePageTables(Run& run, Page& page, const std::string& theWvDataTypePtr) 
   std::string extensionAddress;
   std::string extensionReference = "(wvObjectExtensionPtr) 0";
   if (PageHasExtension(page)) {
-    WriteProcessFunctionExtern(run, page, page.header.pageFunctionPtrToken);
+    RETURN_IF_FAILED(WriteProcessFunctionExtern(run, page, page.header.pageFunctionPtrToken));
     WritePageExtern(run, page.header.pageRefreshPageToken);
     WritePageExtern(run, page.header.pageNextPagePtrToken);
     extensionReference = "Pg" + pageName + "_ObjectExtension";
@@ -148,6 +148,7 @@ void WritePageTables(Run& run, Page& page, const std::string& theWvDataTypePtr) 
   Fprintf(out, "\t%s,\n\teWvObjectType%s\n};\n",
           page.header.pageRedirectPageFlag ? "eWvDataTypePageRedirect" : theWvDataTypePtr.c_str(),
           page.header.pageObjectType == eWvObjectTypeStatic ? "Static" : "Dynamic");
+  return Result::Ok;
 }
 
 }  // namespace tagsmith

@@ -17,7 +17,8 @@ namespace tagsmith {
 Result WriteFormTables(Run& run, Page& page, int theFormIndex);
 
 // The page's tables; theWvDataTypePtr is the data type's C name, for example
-// "eWvDataTypeHtml". Fills in the page's default URL and identifier.
-void WritePageTables(Run& run, Page& page, const std::string& theWvDataTypePtr);
+// "eWvDataTypeHtml". Fills in the page's default URL and identifier. Fails
+// when the page's process function was declared in another way before.
+Result WritePageTables(Run& run, Page& page, const std::string& theWvDataTypePtr);
 
 }  // namespace tagsmith

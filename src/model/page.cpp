@@ -13,6 +13,7 @@ Result AllocatePageLists(Run& /*run*/, Page& page) {
   page.access.varsInfoPtr.clear();
   page.resetInfoPtr.clear();
   page.repeatGroupInfoPtr.clear();
+  page.declared.names.clear();
   return Result::Ok;
 }
 

@@ -19,6 +19,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "common/run.h"
@@ -191,6 +192,20 @@ struct StructuredAccessState {
   int maxPageGroupLevel = 0;  // the deepest group level a variable sits in
 };
 
+// A C name that the page's access declarations gave (a function or variable
+// named by GETPTR or SETPTR, a processing or reset function, a repeat
+// group's function): how and where it was declared first. A later tag that
+// names it again writes its declaration but no second definition, and may
+// not declare it as something else.
+struct DeclaredName {
+  std::string fDeclaration;  // the prototype or extern declaration, as the page file has it
+  int fLineNumber = 0;       // the source line of the first tag that declared it
+};
+
+struct DeclaredNamesState {
+  std::unordered_map<std::string, DeclaredName> names;
+};
+
 struct Page {
   // Kind of page and parsing.
   bool variableAccessStructuresFlag = false;  // a ".var" file
@@ -247,6 +262,9 @@ struct Page {
 
   // Structured access.
   StructuredAccessState access;
+
+  // The access names declared so far.
+  DeclaredNamesState declared;
 
   // Reset routines and repeat groups.
   std::vector<ResetInfo> resetInfoPtr;  // up to 10 x multiplier

@@ -64,7 +64,7 @@ Result ProcessWvDisplayText(PageContext& cx) {
     tag.getType = eVarWvType_Complex;
     RETURN_IF_FAILED(AddItemToVarsLists(run, page, tag, eWvItemType_DisplayText, kPageListBit));
   }
-  WriteWvTextTypeGetExtern(run, page, tag);
+  RETURN_IF_FAILED(WriteWvTextTypeGetExtern(run, page, tag));
   StartItem(run, page, tag, "wvTextDisplayItem", page.CurrentEntry().fIdentifierPtr, false);
   WriteItemStartStruct(run);
   WriteTextDisplayFields(cx);
@@ -87,7 +87,7 @@ Result ProcessWvNamedDisplayText(PageContext& cx) {
     tag.getType = eVarWvType_Complex;
     RETURN_IF_FAILED(AddItemToVarsLists(run, page, tag, eWvItemType_LastItemInList, kPageListBit));
   }
-  WriteWvTextTypeGetExtern(run, page, tag);
+  RETURN_IF_FAILED(WriteWvTextTypeGetExtern(run, page, tag));
   StartItem(run, page, tag, "wvNamedTextDisplayItem", page.CurrentEntry().fIdentifierPtr, false);
   WriteItemStartStruct(run);
   WriteNameToken(run, tag);
@@ -107,7 +107,7 @@ Result ProcessWvBufferDisplay(PageContext& cx) {
   if (opening != nullptr) return Refuse(run, opening, " \"<!-- WvBufferDisplay -->\" tag\n");
   // A buffer and its length come only from a complex access function.
   tag.getType = eVarWvType_Complex;
-  WriteMiscTypeGetExtern(run, page, tag, eExternType_BufferDisplay);
+  RETURN_IF_FAILED(WriteMiscTypeGetExtern(run, page, tag, eExternType_BufferDisplay));
   StartItem(run, page, tag, "wvBufferDisplayItem", page.CurrentEntry().fIdentifierPtr, false);
   WriteItemStartStruct(run);
   WriteNameToken(run, tag);

@@ -302,7 +302,7 @@ Result ProcessWvFormTextAreaKeywords(PageContext& cx, bool theBufferFlag) {
     // (or custom or SNMP) access can share.
     RETURN_IF_FAILED(WriteMiscTypeExterns(run, page, tag, eExternType_TextAreaBuf));
   } else {
-    WriteMiscTypeGetExtern(run, page, tag, eExternType_TextArea);
+    RETURN_IF_FAILED(WriteMiscTypeGetExtern(run, page, tag, eExternType_TextArea));
   }
   DeclareWvJavaScriptPtr(cx);
   StartItem(run, page, tag, "wvTextAreaFormItem", page.CurrentEntry().fIdentifierPtr, false);

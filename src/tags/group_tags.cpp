@@ -59,7 +59,7 @@ Result WriteGroupRecord(PageContext& cx, eItemListType theItemListType) {
       itemType = eWvItemType_RepeatGroupDynamic;
       break;
     case eItemListType_DynamicDisplay:
-      WriteWvDynamicDisplayItem(run, page, tag);
+      RETURN_IF_FAILED(WriteWvDynamicDisplayItem(run, page, tag));
       itemType = eWvItemType_DynamicDisplay;
       break;
     case eItemListType_Page:

@@ -251,7 +251,7 @@ Result ProcessWvFormImageMap(PageContext& cx) {
   page.CurrentEntry().fItemType = eWvItemType_LastItemInList;
 
   WritePageExtern(run, tag.wvDefaultPageToken);
-  WriteMiscTypeSetExtern(run, page, tag, eExternType_ImageMapLocation);
+  RETURN_IF_FAILED(WriteMiscTypeSetExtern(run, page, tag, eExternType_ImageMapLocation));
 
   page.currentParseMode = eParseMode_ImageMap;
   map.lastWvItemNumber = 0;
@@ -297,7 +297,7 @@ Result ProcessWvFormImage(PageContext& cx) {
     return Result::Failed;
   }
   RETURN_IF_FAILED(CreateWvGetPtrAndWvSetPtr(cx, eWvItemType_LastItemInList));
-  WriteWvTextTypeSetExtern(run, page, tag);
+  RETURN_IF_FAILED(WriteWvTextTypeSetExtern(run, page, tag));
   StartItem(run, page, tag, "wvImageFormItem", tag.wvIdentifierToken, false);
   WriteItemStartStruct(run);
   WriteNameToken(run, tag);

@@ -23,7 +23,7 @@ TEST(TextAccess, FunctionGetDeclaredAndStubbed) {
   f.tag.wvGetPtrToken = "MyGetter";
   f.tag.getType = eVarWvType_Function;
   f.tag.wvTextType = eWvTextType_Signed16;
-  WriteWvTextTypeGetExtern(*f.run, f.page, f.tag);
+  ASSERT_FALSE(Failed(WriteWvTextTypeGetExtern(*f.run, f.page, f.tag)));
   EXPECT_EQ(f.PageText(), "extern Signed16 MyGetter(void);\n");
   EXPECT_EQ(f.VarText(),
             "extern Signed16 MyGetter(void);\n"
@@ -45,7 +45,7 @@ TEST(TextAccess, DirectVariablesDeclaredAndDefined) {
     StubFixture f;
     f.tag.wvGetPtrToken = "myText";
     f.tag.wvTextType = c.textType;
-    WriteWvTextTypeGetExtern(*f.run, f.page, f.tag);
+    ASSERT_FALSE(Failed(WriteWvTextTypeGetExtern(*f.run, f.page, f.tag)));
     EXPECT_EQ(f.PageText(), c.page) << c.textType;
     EXPECT_EQ(f.VarText(), c.var) << c.textType;
   }
@@ -94,7 +94,7 @@ TEST(TextAccess, FunctionSetTakesTheValue) {
   f.tag.wvSetPtrToken = "SetLevel";
   f.tag.setType = eVarWvType_Function;
   f.tag.wvTextType = eWvTextType_Unsigned8;
-  WriteWvTextTypeSetExtern(*f.run, f.page, f.tag);
+  ASSERT_FALSE(Failed(WriteWvTextTypeSetExtern(*f.run, f.page, f.tag)));
   EXPECT_EQ(f.PageText(), "extern void SetLevel(Unsigned8 theValue);\n");
 }
 
@@ -144,7 +144,7 @@ TEST(MiscAccess, ParametersByExternType) {
     StubFixture f(false);
     f.tag.wvGetPtrToken = "Get";
     f.tag.getType = c.access;
-    WriteMiscTypeGetExtern(*f.run, f.page, f.tag, c.type);
+    ASSERT_FALSE(Failed(WriteMiscTypeGetExtern(*f.run, f.page, f.tag, c.type)));
     EXPECT_EQ(f.PageText(), c.page) << int(c.type) << " " << int(c.access);
   }
 }
@@ -153,14 +153,14 @@ TEST(MiscAccess, StubsOfFunctionsAndSelections) {
   StubFixture f;
   f.tag.wvGetPtrToken = "GetOn";
   f.tag.getType = eVarWvType_Function;
-  WriteMiscTypeGetExtern(*f.run, f.page, f.tag, eExternType_Boolean);
+  ASSERT_FALSE(Failed(WriteMiscTypeGetExtern(*f.run, f.page, f.tag, eExternType_Boolean)));
   f.tag.wvGetPtrToken = "GetChoice";
   f.tag.getType = eVarWvType_Complex;
   f.tag.wvTextType = eWvTextType_Signed16;
-  WriteMiscTypeGetExtern(*f.run, f.page, f.tag, eExternType_VariableSelect);
+  ASSERT_FALSE(Failed(WriteMiscTypeGetExtern(*f.run, f.page, f.tag, eExternType_VariableSelect)));
   f.tag.wvSetPtrToken = "SetChoice";
   f.tag.setType = eVarWvType_Function;
-  WriteMiscTypeSetExtern(*f.run, f.page, f.tag, eExternType_VarValueSelect);
+  ASSERT_FALSE(Failed(WriteMiscTypeSetExtern(*f.run, f.page, f.tag, eExternType_VarValueSelect)));
   EXPECT_EQ(
       f.VarText(),
       // A function get keeps "extern" in its definition.
@@ -223,10 +223,10 @@ TEST(StructuredAccess, ComplexFunctionsGoToTheVariablesFileAsHeads) {
   f.page.writeStubsFlag = false;
   f.page.access.writeStructuredAccessFlag = true;
   std::string get = "WvGet_Speed";
-  WriteWvTextTypeExtern(*f.run, f.page, f.tag, get, eWvTextType_Unsigned16, eVarWvType_Complex,
-                        true);
+  ASSERT_FALSE(Failed(WriteWvTextTypeExtern(*f.run, f.page, f.tag, get, eWvTextType_Unsigned16, eVarWvType_Complex,
+                        true)));
   std::string set = "WvSet_On";
-  WriteMiscTypeExtern(*f.run, f.page, f.tag, set, eExternType_Boolean, eVarWvType_Complex, false);
+  ASSERT_FALSE(Failed(WriteMiscTypeExtern(*f.run, f.page, f.tag, set, eExternType_Boolean, eVarWvType_Complex, false)));
   EXPECT_EQ(f.PageText(), "");
   EXPECT_EQ(
       f.VarText(),

@@ -425,8 +425,8 @@ TEST(ProcessFunctionExtern, PrototypeAndStub) {
     f.Open(true);
     f.page.writeStubsFlag = c.stubs;
     f.page.access.writeStructuredAccessFlag = c.structured;
-    WriteProcessFunctionExtern(*f.run, f.page, "MyProcess");
-    WriteProcessFunctionExtern(*f.run, f.page, "");
+    ASSERT_FALSE(Failed(WriteProcessFunctionExtern(*f.run, f.page, "MyProcess")));
+    ASSERT_FALSE(Failed(WriteProcessFunctionExtern(*f.run, f.page, "")));
     EXPECT_EQ(f.PageText(),
               "extern void MyProcess(void *theTaskDataPtr, Signed16Ptr theIndexValuesPtr);\n");
     EXPECT_EQ(f.VarText(), c.var);
@@ -442,7 +442,7 @@ TEST(ItemFields, AbsentFileTakesNothing) {
   WriteAccess(*f.run, 3);
   WriteWvTypes(*f.run, f.tag, true);
   WriteGivenJavaScriptPtrToken(*f.run, "");
-  WriteProcessFunctionExtern(*f.run, f.page, "MyProcess");
+  ASSERT_FALSE(Failed(WriteProcessFunctionExtern(*f.run, f.page, "MyProcess")));
   EXPECT_EQ(f.platform.files["Index.c"], "");
   EXPECT_EQ(f.platform.files.count("Index_v.c"), 0u);
 }

@@ -25,7 +25,7 @@ TEST(PageTables, EmptyPage) {
     PageFixture f;
     f.Open();
     f.page.header.pageObjectType = c.objectType;
-    WritePageTables(*f.run, f.page, c.dataType);
+    ASSERT_FALSE(Failed(WritePageTables(*f.run, f.page, c.dataType)));
     EXPECT_EQ(f.PageText(), std::string(kEmptyItemsArray) +
                                 "wvObjectDescription PgIndex = {\n"
                                 "\t\"/Index.htm\",\n"
@@ -115,7 +115,7 @@ TEST(PageTables, PageWithItemsAndHeader) {
     f.page.header.pageAccess = 3;
     f.page.header.pageIdentifierToken = "MyPage";
     f.page.header.pageFullUrlToken = "/index.html";
-    WritePageTables(*f.run, f.page, "eWvDataTypeHtml");
+    ASSERT_FALSE(Failed(WritePageTables(*f.run, f.page, "eWvDataTypeHtml")));
     EXPECT_EQ(f.PageText(), c.expected) << c.leadIn;
   }
 }
@@ -171,7 +171,7 @@ TEST(PageTables, ExtensionFromHeaderValues) {
     PageFixture f;
     f.Open();
     c.header(f.page);
-    WritePageTables(*f.run, f.page, "eWvDataTypeHtml");
+    ASSERT_FALSE(Failed(WritePageTables(*f.run, f.page, "eWvDataTypeHtml")));
     const bool extension = c.extension[0] != '\0';
     EXPECT_EQ(f.PageText(),
               std::string(kEmptyItemsArray) + c.extension +
@@ -193,7 +193,7 @@ TEST(PageTables, RedirectPageHasNoItems) {
   f.Open();
   f.page.currentListItemNumber = 1;  // a redirect page's items are not listed
   f.page.header.pageRedirectPageFlag = true;
-  WritePageTables(*f.run, f.page, "eWvDataTypeHtml");
+  ASSERT_FALSE(Failed(WritePageTables(*f.run, f.page, "eWvDataTypeHtml")));
   EXPECT_EQ(f.PageText(),
             "const wvObjectDescription PgIndex = {\n"
             "\t\"/Index.htm\",\n"
