@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
+#include "cwriter/process_function.h"
 #include "model/page_test_support.h"
 
 namespace tagsmith {
@@ -216,6 +218,109 @@ TEST(SharedIdentifier, EmptySetPointerDeclaresOnlyTheGet) {
   f.tag.wvGetPtrToken = "level";
   ASSERT_FALSE(Failed(WriteWvTextTypeExterns(*f.run, f.page, f.tag)));
   EXPECT_EQ(f.PageText(), "extern char level[];\n");
+}
+
+// One declaration of the name "X" by a tag, as the handlers make them.
+using Declaration = std::function<Result(StubFixture&)>;
+
+Declaration TextAccess(eVarWvType theAccessType, eWvTextType theTextType, bool theGetFlag) {
+  return [=](StubFixture& f) {
+    std::string name = "X";
+    f.tag.wvTextType = theTextType;
+    return WriteWvTextTypeExtern(*f.run, f.page, f.tag, name, theTextType, theAccessType,
+                                 theGetFlag);
+  };
+}
+
+Declaration MiscAccess(eVarWvType theAccessType, eExternType theExternType, bool theGetFlag) {
+  return [=](StubFixture& f) {
+    std::string name = "X";
+    return WriteMiscTypeExtern(*f.run, f.page, f.tag, name, theExternType, theAccessType,
+                               theGetFlag);
+  };
+}
+
+Declaration ProcessFunction() {
+  return [](StubFixture& f) { return WriteProcessFunctionExtern(*f.run, f.page, "X"); };
+}
+
+TEST(DeclaredOnce, ANameNamedAgainIsDeclaredAgainButDefinedOnce) {
+  const Declaration cases[] = {
+      TextAccess(eVarWvType_Direct, eWvTextType_ASCII, true),
+      TextAccess(eVarWvType_Function, eWvTextType_Signed16, true),
+      TextAccess(eVarWvType_Complex, eWvTextType_ASCII, false),
+      MiscAccess(eVarWvType_Direct, eExternType_Boolean, true),
+      MiscAccess(eVarWvType_Function, eExternType_VariableSelect, true),
+      ProcessFunction(),
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    StubFixture once;
+    ASSERT_FALSE(Failed(cases[i](once)));
+    StubFixture twice;
+    ASSERT_FALSE(Failed(cases[i](twice)));
+    twice.run->source.sourceLineNumber = 9;
+    ASSERT_FALSE(Failed(cases[i](twice)));
+    EXPECT_EQ(twice.PageText(), once.PageText() + once.PageText()) << i;
+    EXPECT_EQ(twice.VarText(), once.VarText()) << i;
+    EXPECT_EQ(twice.Console(), "") << i;
+  }
+}
+
+TEST(DeclaredOnce, ANameDeclaredAnotherWayIsRefused) {
+  struct Case {
+    Declaration first;
+    Declaration second;
+    bool refused;
+  };
+  const Case cases[] = {
+      // Another type of variable.
+      {TextAccess(eVarWvType_Direct, eWvTextType_ASCII, true),
+       TextAccess(eVarWvType_Direct, eWvTextType_Unsigned32, true), true},
+      // Two text types that are one C type are one variable.
+      {TextAccess(eVarWvType_Direct, eWvTextType_ASCII, true),
+       TextAccess(eVarWvType_Direct, eWvTextType_DotForm, true), false},
+      // A variable and a function.
+      {TextAccess(eVarWvType_Direct, eWvTextType_Signed16, true),
+       TextAccess(eVarWvType_Function, eWvTextType_Signed16, true), true},
+      // A get function and a set function.
+      {TextAccess(eVarWvType_Function, eWvTextType_Signed16, true),
+       TextAccess(eVarWvType_Function, eWvTextType_Signed16, false), true},
+      {MiscAccess(eVarWvType_Complex, eExternType_Boolean, true),
+       MiscAccess(eVarWvType_Complex, eExternType_WvOneOfSeveral, true), true},
+      {ProcessFunction(), MiscAccess(eVarWvType_Complex, eExternType_Boolean, false), true},
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    StubFixture first;
+    ASSERT_FALSE(Failed(c.first(first)));
+    StubFixture f;
+    f.run->source.sourceLineNumber = 3;
+    ASSERT_FALSE(Failed(c.first(f)));
+    f.run->source.sourceLineNumber = 7;
+    EXPECT_EQ(Failed(c.second(f)), c.refused) << i;
+    if (!c.refused) continue;
+    EXPECT_EQ(f.Console(),
+              "Error on line 7:  the access name \"X\" was declared differently on line 3\n")
+        << i;
+    // Nothing of the second declaration is written.
+    EXPECT_EQ(f.PageText(), first.PageText()) << i;
+    EXPECT_EQ(f.VarText(), first.VarText()) << i;
+  }
+}
+
+TEST(DeclaredOnce, StructuredAccessorsAreWrittenWithoutTheCheck) {
+  // A structured page's tags declare WvGet_ names in the page file; the
+  // accessors with those names are written to the variables file at the
+  // page's end, each once for its variable.
+  StubFixture f;
+  f.page.writeStubsFlag = false;
+  std::string get = "WvGet_Speed";
+  ASSERT_FALSE(Failed(WriteWvTextTypeExtern(*f.run, f.page, f.tag, get, eWvTextType_Unsigned16,
+                                            eVarWvType_Complex, true)));
+  f.page.access.writeStructuredAccessFlag = true;
+  ASSERT_FALSE(Failed(WriteWvTextTypeExtern(*f.run, f.page, f.tag, get, eWvTextType_Unsigned16,
+                                            eVarWvType_Complex, true)));
+  EXPECT_NE(f.VarText().find("Unsigned16 WvGet_Speed(void *theTaskDataPtr"), std::string::npos);
 }
 
 TEST(StructuredAccess, ComplexFunctionsGoToTheVariablesFileAsHeads) {
