@@ -60,8 +60,7 @@ Result DeclareAccessName(Run& run, Page& page, const std::string& theName,
 template <typename WriteFunction>
 Result WriteDeclarationAndDefinition(Run& run, Page& page, const std::string& theName,
                                      WriteFunction theWrite) {
-  const std::string declaration =
-      CapturedText([&](OutputFile* file) { theWrite(file, true); });
+  const std::string declaration = CapturedText([&](OutputFile* file) { theWrite(file, true); });
   bool newFlag = true;
   RETURN_IF_FAILED(DeclareAccessName(run, page, theName, declaration, newFlag));
   Fputs(declaration, run.PageFile());

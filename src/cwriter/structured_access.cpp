@@ -500,8 +500,7 @@ void WriteVariableAccessors(Run& run, Page& page, VarInfo& v) {
     v.fVarCType = eVarCType_Unsigned32;
   }
   if (accessor.kind == AccessorKind::TextTyped || selection) {
-    (void)WriteWvTextTypeExtern(run, page, tag, setName, v.fWvTextType, eVarWvType_Complex,
-                                false);
+    (void)WriteWvTextTypeExtern(run, page, tag, setName, v.fWvTextType, eVarWvType_Complex, false);
   } else {
     (void)WriteMiscTypeExtern(run, page, tag, setName, accessor.externType, eVarWvType_Complex,
                               false);

@@ -328,10 +328,11 @@ TEST(StructuredAccess, ComplexFunctionsGoToTheVariablesFileAsHeads) {
   f.page.writeStubsFlag = false;
   f.page.access.writeStructuredAccessFlag = true;
   std::string get = "WvGet_Speed";
-  ASSERT_FALSE(Failed(WriteWvTextTypeExtern(*f.run, f.page, f.tag, get, eWvTextType_Unsigned16, eVarWvType_Complex,
-                        true)));
+  ASSERT_FALSE(Failed(WriteWvTextTypeExtern(*f.run, f.page, f.tag, get, eWvTextType_Unsigned16,
+                                            eVarWvType_Complex, true)));
   std::string set = "WvSet_On";
-  ASSERT_FALSE(Failed(WriteMiscTypeExtern(*f.run, f.page, f.tag, set, eExternType_Boolean, eVarWvType_Complex, false)));
+  ASSERT_FALSE(Failed(WriteMiscTypeExtern(*f.run, f.page, f.tag, set, eExternType_Boolean,
+                                          eVarWvType_Complex, false)));
   EXPECT_EQ(f.PageText(), "");
   EXPECT_EQ(
       f.VarText(),
