@@ -63,20 +63,25 @@ void WriteWvRepeatGroupItem(Run& run, Page& page, TagValues& tag) {
   WriteItemEndStruct(run);
 }
 
-void WriteDynamicRepeatGroupItem(Run& run, Page& page, TagValues& tag,
-                                 eItemListType theItemListType) {
+Result WriteDynamicRepeatGroupItem(Run& run, Page& page, TagValues& tag,
+                                   eItemListType theItemListType) {
   const ItemListInfo& level = page.CurrentItemList();
   const std::string& function = level.fSavedItems.fFunctionPtrToken;
   const bool whileFlag = theItemListType == eItemListType_RepeatGroupWhile;
-  Fputs(Filled(whileFlag ? kWhilePrototype : kRangePrototype, function), run.PageFile());
-  if (page.writeStubsFlag)
-    Fputs(Filled(whileFlag ? kWhileStub : kRangeStub, function), run.VarFile());
+  RETURN_IF_FAILED(WriteDeclarationAndDefinition(
+      run, page, function, [&](OutputFile* file, bool theDeclarationFlag) {
+        Fputs(Filled(theDeclarationFlag ? (whileFlag ? kWhilePrototype : kRangePrototype)
+                                        : (whileFlag ? kWhileStub : kRangeStub),
+                     function),
+              file);
+      }));
   StartItem(run, page, tag, "wvRepeatGroupDynItem", level.fIdentifierToken, false);
   WriteItemStartStruct(run);
   Fprintf(run.PageFile(), "\t%s%s,\n", run.settings.explicitVoidPointersStringPtr.c_str(),
           function.c_str());
   WriteItemsIdentifierToken(run, page);
   WriteItemEndStruct(run);
+  return Result::Ok;
 }
 
 Result WriteWvDynamicDisplayItem(Run& run, Page& page, TagValues& tag) {

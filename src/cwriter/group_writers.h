@@ -21,9 +21,11 @@ void WriteWvRepeatGroupItem(Run& run, Page& page, TagValues& tag);
 
 // "wvRepeatGroupDynItem" of a dynamic, structured or while repeat group: the
 // repeat function's prototype (with stubs also a sample definition in the
-// variables file), then the record with the function and the items array.
-void WriteDynamicRepeatGroupItem(Run& run, Page& page, TagValues& tag,
-                                 eItemListType theItemListType);
+// variables file, by the first group that names the function), then the
+// record with the function and the items array. Fails when the function was
+// declared in another way before.
+Result WriteDynamicRepeatGroupItem(Run& run, Page& page, TagValues& tag,
+                                   eItemListType theItemListType);
 
 // "wvDynamicDisplayItem": the declaration of its Unsigned8 get access, then
 // the record with the access, ITEMCOUNT and the items array. The kept GETPTR

@@ -188,14 +188,7 @@ Result ProcessWvCheckboxFormItemBody(PageContext& cx, bool theCheckboxFlag) {
   // A dynamic check box stands for an array of boxes, cleared by its own
   // reset routine before a submission sets the checked ones.
   const bool dynamicCheckboxFlag = theCheckboxFlag && tag.wvDynamicFlag;
-  if (dynamicCheckboxFlag) {
-    WriteResetCheckboxArrayExtern(run, run.PageFile(), true, tag.wvResetPtrToken);
-    RETURN_IF_FAILED(AddResetItem(run, page, eResetType_DynamicCheckbox, tag.wvResetPtrToken));
-    if (page.writeStubsFlag) {
-      WriteResetCheckboxArrayExtern(run, run.VarFile(), true, tag.wvResetPtrToken);
-      WriteResetCheckboxArrayExtern(run, run.VarFile(), false, tag.wvResetPtrToken);
-    }
-  }
+  if (dynamicCheckboxFlag) RETURN_IF_FAILED(AddResetRoutine(cx, eResetType_DynamicCheckbox));
   StartItem(run, page, tag, dynamicCheckboxFlag ? "wvDynCheckboxFormItem" : "wvCheckboxFormItem",
             page.CurrentEntry().fIdentifierPtr, false);
   WriteItemStartStruct(run);
@@ -355,6 +348,29 @@ void FillInFormInfo(PageContext& cx, FormInfo& theFormInfo) {
   theFormInfo.fNextPageToken = tag.wvNextPagePtrToken;
   theFormInfo.fRefreshPageToken = tag.wvRefreshPageToken;
   theFormInfo.fRefreshTimeToken = tag.wvRefreshTimeToken;
+}
+
+Result AddResetRoutine(PageContext& cx, eResetType theResetType) {
+  Run& run = cx.run;
+  Page& page = cx.page;
+  const std::string& name = cx.tag.wvResetPtrToken;
+  const auto write = [&](OutputFile* theFile, bool thePrototypeFlag) {
+    if (theResetType == eResetType_VariableSelect) {
+      WriteResetVarSelectExtern(run, page, cx.tag, theFile, thePrototypeFlag, name);
+    } else {
+      WriteResetCheckboxArrayExtern(run, theFile, thePrototypeFlag, name);
+    }
+  };
+  const bool namedBeforeFlag = page.declared.names.count(name) != 0;
+  RETURN_IF_FAILED(WriteDeclarationAndDefinition(run, page, name,
+                                                 [&](OutputFile* theFile, bool theDeclarationFlag) {
+                                                   write(theFile, true);
+                                                   if (!theDeclarationFlag) write(theFile, false);
+                                                 }));
+  // A routine that several lists share is listed once, so that a structured
+  // page samples it once.
+  if (namedBeforeFlag) return Result::Ok;
+  return AddResetItem(run, page, theResetType, name);
 }
 
 Result CreateWvGetPtrAndWvSetPtr(PageContext& cx, eWvItemType theItemType) {

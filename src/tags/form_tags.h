@@ -21,6 +21,12 @@ void FillInFormInfo(PageContext& cx, FormInfo& theFormInfo);
 // of 0 (eWvItemType_LastItemInList) stands for the current entry's type.
 Result CreateWvGetPtrAndWvSetPtr(PageContext& cx, eWvItemType theItemType);
 
+// The reset routine named by RESETPTR of a list whose choices the device
+// clears: declared in the page file and, the first time the page names it,
+// listed for the page's end and, with stubs, sampled in the variables file.
+// A name declared in another way before is refused.
+Result AddResetRoutine(PageContext& cx, eResetType theResetType);
+
 // Declares the script text named by JAVASCRIPTPTR when it is defined outside
 // the page, that is when the tag's own attributes did not collect one.
 void DeclareWvJavaScriptPtr(PageContext& cx);

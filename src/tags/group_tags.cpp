@@ -55,7 +55,7 @@ Result WriteGroupRecord(PageContext& cx, eItemListType theItemListType) {
     case eItemListType_RepeatGroupDynamic:
     case eItemListType_RepeatGroupStructured:
     case eItemListType_RepeatGroupWhile:
-      WriteDynamicRepeatGroupItem(run, page, tag, theItemListType);
+      RETURN_IF_FAILED(WriteDynamicRepeatGroupItem(run, page, tag, theItemListType));
       itemType = eWvItemType_RepeatGroupDynamic;
       break;
     case eItemListType_DynamicDisplay:
@@ -218,6 +218,23 @@ Result ProcessWvRepeatGroupStructured(PageContext& cx) {
       page.repeatGroupInfoPtr[static_cast<std::size_t>(level.fRepeatGroupInfoIndex)]
           .fSavedNameToken;
   level.fSavedItems.fFunctionPtrToken = "WvRepeatGroup_" + name;
+  // Groups of one NAME share its count field and repeat function, which are
+  // written for the first of them; they must then agree on the count's limit.
+  RepeatGroupInfo& group =
+      page.repeatGroupInfoPtr[static_cast<std::size_t>(level.fRepeatGroupInfoIndex)];
+  for (int i = 0; i < level.fRepeatGroupInfoIndex; ++i) {
+    const RepeatGroupInfo& earlier = page.repeatGroupInfoPtr[static_cast<std::size_t>(i)];
+    if (!earlier.fRepeatGroupStructuredFlag || earlier.fSavedNameToken != name) continue;
+    if (earlier.fMaxItemsToken != group.fMaxItemsToken) {
+      const auto first = page.declared.names.find(level.fSavedItems.fFunctionPtrToken);
+      PrintLineErr(
+          run, 1, "the repeat group \"%s\" was opened on line %d with another \"WvMaxItems\"\n",
+          name.c_str(), first == page.declared.names.end() ? 0 : first->second.fLineNumber);
+      return Result::Failed;
+    }
+    group.fRepeatGroupStructuredFlag = false;
+    return FinishGroupOpening(cx, eItemListType_RepeatGroupStructured);
+  }
   // The count of repetitions, set by the page's fetch routine; the group's
   // repeat function reads it.
   OutputFile* var = run.VarFile();

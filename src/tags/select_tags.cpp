@@ -145,29 +145,6 @@ Result ProcessWvFormMultiSelectBody(PageContext& cx) {
   return Result::Ok;
 }
 
-// The reset routine of a list whose choices the device clears: declared in
-// the page file, listed for the page's end and, with stubs, sampled in the
-// variables file.
-Result AddResetRoutine(PageContext& cx, eResetType theResetType) {
-  Run& run = cx.run;
-  Page& page = cx.page;
-  const std::string& name = cx.tag.wvResetPtrToken;
-  const auto write = [&](OutputFile* theFile, bool thePrototypeFlag) {
-    if (theResetType == eResetType_VariableSelect) {
-      WriteResetVarSelectExtern(run, page, cx.tag, theFile, thePrototypeFlag, name);
-    } else {
-      WriteResetCheckboxArrayExtern(run, theFile, thePrototypeFlag, name);
-    }
-  };
-  write(run.PageFile(), true);
-  RETURN_IF_FAILED(AddResetItem(run, page, theResetType, name));
-  if (page.writeStubsFlag) {
-    write(run.VarFile(), true);
-    write(run.VarFile(), false);
-  }
-  return Result::Ok;
-}
-
 // The select record, written when its first option is known.
 Result WriteSelectRecord(PageContext& cx) {
   Run& run = cx.run;
