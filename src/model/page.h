@@ -122,6 +122,7 @@ struct RepeatGroupInfo {
   std::string fSavedNameToken;
   std::string fMaxItemsToken;
   bool fRepeatGroupStructuredFlag = false;
+  int fLineNumber = 0;  // the source line of the tag that opened the group
 };
 
 // Kinds of image map area; the enumerators are written by name.

@@ -123,6 +123,7 @@ Result PushItemList(PageContext& cx, bool theStructuredFlag) {
   RepeatGroupInfo& info = page.repeatGroupInfoPtr[static_cast<std::size_t>(record)];
   info = RepeatGroupInfo{};
   info.fSavedNameToken = tag.nameToken;
+  info.fLineNumber = run.source.sourceLineNumber;
   ItemListInfo& level = page.itemListInfo[page.currentItemListIndex + 1];
   level.fRepeatGroupInfoIndex = record;
 
@@ -214,22 +215,19 @@ Result ProcessWvRepeatGroupStructured(PageContext& cx) {
   RETURN_IF_FAILED(CreateVariableName(run, written, tag.nameToken));
   RETURN_IF_FAILED(OpenGroupLevel(cx, true, kRepeatGroupStructuredTag));
   ItemListInfo& level = page.CurrentItemList();
-  const std::string& name =
-      page.repeatGroupInfoPtr[static_cast<std::size_t>(level.fRepeatGroupInfoIndex)]
-          .fSavedNameToken;
+  RepeatGroupInfo& group =
+      page.repeatGroupInfoPtr[static_cast<std::size_t>(level.fRepeatGroupInfoIndex)];
+  const std::string& name = group.fSavedNameToken;
   level.fSavedItems.fFunctionPtrToken = "WvRepeatGroup_" + name;
   // Groups of one NAME share its count field and repeat function, which are
   // written for the first of them; they must then agree on the count's limit.
-  RepeatGroupInfo& group =
-      page.repeatGroupInfoPtr[static_cast<std::size_t>(level.fRepeatGroupInfoIndex)];
   for (int i = 0; i < level.fRepeatGroupInfoIndex; ++i) {
     const RepeatGroupInfo& earlier = page.repeatGroupInfoPtr[static_cast<std::size_t>(i)];
     if (!earlier.fRepeatGroupStructuredFlag || earlier.fSavedNameToken != name) continue;
     if (earlier.fMaxItemsToken != group.fMaxItemsToken) {
-      const auto first = page.declared.names.find(level.fSavedItems.fFunctionPtrToken);
-      PrintLineErr(
-          run, 1, "the repeat group \"%s\" was opened on line %d with another \"WvMaxItems\"\n",
-          name.c_str(), first == page.declared.names.end() ? 0 : first->second.fLineNumber);
+      PrintLineErr(run, 1,
+                   "the repeat group \"%s\" was opened on line %d with another \"WvMaxItems\"\n",
+                   name.c_str(), earlier.fLineNumber);
       return Result::Failed;
     }
     group.fRepeatGroupStructuredFlag = false;

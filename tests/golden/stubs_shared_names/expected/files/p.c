@@ -59,16 +59,78 @@ static wvTextFormItem Pgp_Item_7 = {
 	20
 };
 
-static char Pgp_Item_8[] =
+extern Boolean GetPort(void *theTaskDataPtr, char *theNamePtr,
+		Signed16Ptr theIndexValuesPtr);
+extern void SetPort(void *theTaskDataPtr, Boolean theValue,
+		char *theNamePtr, Signed16Ptr theIndexValuesPtr);
+extern void ResetPorts(void *theTaskDataPtr, char *theNamePtr, 
+		Signed16Ptr theIndexValuesPtr);
+static wvDynCheckboxFormItem Pgp_Item_8 = {
+	"port",
+	GetPort,
+	SetPort,
+	eWvVarType_Complex,
+	eWvVarType_Complex,
+	ResetPorts
+};
+
+extern Boolean GetPort(void *theTaskDataPtr, char *theNamePtr,
+		Signed16Ptr theIndexValuesPtr);
+extern void SetPort2(void *theTaskDataPtr, Boolean theValue,
+		char *theNamePtr, Signed16Ptr theIndexValuesPtr);
+extern void ResetPorts(void *theTaskDataPtr, char *theNamePtr, 
+		Signed16Ptr theIndexValuesPtr);
+static wvDynCheckboxFormItem Pgp_Item_9 = {
+	"port2",
+	GetPort,
+	SetPort2,
+	eWvVarType_Complex,
+	eWvVarType_Complex,
+	ResetPorts
+};
+
+static char Pgp_Item_10[] =
 	C_xFORM;
 
-static char Pgp_Item_9[] =
+static char Pgp_Item_12[] =
+	C_oP "port" C_xP;
+
+static wvItem Pgp_Item_11_Group[] = { 
+	{ eWvItemType_DataZeroTerminated, &Pgp_Item_12 }, 
+	{ eWvItemType_LastItemInList } 
+};
+
+extern void PortRange(void *theTaskDataPtr, Signed16Ptr theStart,
+		Signed16Ptr theLimit, Signed16Ptr theIncrement);
+static wvRepeatGroupDynItem Pgp_Item_11 = {
+	PortRange,
+	Pgp_Item_11_Group
+};
+
+static char Pgp_Item_14[] =
+	C_oP "port" C_xP;
+
+static wvItem Pgp_Item_13_Group[] = { 
+	{ eWvItemType_DataZeroTerminated, &Pgp_Item_14 }, 
+	{ eWvItemType_LastItemInList } 
+};
+
+extern void PortRange(void *theTaskDataPtr, Signed16Ptr theStart,
+		Signed16Ptr theLimit, Signed16Ptr theIncrement);
+static wvRepeatGroupDynItem Pgp_Item_13 = {
+	PortRange,
+	Pgp_Item_13_Group
+};
+
+static char Pgp_Item_15[] =
 	C_xBODY_xHTML;
 
 
 
 static wvItem Pgp_Form_1_Items[] = { 
 	{ eWvItemType_FormAsciiText, &Pgp_Item_7 }, 
+	{ eWvItemType_FormCheckboxDyn, &Pgp_Item_8 }, 
+	{ eWvItemType_FormCheckboxDyn, &Pgp_Item_9 }, 
 	{ eWvItemType_LastItemInList } 
 };
 
@@ -99,8 +161,12 @@ static wvItem Pgp_Items[] = {
 	{ eWvItemType_DisplayText, &Pgp_Item_5 }, 
 	{ eWvItemType_FormHeader, &Pgp_Form_1 }, 
 	{ eWvItemType_FormAsciiText, &Pgp_Item_7 }, 
-	{ eWvItemType_DataZeroTerminated, &Pgp_Item_8 }, 
-	{ eWvItemType_DataZeroTerminated, &Pgp_Item_9 }, 
+	{ eWvItemType_FormCheckboxDyn, &Pgp_Item_8 }, 
+	{ eWvItemType_FormCheckboxDyn, &Pgp_Item_9 }, 
+	{ eWvItemType_DataZeroTerminated, &Pgp_Item_10 }, 
+	{ eWvItemType_RepeatGroupDynamic, &Pgp_Item_11 }, 
+	{ eWvItemType_RepeatGroupDynamic, &Pgp_Item_13 }, 
+	{ eWvItemType_DataZeroTerminated, &Pgp_Item_15 }, 
 	{ eWvItemType_LastItemInList } 
 };
 
