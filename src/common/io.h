@@ -144,22 +144,7 @@ inline void Fputs(std::string_view text, OutputFile* file) {
   if (file != nullptr) file->Write(text);
 }
 
-// The text that theWrite(file) writes, as a string: for generated text that
-// is compared before it goes to a file.
-template <typename WriteFunction>
-std::string CapturedText(WriteFunction theWrite);
-
 // A file whose text is appended to *theTarget.
 std::unique_ptr<OutputFile> StringOutputFile(std::string* theTarget);
-
-template <typename WriteFunction>
-std::string CapturedText(WriteFunction theWrite) {
-  std::string text;
-  {
-    const std::unique_ptr<OutputFile> file = StringOutputFile(&text);
-    theWrite(file.get());
-  }
-  return text;
-}
 
 }  // namespace tagsmith

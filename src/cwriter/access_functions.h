@@ -60,10 +60,14 @@ Result DeclareAccessName(Run& run, Page& page, const std::string& theName,
 template <typename WriteFunction>
 Result WriteDeclarationAndDefinition(Run& run, Page& page, const std::string& theName,
                                      WriteFunction theWrite) {
-  const std::string declaration = CapturedText([&](OutputFile* file) { theWrite(file, true); });
+  DeclaredNamesState& declared = page.declared;
+  if (!declared.renderer) declared.renderer = StringOutputFile(&declared.rendered);
+  declared.rendered.clear();
+  theWrite(declared.renderer.get(), true);
+  declared.renderer->Flush();
   bool newFlag = true;
-  RETURN_IF_FAILED(DeclareAccessName(run, page, theName, declaration, newFlag));
-  Fputs(declaration, run.PageFile());
+  RETURN_IF_FAILED(DeclareAccessName(run, page, theName, declared.rendered, newFlag));
+  Fputs(declared.rendered, run.PageFile());
   if (page.writeStubsFlag && newFlag) theWrite(run.VarFile(), false);
   return Result::Ok;
 }

@@ -17,6 +17,7 @@
 
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -205,6 +206,10 @@ struct DeclaredName {
 
 struct DeclaredNamesState {
   std::unordered_map<std::string, DeclaredName> names;
+  // A declaration is rendered here before it is compared and written; the
+  // file and its text keep their room from one declaration to the next.
+  std::string rendered;
+  std::unique_ptr<OutputFile> renderer;
 };
 
 struct Page {
