@@ -139,6 +139,7 @@ OutputFile::~OutputFile() {
 
 void OutputFile::Flush() {
   if (used_ > 0 && !failed_) failed_ = !sink_->Write(buffer_.get(), used_);
+  flushed_ += used_;
   used_ = 0;
 }
 
@@ -146,6 +147,7 @@ void OutputFile::WriteSlow(const char* data, std::size_t size) {
   Flush();
   if (size >= capacity_) {
     if (!failed_) failed_ = !sink_->Write(data, size);
+    flushed_ += size;
     return;
   }
   std::memcpy(buffer_.get(), data, size);
@@ -163,58 +165,61 @@ char* OutputFile::Reserve(std::size_t size) {
   return buffer_.get() + used_;
 }
 
-namespace {
-
-// True when every conversion in the format is %s, %d, %c or %%: the
-// conversions of nearly every record the converters write, which Printf then
-// formats itself instead of going through vsnprintf.
-bool OnlyPlainConversions(const char* format) {
-  for (const char* f = std::strchr(format, '%'); f != nullptr; f = std::strchr(f + 2, '%')) {
-    if (f[1] != 's' && f[1] != 'd' && f[1] != 'c' && f[1] != '%') return false;
+int OutputFile::Printf(const char* format, va_list args) {
+  // One pass over the format: literal text is copied as it is met, and %s,
+  // %d, %c and %% (the conversions of nearly every record the converters
+  // write) are done here. The first other conversion hands the rest of the
+  // format, and the arguments not yet taken, to vsnprintf.
+  std::size_t n = 0;
+  const char* f = format;
+  for (;;) {
+    char* out = buffer_.get() + used_;
+    char* const limit = buffer_.get() + capacity_;
+    char c;
+    while ((c = *f) != '\0' && c != '%' && out != limit) {
+      *out++ = c;
+      ++f;
+    }
+    n += static_cast<std::size_t>(out - (buffer_.get() + used_));
+    used_ = static_cast<std::size_t>(out - buffer_.get());
+    if (c == '\0') return static_cast<int>(n);
+    if (c != '%') {
+      Flush();
+      continue;
+    }
+    switch (f[1]) {
+      case 's': {
+        const char* text = va_arg(args, const char*);
+        const std::size_t length = std::strlen(text);
+        Write(text, length);
+        n += length;
+        break;
+      }
+      case 'd': {
+        char digits[16];
+        const auto result = std::to_chars(digits, digits + sizeof digits, va_arg(args, int));
+        Write(digits, static_cast<std::size_t>(result.ptr - digits));
+        n += static_cast<std::size_t>(result.ptr - digits);
+        break;
+      }
+      case 'c':
+        Put(static_cast<char>(va_arg(args, int)));
+        ++n;
+        break;
+      case '%':
+        Put('%');
+        ++n;
+        break;
+      default: {
+        const int rest = PrintfRest(f, args);
+        return rest < 0 ? rest : static_cast<int>(n) + rest;
+      }
+    }
+    f += 2;
   }
-  return true;
 }
 
-}  // namespace
-
-int OutputFile::Printf(const char* format, va_list args) {
-  if (OnlyPlainConversions(format)) {
-    std::size_t n = 0;
-    const char* f = format;
-    while (*f != '\0') {
-      const char* run = f;
-      f = strchrnul(f, '%');
-      Write(run, static_cast<std::size_t>(f - run));
-      n += static_cast<std::size_t>(f - run);
-      if (*f == '\0') break;
-      switch (f[1]) {
-        case 's': {
-          const char* text = va_arg(args, const char*);
-          const std::size_t length = std::strlen(text);
-          Write(text, length);
-          n += length;
-          break;
-        }
-        case 'd': {
-          char digits[16];
-          const auto result = std::to_chars(digits, digits + sizeof digits, va_arg(args, int));
-          Write(digits, static_cast<std::size_t>(result.ptr - digits));
-          n += static_cast<std::size_t>(result.ptr - digits);
-          break;
-        }
-        case 'c':
-          Put(static_cast<char>(va_arg(args, int)));
-          ++n;
-          break;
-        default:
-          Put('%');
-          ++n;
-          break;
-      }
-      f += 2;
-    }
-    return static_cast<int>(n);
-  }
+int OutputFile::PrintfRest(const char* format, va_list args) {
   va_list copy;
   va_copy(copy, args);
   std::size_t room = capacity_ - used_;

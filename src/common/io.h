@@ -116,6 +116,18 @@ class OutputFile {
   void Commit(std::size_t size) { used_ += size; }
 
   void Flush();
+
+  // The place reached so far, counted from the start of the file.
+  std::size_t Mark() const { return flushed_ + used_; }
+  // What was written since `mark`, while it is all still in the buffer (an
+  // empty view when it is not, or when nothing was written).
+  std::string_view WrittenSince(std::size_t mark) const {
+    if (mark < flushed_) return {};
+    return {buffer_.get() + (mark - flushed_), flushed_ + used_ - mark};
+  }
+  // Takes back what was written since `mark`; only when WrittenSince(mark)
+  // holds all of it.
+  void TakeBack(std::size_t mark) { used_ = mark - flushed_; }
   // Writes what is buffered and closes; fails when a write did not succeed.
   Result Close();
   // After Close: gives up the buffer for another file, unless Reserve made
@@ -124,12 +136,15 @@ class OutputFile {
 
  private:
   void WriteSlow(const char* data, std::size_t size);
+  // The part of a Printf from the first conversion it does not do itself.
+  int PrintfRest(const char* format, va_list args);
 
   std::unique_ptr<ByteSink> sink_;
   std::string name_;
   std::unique_ptr<char[]> buffer_;
   std::size_t capacity_;
   std::size_t used_ = 0;
+  std::size_t flushed_ = 0;  // bytes handed to the sink so far
   bool failed_ = false;
   bool closed_ = false;
 };

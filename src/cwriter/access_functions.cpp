@@ -314,12 +314,14 @@ Result DeclareAccessName(Run& run, Page& page, const std::string& theName,
   const auto [entry, inserted] = page.declared.names.try_emplace(theName);
   DeclaredName& declared = entry->second;
   if (inserted) {
-    declared.fDeclaration = theDeclaration;
+    declared.fDeclarationStart = page.declared.declarations.size();
+    declared.fDeclarationLength = theDeclaration.size();
+    page.declared.declarations += theDeclaration;
     declared.fLineNumber = run.source.sourceLineNumber;
     return Result::Ok;
   }
   theNewFlag = false;
-  if (declared.fDeclaration == theDeclaration) return Result::Ok;
+  if (page.declared.Declaration(declared) == theDeclaration) return Result::Ok;
   PrintLineErr(run, 1, "the access name \"%s\" was declared differently on line %d\n",
                theName.c_str(), declared.fLineNumber);
   return Result::Failed;

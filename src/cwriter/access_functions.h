@@ -53,6 +53,10 @@ enum eExternType : unsigned char {
 Result DeclareAccessName(Run& run, Page& page, const std::string& theName,
                          std::string_view theDeclaration, bool& theNewFlag);
 
+// Room made in the page file's buffer before a declaration is written, so
+// that it can be compared, and taken back, where it stands.
+inline constexpr std::size_t kDeclarationRoom = 16 * 1024;
+
 // Declares theName in the page file and, when stubs are written, defines it
 // in the variables file, the first time the page names it (see note
 // [declared once]). theWrite(file, true) writes the declaration,
@@ -60,14 +64,29 @@ Result DeclareAccessName(Run& run, Page& page, const std::string& theName,
 template <typename WriteFunction>
 Result WriteDeclarationAndDefinition(Run& run, Page& page, const std::string& theName,
                                      WriteFunction theWrite) {
-  DeclaredNamesState& declared = page.declared;
-  if (!declared.renderer) declared.renderer = StringOutputFile(&declared.rendered);
-  declared.rendered.clear();
-  theWrite(declared.renderer.get(), true);
-  declared.renderer->Flush();
   bool newFlag = true;
-  RETURN_IF_FAILED(DeclareAccessName(run, page, theName, declared.rendered, newFlag));
-  Fputs(declared.rendered, run.PageFile());
+  OutputFile* out = run.PageFile();
+  // The declaration is written to the page file and compared where it
+  // stands in the file's buffer; one that is refused is taken back.
+  if (out != nullptr) out->Reserve(kDeclarationRoom);
+  const std::size_t mark = out != nullptr ? out->Mark() : 0;
+  if (out != nullptr) theWrite(out, true);
+  const std::string_view written = out != nullptr ? out->WrittenSince(mark) : std::string_view();
+  if (out != nullptr && written.size() == out->Mark() - mark) {
+    if (Failed(DeclareAccessName(run, page, theName, written, newFlag))) {
+      out->TakeBack(mark);
+      return Result::Failed;
+    }
+  } else {
+    // No page file, or a declaration longer than the room: rendered on its
+    // own to be compared.
+    DeclaredNamesState& declared = page.declared;
+    if (!declared.renderer) declared.renderer = StringOutputFile(&declared.rendered);
+    declared.rendered.clear();
+    theWrite(declared.renderer.get(), true);
+    declared.renderer->Flush();
+    RETURN_IF_FAILED(DeclareAccessName(run, page, theName, declared.rendered, newFlag));
+  }
   if (page.writeStubsFlag && newFlag) theWrite(run.VarFile(), false);
   return Result::Ok;
 }

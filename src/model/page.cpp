@@ -14,6 +14,7 @@ Result AllocatePageLists(Run& /*run*/, Page& page) {
   page.resetInfoPtr.clear();
   page.repeatGroupInfoPtr.clear();
   page.declared.names.clear();
+  page.declared.declarations.clear();
   return Result::Ok;
 }
 

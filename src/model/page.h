@@ -200,16 +200,26 @@ struct StructuredAccessState {
 // names it again writes its declaration but no second definition, and may
 // not declare it as something else.
 struct DeclaredName {
-  std::string fDeclaration;  // the prototype or extern declaration, as the page file has it
-  int fLineNumber = 0;       // the source line of the first tag that declared it
+  // The prototype or extern declaration, as the page file has it: a stretch
+  // of DeclaredNamesState::declarations.
+  std::size_t fDeclarationStart = 0;
+  std::size_t fDeclarationLength = 0;
+  int fLineNumber = 0;  // the source line of the first tag that declared it
 };
 
 struct DeclaredNamesState {
   std::unordered_map<std::string, DeclaredName> names;
-  // A declaration is rendered here before it is compared and written; the
-  // file and its text keep their room from one declaration to the next.
+  // The declarations of the names, one after the other.
+  std::string declarations;
+  // A declaration that the page file's buffer cannot show is rendered here
+  // before it is compared and written; the file and its text keep their
+  // room from one declaration to the next.
   std::string rendered;
   std::unique_ptr<OutputFile> renderer;
+
+  std::string_view Declaration(const DeclaredName& name) const {
+    return std::string_view(declarations).substr(name.fDeclarationStart, name.fDeclarationLength);
+  }
 };
 
 struct Page {

@@ -267,7 +267,22 @@ Result ProcessWvNamedIndirect(PageContext& cx) {
   return AddItemToSoftPageList(cx, entry);
 }
 
+namespace {
+
+// Whether the item just written is also found by name.
+bool WantsNamedIndirect(const Page& page, const TagValues& tag, bool theLevelFlag) {
+  if (page.header.pageStructuredAccessFlag) return false;
+  // In a variable-access file every item at page level (or at the first
+  // group level for a group's own item) is found by name.
+  const bool wantedLevel = page.currentItemListIndex == (theLevelFlag ? 1 : 0);
+  return !tag.nameToken.empty() || (page.variableAccessStructuresFlag && wantedLevel);
+}
+
+}  // namespace
+
 Result CreateNamedIndirectAndId(PageContext& cx, eWvItemType theItemType) {
+  // Most items have no name: their identifier is not even formed.
+  if (!WantsNamedIndirect(cx.page, cx.tag, false)) return Result::Ok;
   return CreateNamedIndirect(cx, theItemType, EntryIdentifier(cx.run, cx.page.CurrentEntry()), true,
                              false);
 }
@@ -277,12 +292,7 @@ Result CreateNamedIndirect(PageContext& cx, eWvItemType theItemType,
   Run& run = cx.run;
   Page& page = cx.page;
   TagValues& tag = cx.tag;
-  if (page.header.pageStructuredAccessFlag) return Result::Ok;
-  // In a variable-access file every item at page level (or at the first
-  // group level for a group's own item) is found by name.
-  const bool wantedLevel = page.currentItemListIndex == (theLevelFlag ? 1 : 0);
-  if (tag.nameToken.empty() && !(page.variableAccessStructuresFlag && wantedLevel))
-    return Result::Ok;
+  if (!WantsNamedIndirect(page, tag, theLevelFlag)) return Result::Ok;
   tag.wvItemType = theItemType;
   const std::string identifier = theIdentifier;
   WriteWvItemTypeNamedExtern(run, theItemType, identifier, false);

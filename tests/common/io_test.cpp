@@ -12,9 +12,13 @@ namespace {
 
 // Formatted output writes what snprintf writes, whether the format takes the
 // plain conversions that are formatted directly or others.
-TEST(OutputFile, FormatsAsSnprintfDoes) {
+// Run with a roomy buffer and with one so small that literal text, values
+// and the hand-over to vsnprintf all meet its end.
+class FormatsAsSnprintfDoes : public ::testing::TestWithParam<std::size_t> {};
+
+TEST_P(FormatsAsSnprintfDoes, ForEveryConversion) {
   MemoryPlatform platform;
-  auto file = std::make_unique<OutputFile>(platform.OpenWrite("out.c"), "out.c");
+  auto file = std::make_unique<OutputFile>(platform.OpenWrite("out.c"), "out.c", GetParam());
   std::string expected;
   char text[256];
   auto both = [&](int n, int written) {
@@ -30,10 +34,16 @@ TEST(OutputFile, FormatsAsSnprintfDoes) {
   BOTH("%s", "");
   BOTH("\\%03o %02X %5d %-3s|", 233, 10, 42, "a");
   BOTH("%d%%%s", 7, "x");
+  // Conversions done here before one that is not: the rest of the
+  // arguments go on from where they were.
+  BOTH("%s = %5d, %s %c", "name", 42, "next", 'z');
+  BOTH("%c%d%s %x", 'q', -5, "long text to cross the end of a small buffer", 255);
 #undef BOTH
   ASSERT_EQ(file->Close(), Result::Ok);
   EXPECT_EQ(platform.files["out.c"], expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(OutputFile, FormatsAsSnprintfDoes, ::testing::Values(65536, 7));
 
 }  // namespace
 }  // namespace tagsmith
