@@ -230,7 +230,7 @@ eTokenCode Tokenizer::GetTagToken(eDetectSet theDetectSet, const TokenizerModes&
   return eTokenCode_String;
 }
 
-bool Tokenizer::ReadNonWhiteSpaceCharacter(char& theCharacter) {
+bool Tokenizer::ReadNonWhiteSpaceCharacterSlow(char& theCharacter) {
   int c;
   for (;;) {
     c = ReadPastCountedLineEnd();

@@ -136,11 +136,25 @@ class Tokenizer {
   }
   // The next character that is not white space; true at the end of the file
   // (the character is then 0).
-  bool ReadNonWhiteSpaceCharacter(char& theCharacter);
+  bool ReadNonWhiteSpaceCharacter(char& theCharacter) {
+    // Between the words of a tag: blanks and tabs, then a character that
+    // needs no care, taken straight from the buffer.
+    const unsigned char* in = nullptr;
+    const std::size_t n = lFFoundFlag_ || cRFoundFlag_ ? 0 : run_.source.sourceFilePtr->Buffered(in);
+    std::size_t i = 0;
+    while (i < n && (in[i] == ' ' || in[i] == '\t')) ++i;
+    if (i < n && in[i] != '\0' && in[i] != '\n' && in[i] != '\r') {
+      theCharacter = static_cast<char>(in[i]);
+      run_.source.sourceFilePtr->Skip(i + 1);
+      return false;
+    }
+    return ReadNonWhiteSpaceCharacterSlow(theCharacter);
+  }
 
   std::string_view StringBuffer() const { return std::string_view(stringBuffer_, stringLength_); }
 
  private:
+  bool ReadNonWhiteSpaceCharacterSlow(char& theCharacter);
   void GetTokenString(int theFirstCharacter);
   eTokenCode GetTagToken(eDetectSet theDetectSet, const TokenizerModes& modes) const;
   int ReadPastCountedLineEnd();

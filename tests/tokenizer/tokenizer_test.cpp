@@ -199,6 +199,22 @@ TEST_F(TokenizerTest, NonWhiteSpaceReaderSharesLineEnds) {
   EXPECT_EQ(c, '\0');
 }
 
+// Words between blanks, tabs, line ends of every kind and zero bytes: each
+// character is found on its line, whether it is taken from the buffer
+// directly or read through the line-end and zero-byte handling.
+TEST_F(TokenizerTest, NonWhiteSpaceReaderCountsLines) {
+  using namespace std::string_view_literals;
+  Start(std::string("  a\t\tb\r\n c \n\r d\0e \r\r\0 f\n\ng"sv));
+  Tokenizer tokenizer(*run_);
+  std::string seen;
+  char c = 0;
+  while (!tokenizer.ReadNonWhiteSpaceCharacter(c)) {
+    seen += c;
+    seen += std::to_string(run_->source.sourceLineNumber);
+  }
+  EXPECT_EQ(seen, "a1b1c2d3e3f5g7");
+}
+
 // The collecting reader takes tokens straight from the input buffer while it
 // holds enough, and reads as GetToken near the buffer's end: across several
 // buffers of runs at and beyond the length limit, tags, and line ends split
