@@ -140,7 +140,8 @@ class Tokenizer {
     // Between the words of a tag: blanks and tabs, then a character that
     // needs no care, taken straight from the buffer.
     const unsigned char* in = nullptr;
-    const std::size_t n = lFFoundFlag_ || cRFoundFlag_ ? 0 : run_.source.sourceFilePtr->Buffered(in);
+    const std::size_t n =
+        lFFoundFlag_ || cRFoundFlag_ ? 0 : run_.source.sourceFilePtr->Buffered(in);
     std::size_t i = 0;
     while (i < n && (in[i] == ' ' || in[i] == '\t')) ++i;
     if (i < n && in[i] != '\0' && in[i] != '\n' && in[i] != '\r') {
