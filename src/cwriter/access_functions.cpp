@@ -44,7 +44,7 @@ inline constexpr OneOfEntry kNumericTextTypeWriteOneList[] = {
 }
 
 void WriteMiscType(OutputFile* file, eExternType theExternType) {
-  WriteKnownOneOf(file, theExternType, kMiscTypeWriteOneList, "kMiscTypeWriteOneList");
+  WriteKnownOneOf<kMiscTypeWriteOneList>(file, theExternType, "kMiscTypeWriteOneList");
 }
 
 const char* Extern(bool thePrototypeFlag) { return thePrototypeFlag ? "extern " : ""; }
@@ -331,8 +331,8 @@ void WriteWvTextTypeExternType(OutputFile* file, eWvTextType theTextType, bool t
   if (IsStringTextType(theTextType)) {
     Fprintf(file, "char %s", theArrayFlag ? "" : "*");
   } else {
-    WriteKnownOneOf(file, theTextType, kNumericTextTypeWriteOneList,
-                    "kNumericTextTypeWriteOneList");
+    WriteKnownOneOf<kNumericTextTypeWriteOneList>(file, theTextType,
+                                                  "kNumericTextTypeWriteOneList");
   }
 }
 

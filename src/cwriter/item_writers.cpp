@@ -123,13 +123,13 @@ void WriteListLength(Run& run, const TagValues& tag, bool theCommaFlag) {
 }
 
 void WriteWvTextType(Run& run, const TagValues& tag) {
-  WriteKnownOneOf(run.PageFile(), tag.wvTextType, kWvTextTypeWriteOneList,
-                  "kWvTextTypeWriteOneList");
+  WriteKnownOneOf<kWvTextTypeWriteOneList>(run.PageFile(), tag.wvTextType,
+                                           "kWvTextTypeWriteOneList");
   Fputs(",\n", run.PageFile());
 }
 
 void WriteWvType(Run& run, eVarWvType theType, bool theCommaFlag) {
-  WriteKnownOneOf(run.PageFile(), theType, kVarTypeWriteOneList, "kVarTypeWriteOneList");
+  WriteKnownOneOf<kVarTypeWriteOneList>(run.PageFile(), theType, "kVarTypeWriteOneList");
   Fputs(Comma(theCommaFlag), run.PageFile());
 }
 
@@ -193,13 +193,13 @@ int WriteWvItemNumber(Run& run, TagValues& tag, int theCurrentNumber, bool theCo
 }
 
 void WriteWvUrlScheme(Run& run, eWvUrlScheme theScheme) {
-  WriteKnownOneOf(run.PageFile(), theScheme, kUrlSchemeWriteOneList, "kUrlSchemeWriteOneList");
+  WriteKnownOneOf<kUrlSchemeWriteOneList>(run.PageFile(), theScheme, "kUrlSchemeWriteOneList");
 }
 
 void WriteWvDataType(Run& run, unsigned char theWvDataType) {
   OutputFile* out = run.PageFile();
   Fputs("\teWvDataType", out);
-  WriteKnownOneOf(out, theWvDataType, kWvDataTypeWriteOneList, "kWvDataTypeWriteOneList");
+  WriteKnownOneOf<kWvDataTypeWriteOneList>(out, theWvDataType, "kWvDataTypeWriteOneList");
   Fputs(",\n", out);
 }
 
@@ -272,7 +272,7 @@ void WriteWvItemTypeNamedExtern(Run& run, eWvItemType theItemType, const std::st
   // The item was defined with the lead-in (const, say): its declaration
   // must say the same, or C refuses the two as conflicting.
   Fprintf(out, "extern %s", run.settings.leadInObjectStringPtr.c_str());
-  WriteKnownOneOf(out, theItemType, kWvItemTypeExternWriteOneList, "kWvItemTypeExternWriteOneList");
+  WriteKnownOneOf<kWvItemTypeExternWriteOneList>(out, theItemType, "kWvItemTypeExternWriteOneList");
   Fprintf(out, " %s%s;\n%s", theName.c_str(), IsWvItemTypeArray(theItemType) ? "[]" : "",
           theBlankLineFlag ? "\n" : "");
 }
@@ -314,25 +314,25 @@ void WriteOptionPtr(Run& run, Page& page, TagValues& tag, eItemIdentifierUse the
 
 void WriteOneOfCTypeIdentifierList(OutputFile* file, eVarCType theCType, bool theArrayFlag) {
   if (theArrayFlag) {
-    WriteKnownOneOf(file, theCType, kVarCTypeArrayIdentifierWriteOneList,
-                    "kVarCTypeArrayIdentifierWriteOneList");
+    WriteKnownOneOf<kVarCTypeArrayIdentifierWriteOneList>(file, theCType,
+                                                          "kVarCTypeArrayIdentifierWriteOneList");
   } else {
-    WriteKnownOneOf(file, theCType, kVarCTypePointerIdentifierWriteOneList,
-                    "kVarCTypePointerIdentifierWriteOneList");
+    WriteKnownOneOf<kVarCTypePointerIdentifierWriteOneList>(
+        file, theCType, "kVarCTypePointerIdentifierWriteOneList");
   }
 }
 
 void WriteOneOfCTypeTypeList(OutputFile* file, eVarCType theCType, bool theArrayFlag,
                              bool theTabsFlag) {
   if (theArrayFlag) {
-    WriteKnownOneOf(file, theCType, kVarCTypeArrayTypeWriteOneList,
-                    "kVarCTypeArrayTypeWriteOneList");
+    WriteKnownOneOf<kVarCTypeArrayTypeWriteOneList>(file, theCType,
+                                                    "kVarCTypeArrayTypeWriteOneList");
   } else {
-    WriteKnownOneOf(file, theCType, kVarCTypePointerTypeWriteOneList,
-                    "kVarCTypePointerTypeWriteOneList");
+    WriteKnownOneOf<kVarCTypePointerTypeWriteOneList>(file, theCType,
+                                                      "kVarCTypePointerTypeWriteOneList");
   }
   if (theTabsFlag)
-    WriteKnownOneOf(file, theCType, kVarCTypeTabsWriteOneList, "kVarCTypeTabsWriteOneList");
+    WriteKnownOneOf<kVarCTypeTabsWriteOneList>(file, theCType, "kVarCTypeTabsWriteOneList");
 }
 
 Result AddResetItem(Run& run, Page& page, eResetType theResetType, const std::string& theName) {
@@ -357,7 +357,7 @@ void WriteItem(Run& run, ItemInfo& theItemInfo, bool theReleaseFlag, bool theCom
   if (theItemInfo.fItemType == eWvItemType_LastItemInList) return;
   OutputFile* out = run.PageFile();
   Fputs("\t{ ", out);
-  WriteKnownOneOf(out, theItemInfo.fItemType, kWvItemTypeWriteOneList, "kWvItemTypeWriteOneList");
+  WriteKnownOneOf<kWvItemTypeWriteOneList>(out, theItemInfo.fItemType, "kWvItemTypeWriteOneList");
   Fputs(", ", out);
   Fputs(std::string_view(run.settings.explicitVoidPointersStringPtr.c_str()), out);
   Fputc('&', out);

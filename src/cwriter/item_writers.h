@@ -9,6 +9,7 @@
 // read.
 #pragma once
 
+#include <array>
 #include <span>
 #include <string>
 #include <string_view>
@@ -204,6 +205,34 @@ const char* WvItemTypeName(eWvItemType theItemType);
 void WriteKnownOneOf(OutputFile* file, int code, const OneOfEntry* list, const char* theListNamePtr,
                      const char* theCallerFile = __builtin_FILE(),
                      int theCallerLine = __builtin_LINE());
+
+// The text of each small code in a constant list, found once when the
+// program is compiled: the first entry with that code, as the scan finds it.
+template <const auto& kList>
+inline constexpr auto kOneOfTexts = [] {
+  std::array<std::string_view, 256> texts{};
+  std::array<bool, 256> found{};
+  for (const OneOfEntry& entry : kList) {
+    if (entry.fStringPtr == nullptr) break;
+    if (entry.fCode < 0 || entry.fCode >= 256 || found[static_cast<std::size_t>(entry.fCode)])
+      continue;
+    found[static_cast<std::size_t>(entry.fCode)] = true;
+    texts[static_cast<std::size_t>(entry.fCode)] = entry.fStringPtr;
+  }
+  return texts;
+}();
+
+// WriteKnownOneOf for a constant list: no scan for the codes of every record.
+template <const auto& kList>
+void WriteKnownOneOf(OutputFile* file, int code, const char* theListNamePtr,
+                     const char* theCallerFile = __builtin_FILE(),
+                     int theCallerLine = __builtin_LINE()) {
+  if (code >= 0 && code < 256 && !kOneOfTexts<kList>[static_cast<std::size_t>(code)].empty()) {
+    Fputs(kOneOfTexts<kList>[static_cast<std::size_t>(code)], file);
+    return;
+  }
+  WriteKnownOneOf(file, code, kList, theListNamePtr, theCallerFile, theCallerLine);
+}
 
 // Framing.
 void WriteItemStartStruct(Run& run);  // " {\n"
