@@ -256,6 +256,12 @@ std::unique_ptr<OutputFile> StringOutputFile(std::string* theTarget) {
                                       kCaptureBufferSize);
 }
 
+void io_detail::WriteNumber(OutputFile& file, int number) {
+  char digits[16];
+  const auto result = std::to_chars(digits, digits + sizeof digits, number);
+  file.Write(digits, static_cast<std::size_t>(result.ptr - digits));
+}
+
 int Fprintf(OutputFile* file, const char* format, ...) {
   if (file == nullptr) return 0;
   va_list args;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "common/platform.h"
 #include "common/result.h"
@@ -157,6 +158,43 @@ inline int Fputc(int character, OutputFile* file) {
 }
 inline void Fputs(std::string_view text, OutputFile* file) {
   if (file != nullptr) file->Write(text);
+}
+
+// Fcat(file, pieces...) writes its pieces in turn, as a Fprintf of %s, %d
+// and %c would: a string literal as it is, a C string or std::string up to
+// its first zero character, an int in decimal, a char as itself. For the
+// writers that run for every tag, where the format would otherwise be read
+// again on every call.
+namespace io_detail {
+void WriteNumber(OutputFile& file, int number);
+template <typename T>
+inline constexpr bool kNoPiece = false;
+
+template <typename T>
+inline void WritePiece(OutputFile& file, const T& piece) {
+  if constexpr (std::is_array_v<T>) {
+    static_assert(std::is_same_v<std::remove_cv_t<std::remove_extent_t<T>>, char>);
+    file.Write(piece, std::extent_v<T> - 1);  // a string literal
+  } else if constexpr (std::is_same_v<T, const char*> || std::is_same_v<T, char*>) {
+    file.Write(piece, std::strlen(piece));
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    const void* zero = std::memchr(piece.data(), '\0', piece.size());
+    file.Write(piece.data(), zero == nullptr ? piece.size()
+                                             : static_cast<std::size_t>(
+                                                   static_cast<const char*>(zero) - piece.data()));
+  } else if constexpr (std::is_same_v<T, char>) {
+    file.Put(piece);
+  } else if constexpr (std::is_same_v<T, int>) {
+    WriteNumber(file, piece);
+  } else {
+    static_assert(kNoPiece<T>, "Fcat writes texts, chars and ints");
+  }
+}
+}  // namespace io_detail
+
+template <typename... Pieces>
+inline void Fcat(OutputFile* file, const Pieces&... pieces) {
+  if (file != nullptr) (io_detail::WritePiece(*file, pieces), ...);
 }
 
 // A file whose text is appended to *theTarget.

@@ -208,8 +208,8 @@ void WriteWvTextTypeExternGetComplex(Run& run, const Page& page, OutputFile* fil
                                      eWvTextType theTextType) {
   Fputs(Extern(thePrototypeFlag), file);
   WriteWvTextTypeExternType(file, theTextType, false);
-  Fprintf(file, "%s(void *theTaskDataPtr, char *theNamePtr,\n\t\tSigned16Ptr theIndexValuesPtr",
-          theIdentifier.c_str());
+  Fcat(file, theIdentifier,
+       "(void *theTaskDataPtr, char *theNamePtr,\n\t\tSigned16Ptr theIndexValuesPtr");
   WriteEndOfStubOrPrototypeReturningWvTextType(run, page, file, thePrototypeFlag, theTextType);
 }
 
@@ -218,7 +218,7 @@ void WriteWvTextTypeExternGetFunction(Run& run, const Page& page, OutputFile* fi
                                       eWvTextType theTextType) {
   Fputs(Extern(thePrototypeFlag), file);
   WriteWvTextTypeExternType(file, theTextType, false);
-  Fprintf(file, "%s(void", theIdentifier.c_str());
+  Fcat(file, theIdentifier, "(void");
   WriteEndOfStubOrPrototypeReturningWvTextType(run, page, file, thePrototypeFlag, theTextType);
 }
 
@@ -226,7 +226,7 @@ void WriteWvTextTypeExternSetComplex(Run& run, const Page& page, OutputFile* fil
                                      bool thePrototypeFlag, const std::string& theIdentifier,
                                      eWvTextType theTextType) {
   Fputs(Extern(thePrototypeFlag), file);
-  Fprintf(file, "void %s(void *theTaskDataPtr, ", theIdentifier.c_str());
+  Fcat(file, "void ", theIdentifier, "(void *theTaskDataPtr, ");
   WriteWvTextTypeExternTypeArgument(file, theTextType);
   Fputs(",\n\t\tchar *theNamePtr, Signed16Ptr theIndexValuesPtr", file);
   WriteEndOfStubOrPrototypeReturningVoid(run, file, thePrototypeFlag,
@@ -237,7 +237,7 @@ void WriteWvTextTypeExternSetFunction(Run& run, const Page& page, OutputFile* fi
                                       bool thePrototypeFlag, const std::string& theIdentifier,
                                       eWvTextType theTextType) {
   Fputs(Extern(thePrototypeFlag), file);
-  Fprintf(file, "void %s(", theIdentifier.c_str());
+  Fcat(file, "void ", theIdentifier, "(");
   WriteWvTextTypeExternTypeArgument(file, theTextType);
   WriteEndOfStubOrPrototypeReturningVoid(run, file, thePrototypeFlag,
                                          page.access.writeStructuredAccessFlag);
@@ -329,7 +329,7 @@ Result DeclareAccessName(Run& run, Page& page, const std::string& theName,
 
 void WriteWvTextTypeExternType(OutputFile* file, eWvTextType theTextType, bool theArrayFlag) {
   if (IsStringTextType(theTextType)) {
-    Fprintf(file, "char %s", theArrayFlag ? "" : "*");
+    Fputs(theArrayFlag ? "char " : "char *", file);
   } else {
     WriteKnownOneOf<kNumericTextTypeWriteOneList>(file, theTextType,
                                                   "kNumericTextTypeWriteOneList");
@@ -351,10 +351,10 @@ void WriteWvTextTypeExternDirect(OutputFile* file, bool theExternFlag,
     if (theExternFlag) {
       Fputs("[]", file);
     } else {
-      Fprintf(file, "[] = \"%s\"", CStringValue(theDefinitionText).c_str());
+      Fcat(file, "[] = \"", CStringValue(theDefinitionText), "\"");
     }
   } else if (!theExternFlag) {
-    Fprintf(file, " = %s", theDefinitionText.empty() ? "0" : theDefinitionText.c_str());
+    Fcat(file, " = ", theDefinitionText.empty() ? "0" : theDefinitionText.c_str());
   }
   Fputs(";\n", file);
 }

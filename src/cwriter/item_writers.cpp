@@ -115,7 +115,7 @@ void WriteValueToken(Run& run, const TagValues& tag, bool theQuoteFlag, bool the
 
 void WriteWvSize(Run& run, const TagValues& tag) {
   const std::string& size = tag.wvSizeToken.empty() ? tag.sizeToken : tag.wvSizeToken;
-  Fprintf(run.PageFile(), "\t%s\n", size.c_str());
+  Fcat(run.PageFile(), "\t", size, "\n");
 }
 
 void WriteListLength(Run& run, const TagValues& tag, bool theCommaFlag) {
@@ -150,24 +150,24 @@ void WriteWvTypes(Run& run, const TagValues& tag, bool theCommaFlag) {
 
 void WriteWvGetPtrToken(Run& run, const TagValues& tag) {
   OutputFile* out = run.PageFile();
-  Fprintf(out, "\t%s", run.settings.explicitVoidPointersStringPtr.c_str());
+  Fcat(out, "\t", run.settings.explicitVoidPointersStringPtr);
   if (tag.getType == eVarWvType_Null) {
     Fputs("0,\n", out);
   } else if (tag.getType == eVarWvType_Custom) {
     Fputs("1,\n", out);
   } else {
-    Fprintf(out, "%s%s,\n", AddressOf(tag.getType), tag.wvGetPtrToken.c_str());
+    Fcat(out, AddressOf(tag.getType), tag.wvGetPtrToken, ",\n");
   }
 }
 
 void WriteWvSetPtrToken(Run& run, const TagValues& tag) {
   OutputFile* out = run.PageFile();
-  Fprintf(out, "\t%s", run.settings.explicitVoidPointersStringPtr.c_str());
+  Fcat(out, "\t", run.settings.explicitVoidPointersStringPtr);
   // A custom access is custom in both directions.
   if (tag.getType == eVarWvType_Custom) {
     Fputs("1,\n", out);
   } else if (!tag.wvSetPtrToken.empty()) {
-    Fprintf(out, "%s%s,\n", AddressOf(tag.setType), tag.wvSetPtrToken.c_str());
+    Fcat(out, AddressOf(tag.setType), tag.wvSetPtrToken, ",\n");
   } else {
     Fputs("0,\n", out);
   }

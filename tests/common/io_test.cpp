@@ -45,5 +45,25 @@ TEST_P(FormatsAsSnprintfDoes, ForEveryConversion) {
 
 INSTANTIATE_TEST_SUITE_P(OutputFile, FormatsAsSnprintfDoes, ::testing::Values(65536, 7));
 
+// Fcat writes what a Fprintf of %s, %d and %c writes for the same pieces; a
+// std::string ends at a zero character as its c_str() would.
+TEST_P(FormatsAsSnprintfDoes, PiecesAsFprintfWritesThem) {
+  MemoryPlatform platform;
+  auto cat = std::make_unique<OutputFile>(platform.OpenWrite("cat.c"), "cat.c", GetParam());
+  auto printed =
+      std::make_unique<OutputFile>(platform.OpenWrite("printf.c"), "printf.c", GetParam());
+  const std::string name = "Stat0_0_1";
+  const std::string cut("ab\0cd", 5);
+  const char* pointer = "(void *) ";
+  Fcat(cat.get(), "\t", pointer, name, ",\n", -42, 'x', cut, "", std::string(), 2147483647);
+  Fprintf(printed.get(), "\t%s%s,\n%d%c%s%s%s%d", pointer, name.c_str(), -42, 'x', cut.c_str(), "",
+          "", 2147483647);
+  Fcat(static_cast<OutputFile*>(nullptr), "nothing");
+  ASSERT_EQ(cat->Close(), Result::Ok);
+  ASSERT_EQ(printed->Close(), Result::Ok);
+  EXPECT_EQ(platform.files["cat.c"], platform.files["printf.c"]);
+  EXPECT_EQ(platform.files["cat.c"], "\t(void *) Stat0_0_1,\n-42xab2147483647");
+}
+
 }  // namespace
 }  // namespace tagsmith
