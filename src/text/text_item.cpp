@@ -71,16 +71,23 @@ constexpr std::array<PaddedMacroName, kSystemPhraseCount> kPaddedMacroNames = []
 }();
 
 // Appends to the compressed run, which holds `capacity` entries at most.
-// The vector keeps its storage from item to item; entries are appended, so
-// none is written twice.
+// The vector keeps its storage from item to item. While the run is matched
+// the vector is longer than what was written, so that entries are stored
+// through a pointer; it is cut to what was written when the writer goes.
 class PostDictWriter final : public PhraseSink {
  public:
-  PostDictWriter(Run& run, CharEntries& buffer, std::size_t capacity,
+  PostDictWriter(Run& run, CharEntries& buffer, std::size_t capacity, std::size_t runLength,
                  PhrasePositions& phrasePositions)
       : run_(run), buffer_(buffer), capacity_(capacity), phrasePositions_(phrasePositions) {
     buffer_.clear();
     phrasePositions_.clear();
+    // A character becomes at most two entries, a phrase its name and a
+    // separator: room for that is taken at once, so that a run rarely grows.
+    Grow(2 * runLength + kNameRoom);
   }
+  ~PostDictWriter() override { buffer_.resize(put_); }
+  PostDictWriter(const PostDictWriter&) = delete;
+  PostDictWriter& operator=(const PostDictWriter&) = delete;
 
   Result WriteWhiteSpace(const CharEntry& entry) override {
     RETURN_IF_FAILED(SeeIfNonQuotedSpaceRequired());
@@ -97,7 +104,9 @@ class PostDictWriter final : public PhraseSink {
     if (count == 0) return Result::Ok;
     RETURN_IF_FAILED(SeeIfNonQuotedSpaceRequired());
     const std::size_t n = std::min(count, Room());
-    buffer_.insert(buffer_.end(), first, first + n);
+    if (put_ + n > size_) Grow(put_ + n);
+    std::memcpy(data_ + put_, first, n * sizeof(CharEntry));
+    put_ += n;
     return n < count ? ReportFull() : Result::Ok;
   }
   Result WritePhrase(unsigned char thePhraseCode) override {
@@ -106,14 +115,24 @@ class PostDictWriter final : public PhraseSink {
   }
 
  private:
-  std::size_t Room() const { return capacity_ - std::min(capacity_, buffer_.size()); }
+  // Every name fits in this many entries, which are copied at once.
+  static constexpr std::size_t kNameRoom = std::tuple_size_v<decltype(MacroNameEntries::entries)>;
+
+  std::size_t Room() const { return capacity_ - put_; }
+  // Makes the vector at least `theSize` entries long (more, to grow rarely).
+  void Grow(std::size_t theSize) {
+    buffer_.resize(std::max(theSize, 2 * buffer_.size()));
+    data_ = buffer_.data();
+    size_ = buffer_.size();
+  }
   Result ReportFull() {
     PrintErr(run_, "%s", kNoMoreRoomMessage);
     return Result::Failed;
   }
   Result BumpPostSysDictBufferPutPtr(CharEntry entry) {
     if (Room() == 0) return ReportFull();
-    buffer_.push_back(entry);
+    if (put_ == size_) Grow(put_ + 1);
+    data_[put_++] = entry;
     return Result::Ok;
   }
   Result SeeIfNonQuotedSpaceRequired() {
@@ -123,11 +142,14 @@ class PostDictWriter final : public PhraseSink {
   }
   Result SendOutMacroIdentifier(unsigned char thePhraseCode) {
     const MacroNameEntries& name = kMacroNameEntries[thePhraseCode - kFirstSystemPhraseCode];
-    phrasePositions_.push_back(buffer_.size() * 256 + thePhraseCode);
+    phrasePositions_.push_back(put_ * 256 + thePhraseCode);
     // Short of room, as much of the name as fits, so that running out of
-    // room stops where it did.
+    // room stops where it did. The whole field is copied; what lies past the
+    // name is written over or cut off later.
     const std::size_t n = std::min(name.length, Room());
-    buffer_.insert(buffer_.end(), name.entries.data(), name.entries.data() + n);
+    if (put_ + kNameRoom > size_) Grow(put_ + kNameRoom);
+    std::memcpy(data_ + put_, name.entries.data(), sizeof name.entries);
+    put_ += n;
     if (n < name.length) return ReportFull();
     nonQuotedSpaceRequiredFlag_ = true;
     return Result::Ok;
@@ -137,6 +159,10 @@ class PostDictWriter final : public PhraseSink {
   CharEntries& buffer_;
   const std::size_t capacity_;
   PhrasePositions& phrasePositions_;
+  // buffer_'s entries, size_ of them, of which put_ are written.
+  CharEntry* data_ = nullptr;
+  std::size_t size_ = 0;
+  std::size_t put_ = 0;
   bool nonQuotedSpaceRequiredFlag_ = false;
 };
 
@@ -683,7 +709,7 @@ Result FinishNullTerminatedItem(TextItemContext& context, bool theValueModeFlag)
   post.clear();
   bool error = false;
   if (page.wvParseLevel >= 1) {
-    PostDictWriter writer(run, post, capacity, builder.phrasePositions);
+    PostDictWriter writer(run, post, capacity, collected, builder.phrasePositions);
     error = Failed(MatchSystemPhrasesWith(
         std::span<const CharEntry>(builder.preDictBufferPtr.data(), collected),
         {page.caseSensitiveConversionFlag, run.settings.minimizeWhiteSpaceFlag}, writer));
