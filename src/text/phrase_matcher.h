@@ -316,11 +316,25 @@ class PhraseMatcher {
   Result ResetToInitialDictState(const CharEntry* thePosition) {
     phraseCode = 0;
     minorPhraseTerminationPtr = nullptr;
-    preDictBufferCurrentPtr = thePosition;
     dictEventPtr = gState_Initial;
     whiteSpaceAllowedFlag = true;
     reduceWhiteSpaceFlag = false;
     whiteSpaceFirst = thePosition;
+    if (thePosition < end_ && !kDictWhiteSpace[thePosition->fCharacter]) {
+      // Mostly no white space stands before the next attempt.
+      preDictBufferCurrentPtr = thePosition;
+      preDictBufferPhrasePtr = thePosition;
+      whiteSpaceCount = 0;
+      whiteSpaceFoundFlag = false;
+      return Result::Ok;
+    }
+    return HoldBackWhiteSpace(thePosition);
+  }
+
+  // The rest of ResetToInitialDictState when white space (or the run's end)
+  // is at thePosition.
+  Result HoldBackWhiteSpace(const CharEntry* thePosition) {
+    preDictBufferCurrentPtr = thePosition;
     while (preDictBufferCurrentPtr < end_ && kDictWhiteSpace[preDictBufferCurrentPtr->fCharacter]) {
       ++preDictBufferCurrentPtr;
     }
@@ -446,6 +460,10 @@ class PhraseMatcher {
   }
 
   Result WriteWhiteSpaceBuffer() {
+    // Mostly nothing is held back.
+    return whiteSpaceCount == 0 ? Result::Ok : WriteHeldBackWhiteSpace();
+  }
+  Result WriteHeldBackWhiteSpace() {
     std::size_t count = whiteSpaceCount;
     if (reduceWhiteSpaceFlag && count > 0) --count;
     for (std::size_t i = 0; i < count; ++i) {

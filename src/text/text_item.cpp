@@ -251,8 +251,8 @@ class LineBuilder {
   Page& page_;
   CharEntries& post_;
   std::string& lineStorage_;  // room for the line; lineLength_ characters are used
-  // The system macro names of the run, when they are known; the next one
-  // at or after the entry last asked about.
+  // The system macro names of the run, when they are known; the one
+  // expected to be asked about next (any one would do).
   const PhrasePositions* const phrasePositions_;
   std::size_t phrasePositionIndex_ = 0;
   const bool valueModeFlag_;
@@ -279,12 +279,18 @@ class LineBuilder {
 int LineBuilder::PhraseLengthAt(std::size_t theIndex, const PaddedMacroName*& theSystemName) {
   if (phrasePositions_ != nullptr) {
     // Lines go forward, and back only to a cut point in the line.
-    const PhrasePositions& positions = *phrasePositions_;
-    std::size_t& k = phrasePositionIndex_;
-    while (k < positions.size() && positions[k] / 256 < theIndex) ++k;
-    while (k > 0 && positions[k - 1] / 256 >= theIndex) --k;
-    if (k < positions.size() && positions[k] / 256 == theIndex) {
+    const std::size_t* const positions = phrasePositions_->data();
+    const std::size_t n = phrasePositions_->size();
+    std::size_t k = phrasePositionIndex_;
+    // Mostly the names are asked about in order: the one expected is it.
+    if (k >= n || positions[k] / 256 != theIndex) {
+      while (k < n && positions[k] / 256 < theIndex) ++k;
+      while (k > 0 && positions[k - 1] / 256 >= theIndex) --k;
+      phrasePositionIndex_ = k;
+    }
+    if (k < n && positions[k] / 256 == theIndex) {
       const auto code = static_cast<unsigned char>(positions[k] % 256);
+      phrasePositionIndex_ = k + 1;
       theSystemName = &kPaddedMacroNames[code - kFirstSystemPhraseCode];
       return context_.userDict.SystemPhraseLength(code);
     }
@@ -490,7 +496,8 @@ Result LineBuilder::BuildAndWriteLine() {
       // A line that ends with its text, or with a line feed, is written whole.
       saveCurrentCharacterPosition();
       lineEndFlag = true;
-    } else if (lineIsFull()) {
+    } else if (static_cast<long long>(length) >= fullBeforeExtendedLength && lineIsFull()) {
+      // (A line shorter than that is never full, as in the loops above.)
       lineEndFlag = true;
     }
   }
