@@ -239,6 +239,7 @@ class LineBuilder {
   // A system macro name found through the matcher's positions is also
   // given back, for writing it in one piece.
   int PhraseLengthAt(std::size_t theIndex, const PaddedMacroName*& theSystemName);
+  int LookUpPhraseLength(std::size_t theIndex);
   // The item's budget and whether it has no line yet; value mode keeps its
   // own, so that an item open meanwhile is left alone.
   int& CharsAvailable() {
@@ -276,7 +277,8 @@ class LineBuilder {
 
 // The expanded length of the macro whose name starts at the entry; 0 for a
 // name neither dictionary knows.
-int LineBuilder::PhraseLengthAt(std::size_t theIndex, const PaddedMacroName*& theSystemName) {
+inline int LineBuilder::PhraseLengthAt(std::size_t theIndex,
+                                       const PaddedMacroName*& theSystemName) {
   if (phrasePositions_ != nullptr) {
     // Lines go forward, and back only to a cut point in the line.
     const std::size_t* const positions = phrasePositions_->data();
@@ -295,6 +297,12 @@ int LineBuilder::PhraseLengthAt(std::size_t theIndex, const PaddedMacroName*& th
       return context_.userDict.SystemPhraseLength(code);
     }
   }
+  return LookUpPhraseLength(theIndex);
+}
+
+// PhraseLengthAt for a name the matcher's positions do not tell: by the
+// name itself.
+int LineBuilder::LookUpPhraseLength(std::size_t theIndex) {
   MacroNameKey key;
   std::size_t end = theIndex;
   for (; end < post_.size() && !IsDictWhiteSpace(post_[end].fCharacter) &&
@@ -424,6 +432,46 @@ Result LineBuilder::BuildAndWriteLine() {
           break;
       }
       continue;
+    }
+
+    if (!inQuotedTextFlag && !inExtendedAsciiRunFlag) {
+      // Between string pieces: the separator after a macro name, and a system
+      // macro name that the matcher's positions identify, as the full step
+      // takes them.
+      bool takenFlag = false;
+      if (e.fFlags == eCharFlag_LineBreakOK && e.fCharacter == ' ') {
+        ++index;
+        if (!lineStartFlag) {
+          line[length++] = ' ';
+          saveCurrentCharacterPosition();
+        }
+        takenFlag = true;
+      } else if (e.fFlags == eCharFlag_CountAsPhrase && phrasePositions_ != nullptr) {
+        const PaddedMacroName* systemName = nullptr;
+        const int phraseLength = PhraseLengthAt(index, systemName);
+        if (systemName != nullptr) {
+          bytes += phraseLength;
+          if (length + systemName->text.size() > roomEnd) {
+            lineStorage_.resize(2 * lineStorage_.size() + systemName->text.size());
+            line = lineStorage_.data();
+            roomEnd = lineStorage_.size() - 8;
+          }
+          std::memcpy(line + length, systemName->text.data(), systemName->text.size());
+          length += systemName->length;
+          index += systemName->length;
+          lineStartFlag = false;
+          takenFlag = true;
+        }
+      }
+      if (takenFlag) {
+        if (index >= count) {
+          saveCurrentCharacterPosition();
+          lineEndFlag = true;
+        } else if (static_cast<long long>(length) >= fullBeforeExtendedLength && lineIsFull()) {
+          lineEndFlag = true;
+        }
+        continue;
+      }
     }
 
     // The full step.
