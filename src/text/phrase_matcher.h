@@ -210,16 +210,18 @@ inline constexpr auto kEventDispatch = [] {
   return table;
 }();
 
-// The same scan for the steps that only lead on: for every event and input
-// class, the next state when the scan stops at a character event that does
-// nothing more (the most common step inside a phrase), else kNoPlainStep.
-inline constexpr unsigned short kNoPlainStep = 0xFFFF;
-inline constexpr auto kPlainStep = [] {
+// What the matcher looks up for each step, from the scan above: for a
+// character event that does nothing more but lead to its next state (most
+// steps inside a phrase), that state; otherwise kStopBase plus where the scan
+// stops.
+inline constexpr unsigned short kStopBase = 0x8000;
+inline constexpr auto kEventSteps = [] {
+  if (kDictEventCount >= kStopBase) throw "machine too large for the step table";
   std::array<std::array<unsigned short, kCharClassCount>, kDictEventCount> table{};
   for (std::size_t row = 0; row < kDictEventCount; ++row) {
     for (std::size_t k = 0; k < kCharClassCount; ++k) {
-      table[row][k] = kNoPlainStep;
       const unsigned char stop = kEventDispatch[row][k];
+      table[row][k] = static_cast<unsigned short>(kStopBase + stop);
       if (stop == 0) continue;
       const DictEvent& e = gDictEvents[row + stop - 1];
       if (e.fMatchChar != kDictMatch_End && e.fMatchChar != kDictMatch_WhiteSpace &&
@@ -276,10 +278,6 @@ class PhraseMatcher {
           continue;
         }
       }
-      if (TakePlainSteps()) {
-        lastFoundFlag = true;
-        continue;
-      }
       MatchStep step = MatchEvent();
       lastFoundFlag = step.foundFlag;
       if (!step.continueFlag) continue;
@@ -299,7 +297,9 @@ class PhraseMatcher {
   struct MatchStep {
     const DictEvent* event = nullptr;
     bool foundFlag = false;
-    bool continueFlag = true;  // false: white space was skipped, try the same event again
+    // false: white space was skipped, try the same event again; or the run
+    // ended after plain steps
+    bool continueFlag = true;
   };
 
   Result WriteLiterals(const CharEntry* first, const CharEntry* last) {
@@ -357,34 +357,39 @@ class PhraseMatcher {
     return Result::Ok;
   }
 
-  // Takes the characters from preDictBufferCurrentPtr on that only lead to
-  // the next state, as MatchEvent and ProcessMatchEvent would one by one;
-  // false when there is none.
-  bool TakePlainSteps() {
-    const CharEntry* p = preDictBufferCurrentPtr;
-    auto row = static_cast<std::size_t>(dictEventPtr - gDictEvents.data());
-    while (p < end_ && !(p->fFlags & eCharFlag_ExtendedString)) {
-      const unsigned short next = kPlainStep[row][classes_[p->fCharacter]];
-      if (next == kNoPlainStep) break;
-      row = next;
-      ++p;
-    }
-    if (p == preDictBufferCurrentPtr) return false;
-    preDictBufferCurrentPtr = p;
-    dictEventPtr = &gDictEvents[row];
-    whiteSpaceAllowedFlag = false;
-    return true;
-  }
-
   // Looks for the event of the current state that takes the character at
   // preDictBufferCurrentPtr (the run goes on there), as the events would be
-  // tried in order.
+  // tried in order. Characters that only lead to the next state are taken
+  // on the way, as ProcessMatchEvent would take them one by one; the event
+  // returned is the first that does more, unless the run ends before it.
   MatchStep MatchEvent() {
     MatchStep step;
-    const CharEntry entry = *preDictBufferCurrentPtr;
-    if (entry.fFlags & eCharFlag_ExtendedString) return step;
-    const auto row = static_cast<std::size_t>(dictEventPtr - gDictEvents.data());
-    const unsigned char stop = kEventDispatch[row][classes_[entry.fCharacter]];
+    const CharEntry* p = preDictBufferCurrentPtr;
+    auto row = static_cast<std::size_t>(dictEventPtr - gDictEvents.data());
+    unsigned short found = kStopBase;
+    for (;;) {
+      if (p->fFlags & eCharFlag_ExtendedString) {
+        found = kStopBase;  // no event takes it
+        break;
+      }
+      found = kEventSteps[row][classes_[p->fCharacter]];
+      if (found >= kStopBase) break;
+      row = found;
+      ++p;
+      if (p == end_) break;
+    }
+    if (p != preDictBufferCurrentPtr) {
+      preDictBufferCurrentPtr = p;
+      dictEventPtr = &gDictEvents[row];
+      whiteSpaceAllowedFlag = false;
+      if (p == end_) {
+        // The run ended after a plain step: found, with nothing more to do.
+        step.foundFlag = true;
+        step.continueFlag = false;
+        return step;
+      }
+    }
+    const unsigned stop = found - kStopBase;
     if (stop == 0) return step;
     const DictEvent* e = dictEventPtr + (stop - 1);
     step.event = e;

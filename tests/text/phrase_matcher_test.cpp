@@ -138,7 +138,7 @@ TEST(DictMachine, MacroNamesAndLengths) {
 // upper case, quoted values).
 // The matcher looks events up in tables instead of trying them in order:
 // for every event, input byte and case option, the table must name the event
-// that trying them in order stops at, and the plain-step table its next state
+// that trying them in order stops at, and the step table its next state
 // exactly when that event does nothing more.
 TEST(DictMachine, DispatchTablesAgreeWithTryingEventsInOrder) {
   using namespace phrase_matcher_detail;
@@ -168,7 +168,8 @@ TEST(DictMachine, DispatchTablesAgreeWithTryingEventsInOrder) {
         const bool plain = stop != nullptr && stop->fMatchChar != kDictMatch_End &&
                            stop->fMatchChar != kDictMatch_WhiteSpace &&
                            !(stop->fFlags & kEventsThatDoMore);
-        EXPECT_EQ(kPlainStep[row][k], plain ? stop->fNextState : kNoPlainStep) << row << " " << c;
+        EXPECT_EQ(kEventSteps[row][k], plain ? stop->fNextState : kStopBase + expected)
+            << row << " " << c;
       }
     }
   }
