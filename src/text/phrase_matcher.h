@@ -86,6 +86,14 @@ inline constexpr std::array<bool, 256> kMayStartPhrase = [] {
   return table;
 }();
 
+// The characters that a fresh attempt passes over at once: neither white
+// space nor the start of a phrase.
+inline constexpr std::array<bool, 256> kStartsNothing = [] {
+  std::array<bool, 256> table{};
+  for (std::size_t c = 0; c < 256; ++c) table[c] = !kMayStartPhrase[c] && !kDictWhiteSpace[c];
+  return table;
+}();
+
 // The characters that may go on with a phrase that opens with white space,
 // in either case. A character outside them (and outside kMayStartPhrase)
 // after held-back white space ends that attempt at once: the white space and
@@ -261,9 +269,7 @@ class PhraseMatcher {
         const unsigned char c = preDictBufferCurrentPtr->fCharacter;
         if (!whiteSpaceFoundFlag) {
           const CharEntry* stop = preDictBufferCurrentPtr;
-          while (stop < end_ && !kMayStartPhrase[stop->fCharacter] &&
-                 !kDictWhiteSpace[stop->fCharacter])
-            ++stop;
+          while (stop < end_ && kStartsNothing[stop->fCharacter]) ++stop;
           if (stop != preDictBufferCurrentPtr) {
             lastFoundFlag = false;
             RETURN_IF_FAILED(WriteLiterals(preDictBufferCurrentPtr, stop));
