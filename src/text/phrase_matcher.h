@@ -86,6 +86,14 @@ inline constexpr std::array<bool, 256> kMayStartPhrase = [] {
   return table;
 }();
 
+// The characters that a fresh attempt passes over at once: neither white
+// space nor the start of a phrase.
+inline constexpr std::array<bool, 256> kStartsNothing = [] {
+  std::array<bool, 256> table{};
+  for (std::size_t c = 0; c < 256; ++c) table[c] = !kMayStartPhrase[c] && !kDictWhiteSpace[c];
+  return table;
+}();
+
 // The characters that may go on with a phrase that opens with white space,
 // in either case. A character outside them (and outside kMayStartPhrase)
 // after held-back white space ends that attempt at once: the white space and
@@ -130,33 +138,110 @@ static_assert([] {
   return true;
 }());
 
-// What each event matches, decoded once: a character event matches its
-// character, and when it folds case also the capital of its letter.
-enum class EventKind : unsigned char { Character, End, WhiteSpace };
-struct EventMatch {
-  EventKind kind;
-  unsigned char character;  // as written in the table
-  unsigned char folded;     // what else matches when case is folded
+// The input classes of the dispatch table below: one for each character an
+// event names, one for the capital of each small letter among them (which
+// only folding events take), and class 0 for every other character.
+inline constexpr std::size_t kNoClass = 0;
+struct CharClasses {
+  std::array<unsigned char, 256> exact{};      // compared exactly: capitals are class 0
+  std::array<unsigned char, 256> folded{};     // case folded: capitals have their own class
+  std::array<unsigned char, 256> capitalOf{};  // for a capital's class, its small letter
+  std::size_t count = 1;
 };
-inline constexpr std::array<EventMatch, kDictEventCount> kEventMatches = [] {
-  std::array<EventMatch, kDictEventCount> matches{};
-  for (std::size_t i = 0; i < kDictEventCount; ++i) {
-    const DictEvent& e = gDictEvents[i];
-    if (e.fMatchChar == kDictMatch_End) {
-      matches[i] = {EventKind::End, 0, 0};
-    } else if (e.fMatchChar == kDictMatch_WhiteSpace) {
-      matches[i] = {EventKind::WhiteSpace, 0, 0};
-    } else {
-      const auto c = static_cast<unsigned char>(e.fMatchChar);
-      // Folding makes every input letter small: a capital in the table
-      // would match nothing.
-      if (!(e.fFlags & kDictEvent_Exact) && c >= 'A' && c <= 'Z')
-        throw "capital letter in a folding event";
-      const bool folds = !(e.fFlags & kDictEvent_Exact) && c >= 'a' && c <= 'z';
-      matches[i] = {EventKind::Character, c, static_cast<unsigned char>(folds ? c - 'a' + 'A' : c)};
+inline constexpr CharClasses kCharClasses = [] {
+  CharClasses classes;
+  auto isCapital = [](unsigned c) { return c >= 'A' && c <= 'Z'; };
+  auto isSmall = [](unsigned c) { return c >= 'a' && c <= 'z'; };
+  for (const DictEvent& e : gDictEvents) {
+    if (e.fMatchChar == kDictMatch_End || e.fMatchChar == kDictMatch_WhiteSpace) continue;
+    const auto c = static_cast<unsigned char>(e.fMatchChar);
+    // Folding makes every input letter small: a capital in the table would
+    // match nothing when folding, and its class would be the folded one's.
+    if (isCapital(c)) throw "capital letter in the phrase machine";
+    if (classes.exact[c] != kNoClass) continue;
+    classes.exact[c] = classes.folded[c] = static_cast<unsigned char>(classes.count++);
+    if (isSmall(c)) {
+      const auto capital = static_cast<unsigned char>(c - 'a' + 'A');
+      classes.folded[capital] = static_cast<unsigned char>(classes.count);
+      classes.capitalOf[classes.count++] = c;
     }
   }
-  return matches;
+  if (classes.count > 256) throw "too many input classes";
+  return classes;
+}();
+inline constexpr std::size_t kCharClassCount = kCharClasses.count;
+
+// For every event and input class: where the scan of the events from that
+// event to the end of its state stops, as 1 + its distance from the event,
+// or 0 when it passes them all. It stops at the first character event that
+// takes the class, or at the white-space or end event that closes a state
+// (character events come first). A white-space event may still let the
+// character pass; MatchEvent decides that. The table serves any event, not
+// only a state's first, since a retry after skipped white space starts at the
+// white-space event.
+inline constexpr auto kEventDispatch = [] {
+  std::array<std::array<unsigned char, kCharClassCount>, kDictEventCount> table{};
+  for (std::size_t row = 0; row < kDictEventCount; ++row) {
+    for (std::size_t k = 1; k < kCharClassCount; ++k) {
+      // The small letter a capital's class folds to; other classes take
+      // only their own character.
+      const unsigned char capitalOf = kCharClasses.capitalOf[k];
+      for (std::size_t i = row;; ++i) {
+        const DictEvent& e = gDictEvents[i];
+        bool stops = false;
+        if (e.fMatchChar == kDictMatch_End || e.fMatchChar == kDictMatch_WhiteSpace) {
+          if (!(e.fFlags & kDictEvent_LastInState)) throw "white space or end event not last";
+          stops = true;
+        } else {
+          const auto c = static_cast<unsigned char>(e.fMatchChar);
+          stops = capitalOf != 0 ? c == capitalOf && !(e.fFlags & kDictEvent_Exact)
+                                 : kCharClasses.exact[c] == k;
+        }
+        if (stops) {
+          if (i - row >= 255) throw "state too large";
+          table[row][k] = static_cast<unsigned char>(i - row + 1);
+          break;
+        }
+        if (e.fFlags & kDictEvent_LastInState) break;
+      }
+    }
+    // Class 0 is taken by no character event.
+    for (std::size_t i = row;; ++i) {
+      const DictEvent& e = gDictEvents[i];
+      if (e.fFlags & kDictEvent_LastInState) {
+        if (e.fMatchChar == kDictMatch_End || e.fMatchChar == kDictMatch_WhiteSpace)
+          table[row][kNoClass] = static_cast<unsigned char>(i - row + 1);
+        break;
+      }
+    }
+  }
+  return table;
+}();
+
+// What the matcher looks up for each step, from the scan above: for a
+// character event that does nothing more but lead to its next state (most
+// steps inside a phrase), that state; otherwise kStopBase plus where the scan
+// stops.
+inline constexpr unsigned short kStopBase = 0x8000;
+inline constexpr auto kEventSteps = [] {
+  if (kDictEventCount >= kStopBase) throw "machine too large for the step table";
+  std::array<std::array<unsigned short, kCharClassCount>, kDictEventCount> table{};
+  for (std::size_t row = 0; row < kDictEventCount; ++row) {
+    for (std::size_t k = 0; k < kCharClassCount; ++k) {
+      const unsigned char stop = kEventDispatch[row][k];
+      table[row][k] = static_cast<unsigned short>(kStopBase + stop);
+      if (stop == 0) continue;
+      const DictEvent& e = gDictEvents[row + stop - 1];
+      if (e.fMatchChar != kDictMatch_End && e.fMatchChar != kDictMatch_WhiteSpace &&
+          !(e.fFlags & kEventsThatDoMore)) {
+        // A state is never the initial one again, which the matcher's
+        // fresh-attempt test relies on.
+        if (e.fNextState <= 0) throw "plain step without a next state";
+        table[row][k] = static_cast<unsigned short>(e.fNextState);
+      }
+    }
+  }
+  return table;
 }();
 
 // One pass of the machine over one run. A phrase attempt starts at
@@ -170,7 +255,9 @@ class PhraseMatcher {
       : begin_(theRun.data()),
         end_(theRun.data() + theRun.size()),
         options_(options),
-        sink_(sink) {}
+        sink_(sink),
+        classes_(options.caseSensitiveConversionFlag ? kCharClasses.exact.data()
+                                                     : kCharClasses.folded.data()) {}
 
   Result MatchRun() {
     RETURN_IF_FAILED(ResetToInitialDictState(begin_));
@@ -182,9 +269,7 @@ class PhraseMatcher {
         const unsigned char c = preDictBufferCurrentPtr->fCharacter;
         if (!whiteSpaceFoundFlag) {
           const CharEntry* stop = preDictBufferCurrentPtr;
-          while (stop < end_ && !kMayStartPhrase[stop->fCharacter] &&
-                 !kDictWhiteSpace[stop->fCharacter])
-            ++stop;
+          while (stop < end_ && kStartsNothing[stop->fCharacter]) ++stop;
           if (stop != preDictBufferCurrentPtr) {
             lastFoundFlag = false;
             RETURN_IF_FAILED(WriteLiterals(preDictBufferCurrentPtr, stop));
@@ -218,7 +303,9 @@ class PhraseMatcher {
   struct MatchStep {
     const DictEvent* event = nullptr;
     bool foundFlag = false;
-    bool continueFlag = true;  // false: white space was skipped, try the same event again
+    // false: white space was skipped, try the same event again; or the run
+    // ended after plain steps
+    bool continueFlag = true;
   };
 
   Result WriteLiterals(const CharEntry* first, const CharEntry* last) {
@@ -235,11 +322,25 @@ class PhraseMatcher {
   Result ResetToInitialDictState(const CharEntry* thePosition) {
     phraseCode = 0;
     minorPhraseTerminationPtr = nullptr;
-    preDictBufferCurrentPtr = thePosition;
     dictEventPtr = gState_Initial;
     whiteSpaceAllowedFlag = true;
     reduceWhiteSpaceFlag = false;
     whiteSpaceFirst = thePosition;
+    if (thePosition < end_ && !kDictWhiteSpace[thePosition->fCharacter]) {
+      // Mostly no white space stands before the next attempt.
+      preDictBufferCurrentPtr = thePosition;
+      preDictBufferPhrasePtr = thePosition;
+      whiteSpaceCount = 0;
+      whiteSpaceFoundFlag = false;
+      return Result::Ok;
+    }
+    return HoldBackWhiteSpace(thePosition);
+  }
+
+  // The rest of ResetToInitialDictState when white space (or the run's end)
+  // is at thePosition.
+  Result HoldBackWhiteSpace(const CharEntry* thePosition) {
+    preDictBufferCurrentPtr = thePosition;
     while (preDictBufferCurrentPtr < end_ && kDictWhiteSpace[preDictBufferCurrentPtr->fCharacter]) {
       ++preDictBufferCurrentPtr;
     }
@@ -262,35 +363,57 @@ class PhraseMatcher {
     return Result::Ok;
   }
 
+  // Looks for the event of the current state that takes the character at
+  // preDictBufferCurrentPtr (the run goes on there), as the events would be
+  // tried in order. Characters that only lead to the next state are taken
+  // on the way, as ProcessMatchEvent would take them one by one; the event
+  // returned is the first that does more, unless the run ends before it.
   MatchStep MatchEvent() {
     MatchStep step;
-    const bool moreFlag = preDictBufferCurrentPtr < end_;
-    if (moreFlag && (preDictBufferCurrentPtr->fFlags & eCharFlag_ExtendedString)) return step;
-    const unsigned char c = moreFlag ? preDictBufferCurrentPtr->fCharacter : 0;
-    const bool foldFlag = !options_.caseSensitiveConversionFlag;
-    for (const DictEvent* e = dictEventPtr;; ++e) {
-      step.event = e;
-      const EventMatch& match = kEventMatches[static_cast<std::size_t>(e - gDictEvents.data())];
-      if (match.kind == EventKind::Character) {
-        if (moreFlag && (c == match.character || (foldFlag && c == match.folded))) {
-          ++preDictBufferCurrentPtr;
-          step.foundFlag = true;
-          return step;
-        }
-      } else if (match.kind == EventKind::End) {
+    const CharEntry* p = preDictBufferCurrentPtr;
+    auto row = static_cast<std::size_t>(dictEventPtr - gDictEvents.data());
+    unsigned short found = kStopBase;
+    for (;;) {
+      if (p->fFlags & eCharFlag_ExtendedString) {
+        found = kStopBase;  // no event takes it
+        break;
+      }
+      found = kEventSteps[row][classes_[p->fCharacter]];
+      if (found >= kStopBase) break;
+      row = found;
+      ++p;
+      if (p == end_) break;
+    }
+    if (p != preDictBufferCurrentPtr) {
+      preDictBufferCurrentPtr = p;
+      dictEventPtr = &gDictEvents[row];
+      whiteSpaceAllowedFlag = false;
+      if (p == end_) {
+        // The run ended after a plain step: found, with nothing more to do.
         step.foundFlag = true;
+        step.continueFlag = false;
         return step;
-      } else if (!whiteSpaceAllowedFlag) {
+      }
+    }
+    const unsigned stop = found - kStopBase;
+    if (stop == 0) return step;
+    const DictEvent* e = dictEventPtr + (stop - 1);
+    step.event = e;
+    if (e->fMatchChar == kDictMatch_WhiteSpace) {
+      if (!whiteSpaceAllowedFlag) {
         CheckForWhiteSpace();
         dictEventPtr = e;
         step.continueFlag = false;
-        return step;
-      } else if (whiteSpaceFoundFlag) {
-        step.foundFlag = true;
-        return step;
+      } else {
+        // The white-space event closes its state: without white space
+        // before the character, nothing takes it.
+        step.foundFlag = whiteSpaceFoundFlag;
       }
-      if (e->fFlags & kDictEvent_LastInState) return step;
+      return step;
     }
+    if (e->fMatchChar != kDictMatch_End) ++preDictBufferCurrentPtr;
+    step.foundFlag = true;
+    return step;
   }
 
   Result ProcessMatchEvent(const DictEvent* theEvent) {
@@ -348,6 +471,10 @@ class PhraseMatcher {
   }
 
   Result WriteWhiteSpaceBuffer() {
+    // Mostly nothing is held back.
+    return whiteSpaceCount == 0 ? Result::Ok : WriteHeldBackWhiteSpace();
+  }
+  Result WriteHeldBackWhiteSpace() {
     std::size_t count = whiteSpaceCount;
     if (reduceWhiteSpaceFlag && count > 0) --count;
     for (std::size_t i = 0; i < count; ++i) {
@@ -361,6 +488,7 @@ class PhraseMatcher {
   const CharEntry* const end_;
   const PhraseMatchOptions& options_;
   Sink& sink_;
+  const unsigned char* const classes_;  // the input classes for the case option
 
   const DictEvent* dictEventPtr = gState_Initial;
   const CharEntry* preDictBufferCurrentPtr = nullptr;

@@ -71,16 +71,23 @@ constexpr std::array<PaddedMacroName, kSystemPhraseCount> kPaddedMacroNames = []
 }();
 
 // Appends to the compressed run, which holds `capacity` entries at most.
-// The vector keeps its storage from item to item; entries are appended, so
-// none is written twice.
+// The vector keeps its storage from item to item. While the run is matched
+// the vector is longer than what was written, so that entries are stored
+// through a pointer; it is cut to what was written when the writer goes.
 class PostDictWriter final : public PhraseSink {
  public:
-  PostDictWriter(Run& run, CharEntries& buffer, std::size_t capacity,
+  PostDictWriter(Run& run, CharEntries& buffer, std::size_t capacity, std::size_t runLength,
                  PhrasePositions& phrasePositions)
       : run_(run), buffer_(buffer), capacity_(capacity), phrasePositions_(phrasePositions) {
     buffer_.clear();
     phrasePositions_.clear();
+    // A character becomes at most two entries, a phrase its name and a
+    // separator: room for that is taken at once, so that a run rarely grows.
+    Grow(2 * runLength + kNameRoom);
   }
+  ~PostDictWriter() override { buffer_.resize(put_); }
+  PostDictWriter(const PostDictWriter&) = delete;
+  PostDictWriter& operator=(const PostDictWriter&) = delete;
 
   Result WriteWhiteSpace(const CharEntry& entry) override {
     RETURN_IF_FAILED(SeeIfNonQuotedSpaceRequired());
@@ -97,7 +104,9 @@ class PostDictWriter final : public PhraseSink {
     if (count == 0) return Result::Ok;
     RETURN_IF_FAILED(SeeIfNonQuotedSpaceRequired());
     const std::size_t n = std::min(count, Room());
-    buffer_.insert(buffer_.end(), first, first + n);
+    if (put_ + n > size_) Grow(put_ + n);
+    std::memcpy(data_ + put_, first, n * sizeof(CharEntry));
+    put_ += n;
     return n < count ? ReportFull() : Result::Ok;
   }
   Result WritePhrase(unsigned char thePhraseCode) override {
@@ -106,14 +115,24 @@ class PostDictWriter final : public PhraseSink {
   }
 
  private:
-  std::size_t Room() const { return capacity_ - std::min(capacity_, buffer_.size()); }
+  // Every name fits in this many entries, which are copied at once.
+  static constexpr std::size_t kNameRoom = std::tuple_size_v<decltype(MacroNameEntries::entries)>;
+
+  std::size_t Room() const { return capacity_ - put_; }
+  // Makes the vector at least `theSize` entries long (more, to grow rarely).
+  void Grow(std::size_t theSize) {
+    buffer_.resize(std::max(theSize, 2 * buffer_.size()));
+    data_ = buffer_.data();
+    size_ = buffer_.size();
+  }
   Result ReportFull() {
     PrintErr(run_, "%s", kNoMoreRoomMessage);
     return Result::Failed;
   }
   Result BumpPostSysDictBufferPutPtr(CharEntry entry) {
     if (Room() == 0) return ReportFull();
-    buffer_.push_back(entry);
+    if (put_ == size_) Grow(put_ + 1);
+    data_[put_++] = entry;
     return Result::Ok;
   }
   Result SeeIfNonQuotedSpaceRequired() {
@@ -123,11 +142,14 @@ class PostDictWriter final : public PhraseSink {
   }
   Result SendOutMacroIdentifier(unsigned char thePhraseCode) {
     const MacroNameEntries& name = kMacroNameEntries[thePhraseCode - kFirstSystemPhraseCode];
-    phrasePositions_.push_back(buffer_.size() * 256 + thePhraseCode);
+    phrasePositions_.push_back(put_ * 256 + thePhraseCode);
     // Short of room, as much of the name as fits, so that running out of
-    // room stops where it did.
+    // room stops where it did. The whole field is copied; what lies past the
+    // name is written over or cut off later.
     const std::size_t n = std::min(name.length, Room());
-    buffer_.insert(buffer_.end(), name.entries.data(), name.entries.data() + n);
+    if (put_ + kNameRoom > size_) Grow(put_ + kNameRoom);
+    std::memcpy(data_ + put_, name.entries.data(), sizeof name.entries);
+    put_ += n;
     if (n < name.length) return ReportFull();
     nonQuotedSpaceRequiredFlag_ = true;
     return Result::Ok;
@@ -137,6 +159,10 @@ class PostDictWriter final : public PhraseSink {
   CharEntries& buffer_;
   const std::size_t capacity_;
   PhrasePositions& phrasePositions_;
+  // buffer_'s entries, size_ of them, of which put_ are written.
+  CharEntry* data_ = nullptr;
+  std::size_t size_ = 0;
+  std::size_t put_ = 0;
   bool nonQuotedSpaceRequiredFlag_ = false;
 };
 
@@ -213,6 +239,7 @@ class LineBuilder {
   // A system macro name found through the matcher's positions is also
   // given back, for writing it in one piece.
   int PhraseLengthAt(std::size_t theIndex, const PaddedMacroName*& theSystemName);
+  int LookUpPhraseLength(std::size_t theIndex);
   // The item's budget and whether it has no line yet; value mode keeps its
   // own, so that an item open meanwhile is left alone.
   int& CharsAvailable() {
@@ -225,8 +252,8 @@ class LineBuilder {
   Page& page_;
   CharEntries& post_;
   std::string& lineStorage_;  // room for the line; lineLength_ characters are used
-  // The system macro names of the run, when they are known; the next one
-  // at or after the entry last asked about.
+  // The system macro names of the run, when they are known; the one
+  // expected to be asked about next (any one would do).
   const PhrasePositions* const phrasePositions_;
   std::size_t phrasePositionIndex_ = 0;
   const bool valueModeFlag_;
@@ -250,19 +277,32 @@ class LineBuilder {
 
 // The expanded length of the macro whose name starts at the entry; 0 for a
 // name neither dictionary knows.
-int LineBuilder::PhraseLengthAt(std::size_t theIndex, const PaddedMacroName*& theSystemName) {
+inline int LineBuilder::PhraseLengthAt(std::size_t theIndex,
+                                       const PaddedMacroName*& theSystemName) {
   if (phrasePositions_ != nullptr) {
     // Lines go forward, and back only to a cut point in the line.
-    const PhrasePositions& positions = *phrasePositions_;
-    std::size_t& k = phrasePositionIndex_;
-    while (k < positions.size() && positions[k] / 256 < theIndex) ++k;
-    while (k > 0 && positions[k - 1] / 256 >= theIndex) --k;
-    if (k < positions.size() && positions[k] / 256 == theIndex) {
+    const std::size_t* const positions = phrasePositions_->data();
+    const std::size_t n = phrasePositions_->size();
+    std::size_t k = phrasePositionIndex_;
+    // Mostly the names are asked about in order: the one expected is it.
+    if (k >= n || positions[k] / 256 != theIndex) {
+      while (k < n && positions[k] / 256 < theIndex) ++k;
+      while (k > 0 && positions[k - 1] / 256 >= theIndex) --k;
+      phrasePositionIndex_ = k;
+    }
+    if (k < n && positions[k] / 256 == theIndex) {
       const auto code = static_cast<unsigned char>(positions[k] % 256);
+      phrasePositionIndex_ = k + 1;
       theSystemName = &kPaddedMacroNames[code - kFirstSystemPhraseCode];
       return context_.userDict.SystemPhraseLength(code);
     }
   }
+  return LookUpPhraseLength(theIndex);
+}
+
+// PhraseLengthAt for a name the matcher's positions do not tell: by the
+// name itself.
+int LineBuilder::LookUpPhraseLength(std::size_t theIndex) {
   MacroNameKey key;
   std::size_t end = theIndex;
   for (; end < post_.size() && !IsDictWhiteSpace(post_[end].fCharacter) &&
@@ -394,6 +434,46 @@ Result LineBuilder::BuildAndWriteLine() {
       continue;
     }
 
+    if (!inQuotedTextFlag && !inExtendedAsciiRunFlag) {
+      // Between string pieces: the separator after a macro name, and a system
+      // macro name that the matcher's positions identify, as the full step
+      // takes them.
+      bool takenFlag = false;
+      if (e.fFlags == eCharFlag_LineBreakOK && e.fCharacter == ' ') {
+        ++index;
+        if (!lineStartFlag) {
+          line[length++] = ' ';
+          saveCurrentCharacterPosition();
+        }
+        takenFlag = true;
+      } else if (e.fFlags == eCharFlag_CountAsPhrase && phrasePositions_ != nullptr) {
+        const PaddedMacroName* systemName = nullptr;
+        const int phraseLength = PhraseLengthAt(index, systemName);
+        if (systemName != nullptr) {
+          bytes += phraseLength;
+          if (length + systemName->text.size() > roomEnd) {
+            lineStorage_.resize(2 * lineStorage_.size() + systemName->text.size());
+            line = lineStorage_.data();
+            roomEnd = lineStorage_.size() - 8;
+          }
+          std::memcpy(line + length, systemName->text.data(), systemName->text.size());
+          length += systemName->length;
+          index += systemName->length;
+          lineStartFlag = false;
+          takenFlag = true;
+        }
+      }
+      if (takenFlag) {
+        if (index >= count) {
+          saveCurrentCharacterPosition();
+          lineEndFlag = true;
+        } else if (static_cast<long long>(length) >= fullBeforeExtendedLength && lineIsFull()) {
+          lineEndFlag = true;
+        }
+        continue;
+      }
+    }
+
     // The full step.
     const bool extendedString = e.fFlags & eCharFlag_ExtendedString;
     if (valueModeFlag_ && extendedString) {
@@ -464,7 +544,8 @@ Result LineBuilder::BuildAndWriteLine() {
       // A line that ends with its text, or with a line feed, is written whole.
       saveCurrentCharacterPosition();
       lineEndFlag = true;
-    } else if (lineIsFull()) {
+    } else if (static_cast<long long>(length) >= fullBeforeExtendedLength && lineIsFull()) {
+      // (A line shorter than that is never full, as in the loops above.)
       lineEndFlag = true;
     }
   }
@@ -683,7 +764,7 @@ Result FinishNullTerminatedItem(TextItemContext& context, bool theValueModeFlag)
   post.clear();
   bool error = false;
   if (page.wvParseLevel >= 1) {
-    PostDictWriter writer(run, post, capacity, builder.phrasePositions);
+    PostDictWriter writer(run, post, capacity, collected, builder.phrasePositions);
     error = Failed(MatchSystemPhrasesWith(
         std::span<const CharEntry>(builder.preDictBufferPtr.data(), collected),
         {page.caseSensitiveConversionFlag, run.settings.minimizeWhiteSpaceFlag}, writer));

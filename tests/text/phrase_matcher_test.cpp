@@ -136,6 +136,45 @@ TEST(DictMachine, MacroNamesAndLengths) {
 // Each phrase alone, followed by a character that continues none, in its
 // plainest form and in a tolerant one (white space everywhere it may be,
 // upper case, quoted values).
+// The matcher looks events up in tables instead of trying them in order:
+// for every event, input byte and case option, the table must name the event
+// that trying them in order stops at, and the step table its next state
+// exactly when that event does nothing more.
+TEST(DictMachine, DispatchTablesAgreeWithTryingEventsInOrder) {
+  using namespace phrase_matcher_detail;
+  for (bool caseSensitive : {false, true}) {
+    const auto& classes = caseSensitive ? kCharClasses.exact : kCharClasses.folded;
+    for (std::size_t row = 0; row < kDictEventCount; ++row) {
+      for (unsigned c = 0; c < 256; ++c) {
+        const auto folded =
+            static_cast<unsigned char>(!caseSensitive && c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+        std::size_t expected = 0;
+        for (std::size_t i = row;; ++i) {
+          const DictEvent& e = gDictEvents[i];
+          const bool takes = e.fMatchChar == kDictMatch_End ||
+                             e.fMatchChar == kDictMatch_WhiteSpace ||
+                             static_cast<unsigned char>(e.fMatchChar) == c ||
+                             (!(e.fFlags & kDictEvent_Exact) &&
+                              static_cast<unsigned char>(e.fMatchChar) == folded);
+          if (takes) {
+            expected = i - row + 1;
+            break;
+          }
+          if (e.fFlags & kDictEvent_LastInState) break;
+        }
+        const std::size_t k = classes[c];
+        ASSERT_EQ(kEventDispatch[row][k], expected) << row << " " << c << " " << caseSensitive;
+        const DictEvent* stop = expected == 0 ? nullptr : &gDictEvents[row + expected - 1];
+        const bool plain = stop != nullptr && stop->fMatchChar != kDictMatch_End &&
+                           stop->fMatchChar != kDictMatch_WhiteSpace &&
+                           !(stop->fFlags & kEventsThatDoMore);
+        EXPECT_EQ(kEventSteps[row][k], plain ? stop->fNextState : kStopBase + expected)
+            << row << " " << c;
+      }
+    }
+  }
+}
+
 TEST(PhraseMatcher, RecognisesEveryPhrase) {
   for (const SystemDictEntry& entry : gSystemDictEntries) {
     const char* pattern = entry.fRecognisedInputPtr;
