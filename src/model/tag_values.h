@@ -172,7 +172,7 @@ struct TagValues : TagTokenValues, TagCodeValues {
 // place, so that the strings keep their room from one tag to the next.
 template <std::string TagTokenValues::*... Members>
 struct TagTokenList {
-  static constexpr std::string TagTokenValues::*kMembers[] = {Members...};
+  static constexpr std::string TagTokenValues::*kMembers[sizeof...(Members)] = {Members...};
   static constexpr bool Distinct() {
     for (std::size_t i = 0; i < sizeof...(Members); ++i) {
       for (std::size_t j = i + 1; j < sizeof...(Members); ++j) {
