@@ -1,8 +1,13 @@
 // Small text helpers shared by every subsystem.
 #pragma once
 
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "common/io.h"
 
@@ -34,6 +39,36 @@ inline bool SameName(std::string_view text, const char* name) {
     ++name;
   }
   return *name == '\0';
+}
+
+// A name's length and its first eight characters packed into one word, kept
+// beside each name of a constant table: a look-up then tells most names apart
+// with two comparisons instead of a character loop.
+struct NameKey {
+  constexpr NameKey() = default;
+  constexpr explicit NameKey(std::string_view name) : length(name.size()) {
+    if (!std::is_constant_evaluated() && std::endian::native == std::endian::little &&
+        name.size() >= 8) {
+      std::memcpy(&head, name.data(), 8);  // the same word, in one load
+      return;
+    }
+    for (std::size_t i = 0; i < name.size() && i < 8; ++i)
+      head |= std::uint64_t{static_cast<unsigned char>(name[i])} << (8 * i);
+  }
+  // A null name (a table's end) has the key of the empty name.
+  constexpr explicit NameKey(const char* name)
+      : NameKey(name == nullptr ? std::string_view() : std::string_view(name)) {}
+
+  std::size_t length = 0;
+  std::uint64_t head = 0;
+};
+
+// Whether text, whose key is textKey, equals the zero-terminated name, whose
+// key is nameKey: the same as SameName(text, name).
+inline bool SameName(std::string_view text, const NameKey& textKey, const char* name,
+                     const NameKey& nameKey) {
+  return textKey.length == nameKey.length && textKey.head == nameKey.head &&
+         (text.size() <= 8 || std::memcmp(text.data() + 8, name + 8, text.size() - 8) == 0);
 }
 
 // A path with "." and empty parts taken out, and each ".." with the part

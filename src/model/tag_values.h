@@ -1,11 +1,15 @@
 // The values of the comment tag being handled: the keyword variables that the
 // tag parser fills before each tag and the item and record writers read.
-// Every member starts at its reset value, so `tag = TagValues{}` resets them.
+// Every member starts at its reset value, so `tag = TagValues{}` resets them;
+// ResetKeywordValues does the same in place, without copying each string.
 #pragma once
 
 #include <array>
 #include <climits>
+#include <cstddef>
+#include <iterator>
 #include <string>
+#include <type_traits>
 
 namespace tagsmith {
 
@@ -64,23 +68,66 @@ inline constexpr int kWvPointNotGiven = INT_MAX;
 struct WvPoint {
   int fX = kWvPointNotGiven;
   int fY = 0;
+  bool operator==(const WvPoint&) const = default;
 };
 inline constexpr int kWvMaxPoints = 64;
 
-struct TagValues {
+// The keyword values held as text. Strings only: a reset walks them by the
+// list below.
+struct TagTokenValues {
   // Attributes of the HTML form tags.
-  std::string actionToken;                  // ACTION
-  std::string colsToken = "40";             // COLS
+  std::string actionToken;                 // ACTION
+  std::string colsToken = "40";            // COLS
+  std::string maxLengthToken;              // MAXLENGTH
+  std::string nameToken;                   // NAME
+  std::string rowsToken = "1";             // ROWS
+  std::string sizeToken = "20";            // SIZE outside the select tags
+  std::string size_ListLengthToken = "1";  // SIZE of the select tags
+  std::string valueToken;                  // VALUE
+
+  // The keywords of the comment tags, also written with a leading WV.
+  std::string wvDefaultPageToken;
+  std::string wvFieldWidthToken;
+  std::string wvFileNameToken;
+  std::string wvFunctionPtrToken;
+  std::string wvGetPtrToken;
+  std::string wvGroupPtrToken;
+  std::string wvIdentifierToken;  // ID, IDENTIFIER
+  std::string wvImgKeywordsToken;
+  std::string wvIncludeToken;
+  std::string wvIncrementToken = "1";
+  std::string wvItemCountToken;
+  std::string wvItemNumberToken;
+  std::string wvItemPageToken;
+  std::string wvJavaScriptPtrToken;
+  std::string wvLimitToken;
+  std::string wvMaxItemsToken = "1";
+  std::string wvNameToken;  // WVNAME of WvNamedDisplayText
+  std::string wvNextPagePtrToken;
+  std::string wvObjectPtrToken;
+  std::string wvOidToken;
+  std::string wvParseLevelToken = "1";  // PARSE
+  std::string wvPortToken = "0";
+  std::string wvRadiusToken;
+  std::string wvRefreshPageToken;
+  std::string wvRefreshTimeToken = "0";
+  std::string wvResetPtrToken;
+  std::string wvSetPtrToken;
+  std::string wvSizeToken;  // WVSIZE of the display text tags
+  std::string wvStartToken;
+  std::string wvTextToken;
+  std::string wvUrlToken;
+
+  bool operator==(const TagTokenValues&) const = default;
+};
+
+// The other keyword values: plain data, reset by one copy.
+struct TagCodeValues {
+  // Attributes of the HTML form tags.
   unsigned char enctype = eWvDataTypeForm;  // ENCTYPE
-  std::string maxLengthToken;               // MAXLENGTH
   unsigned char method = eWvMethod_Post;    // METHOD
   bool multipleFlag = false;                // MULTIPLE
-  std::string nameToken;                    // NAME
-  std::string rowsToken = "1";              // ROWS
-  std::string sizeToken = "20";             // SIZE outside the select tags
-  std::string size_ListLengthToken = "1";   // SIZE of the select tags
   unsigned char type = 8;                   // TYPE: an item type, eWvItemType_FormAsciiText
-  std::string valueToken;                   // VALUE
   // CHECKED and SELECTED are accepted and have no effect.
   bool checkedFlag = false;
   bool selectedFlag = false;
@@ -95,53 +142,80 @@ struct TagValues {
   std::array<WvPoint, 2> wvCorners{};  // CORNERS
   int coordinateCount = 0;             // points read by the last coordinate keyword
   bool wvDebugFlowFlag = false;
-  std::string wvDefaultPageToken;
   bool wvDirectFlag = false;
   bool wvDispositionFlag = false;
   bool wvDynamicFlag = false;
-  std::string wvFieldWidthToken;
-  std::string wvFileNameToken;
-  std::string wvFunctionPtrToken;
-  std::string wvGetPtrToken;
-  std::string wvGroupPtrToken;
-  std::string wvIdentifierToken;  // ID, IDENTIFIER
-  std::string wvImgKeywordsToken;
-  std::string wvIncludeToken;
-  std::string wvIncrementToken = "1";
-  bool wvIndependentFlag = false;  // INDEPENDENT: the item takes no place in any list
-  std::string wvItemCountToken;
-  std::string wvItemNumberToken;
-  std::string wvItemPageToken;
-  unsigned char wvItemType = 0;  // ITEMTYPE: an item type; 0 when not given
-  std::string wvJavaScriptPtrToken;
-  std::string wvLimitToken;
-  std::string wvMaxItemsToken = "1";
-  std::string wvNameToken;  // WVNAME of WvNamedDisplayText
-  std::string wvNextPagePtrToken;
-  bool wvNoSampleFlag = false;  // NOSAMPLE: the HTML after the tag is kept
-  std::string wvObjectPtrToken;
-  unsigned char wvObjectType = 1;  // OBJECTTYPE: DYNAMIC
-  std::string wvOidToken;
-  std::string wvParseLevelToken = "1";           // PARSE
+  bool wvIndependentFlag = false;                // INDEPENDENT: the item takes no place in any list
+  unsigned char wvItemType = 0;                  // ITEMTYPE: an item type; 0 when not given
+  bool wvNoSampleFlag = false;                   // NOSAMPLE: the HTML after the tag is kept
+  unsigned char wvObjectType = 1;                // OBJECTTYPE: DYNAMIC
   std::array<WvPoint, kWvMaxPoints> wvPoints{};  // POINTS
-  std::string wvPortToken = "0";
-  std::string wvRadiusToken;
   bool wvRedirectPageFlag = false;
-  std::string wvRefreshPageToken;
-  std::string wvRefreshTimeToken = "0";
-  std::string wvResetPtrToken;
   bool wvServerPushFlag = false;
-  std::string wvSetPtrToken;
-  std::string wvSizeToken;  // WVSIZE of the display text tags
   bool wvSoftPageFlag = false;
-  std::string wvStartToken;
   bool wvStructuredAccessFlag = false;
-  std::string wvTextToken;
   eWvTextType wvTextType = eWvTextType_ASCII;
   bool wvTrimLeadingFlag = false;   // TRIMLEADING of the static text tags
   bool wvTrimTrailingFlag = false;  // TRIMTRAILING of the static text tags
   eWvUrlScheme wvUrlScheme = eWvUrlScheme_Http;
-  std::string wvUrlToken;
+
+  bool operator==(const TagCodeValues&) const = default;
 };
+static_assert(std::is_trivially_copyable_v<TagCodeValues>,
+              "TagCodeValues is reset by one copy: a string belongs in TagTokenValues");
+
+struct TagValues : TagTokenValues, TagCodeValues {
+  bool operator==(const TagValues&) const = default;
+};
+
+// Every member of TagTokenValues, once: the reset clears or refills each in
+// place, so that the strings keep their room from one tag to the next.
+template <std::string TagTokenValues::*... Members>
+struct TagTokenList {
+  static constexpr std::string TagTokenValues::*kMembers[sizeof...(Members)] = {Members...};
+  static constexpr bool Distinct() {
+    for (std::size_t i = 0; i < sizeof...(Members); ++i) {
+      for (std::size_t j = i + 1; j < sizeof...(Members); ++j) {
+        if (kMembers[i] == kMembers[j]) return false;
+      }
+    }
+    return true;
+  }
+  // Each value set to its value in theDefaults.
+  static void Reset(TagTokenValues& theValues, const TagTokenValues& theDefaults) {
+    (ResetOne(theValues.*Members, theDefaults.*Members), ...);
+  }
+
+ private:
+  static void ResetOne(std::string& theValue, const std::string& theDefault) {
+    if (theDefault.empty()) {
+      theValue.clear();
+    } else {
+      theValue = theDefault;
+    }
+  }
+};
+
+using AllTagTokens = TagTokenList<
+    &TagTokenValues::actionToken, &TagTokenValues::colsToken, &TagTokenValues::maxLengthToken,
+    &TagTokenValues::nameToken, &TagTokenValues::rowsToken, &TagTokenValues::sizeToken,
+    &TagTokenValues::size_ListLengthToken, &TagTokenValues::valueToken,
+    &TagTokenValues::wvDefaultPageToken, &TagTokenValues::wvFieldWidthToken,
+    &TagTokenValues::wvFileNameToken, &TagTokenValues::wvFunctionPtrToken,
+    &TagTokenValues::wvGetPtrToken, &TagTokenValues::wvGroupPtrToken,
+    &TagTokenValues::wvIdentifierToken, &TagTokenValues::wvImgKeywordsToken,
+    &TagTokenValues::wvIncludeToken, &TagTokenValues::wvIncrementToken,
+    &TagTokenValues::wvItemCountToken, &TagTokenValues::wvItemNumberToken,
+    &TagTokenValues::wvItemPageToken, &TagTokenValues::wvJavaScriptPtrToken,
+    &TagTokenValues::wvLimitToken, &TagTokenValues::wvMaxItemsToken, &TagTokenValues::wvNameToken,
+    &TagTokenValues::wvNextPagePtrToken, &TagTokenValues::wvObjectPtrToken,
+    &TagTokenValues::wvOidToken, &TagTokenValues::wvParseLevelToken, &TagTokenValues::wvPortToken,
+    &TagTokenValues::wvRadiusToken, &TagTokenValues::wvRefreshPageToken,
+    &TagTokenValues::wvRefreshTimeToken, &TagTokenValues::wvResetPtrToken,
+    &TagTokenValues::wvSetPtrToken, &TagTokenValues::wvSizeToken, &TagTokenValues::wvStartToken,
+    &TagTokenValues::wvTextToken, &TagTokenValues::wvUrlToken>;
+static_assert(AllTagTokens::Distinct() &&
+                  sizeof(TagTokenValues) == std::size(AllTagTokens::kMembers) * sizeof(std::string),
+              "every string of TagTokenValues is in AllTagTokens, once");
 
 }  // namespace tagsmith

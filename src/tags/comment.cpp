@@ -1,6 +1,8 @@
 #include "tags/comment.h"
 
+#include <cassert>
 #include <string>
+#include <string_view>
 
 #include "common/c_escape.h"
 #include "common/diagnostics.h"
@@ -11,6 +13,9 @@
 namespace tagsmith {
 
 namespace {
+
+// The length of a text printed with "%.*s".
+int PrintfLength(std::string_view text) { return static_cast<int>(text.size()); }
 
 // GETTYPE STATIC: the value the tag gives as GETPTR becomes a variable of the
 // page, defined here, which the item then reads directly.
@@ -75,10 +80,12 @@ Result StartStaticText(PageContext& cx) {
 }  // namespace
 
 void ResetKeywordValues(TagValues& tag) {
-  // Copied from a kept default rather than from a fresh temporary, so that
-  // the strings keep their room from one tag to the next.
+  // Every tag starts from here: the strings are cleared or refilled in place,
+  // keeping their room, and the rest is one copy.
   static const TagValues kDefaults{};
-  tag = kDefaults;
+  AllTagTokens::Reset(tag, kDefaults);
+  static_cast<TagCodeValues&>(tag) = kDefaults;
+  assert(tag == kDefaults);
 }
 
 const TagParseInfo* CurrentTagParseInfos(const Page& page) {
@@ -109,8 +116,9 @@ Result ParseTag(PageContext& cx, const TagParseInfo& theTagInfo) {
   page.forceStaticFlag = false;
   const unsigned char flags = theTagInfo.fTagFlags;
   const bool commentFlag = (flags & eTagFlags_WvComment) != 0;
-  // The tag as written, for messages.
-  const std::string written(cx.tokenizer.StringBuffer());
+  // The tag as written, for messages: the keywords are read from the source
+  // file past it, and it stays in the tokenizer until the next token.
+  const std::string_view written = cx.tokenizer.StringBuffer();
 
   ResetKeywordValues(tag);
   eKeywordType kind = eKeywordType_EndOfTag;
@@ -125,15 +133,16 @@ Result ParseTag(PageContext& cx, const TagParseInfo& theTagInfo) {
   }
   if (Failed(result)) {
     if (commentFlag) {
-      PrintErr(run, " in <!-- %s --> tag\n", written.c_str());
+      PrintErr(run, " in <!-- %.*s --> tag\n", PrintfLength(written), written.data());
     } else {
-      PrintErr(run, " in %s > tag\n", written.c_str());
+      PrintErr(run, " in %.*s > tag\n", PrintfLength(written), written.data());
     }
     return result;
   }
   if (commentFlag != (kind == eKeywordType_EndOfCommentTag)) {
-    PrintLineErr(run, 1, "expected \"%s>\" instead of \"%s>\" for termination of \"%s\" tag\n",
-                 commentFlag ? "--" : "", commentFlag ? "" : "--", written.c_str());
+    PrintLineErr(run, 1, "expected \"%s>\" instead of \"%s>\" for termination of \"%.*s\" tag\n",
+                 commentFlag ? "--" : "", commentFlag ? "" : "--", PrintfLength(written),
+                 written.data());
     return Result::Failed;
   }
   // Script attributes collected into the page text become an item of
@@ -188,7 +197,18 @@ Result ProcessComment(PageContext& cx, eTokenCode& theTokenCode, char& theTokenV
   }
 
   if (theTokenCode == eTokenCode_String) {
-    const std::string name = UpperCased(cx.tokenizer.StringBuffer());
+    // Upper case on the stack; a longer name, which no tag has, in a string.
+    const std::string_view written = cx.tokenizer.StringBuffer();
+    char room[32];
+    std::string longName;
+    std::string_view name;
+    if (written.size() <= sizeof room) {
+      for (std::size_t i = 0; i < written.size(); ++i) room[i] = ToUpperAscii(written[i]);
+      name = std::string_view(room, written.size());
+    } else {
+      longName = UpperCased(written);
+      name = longName;
+    }
     if (const TagParseInfo* info = FindTagParseInfo(CurrentTagParseInfos(page), name)) {
       // Any recognised tag ends a sample region.
       page.ignoreHtmlFlag = false;

@@ -99,10 +99,11 @@ Result GetKeywordEnumValue(PageContext& cx, const KeywordInfo& theKeywordInfo,
   std::string value;
   RETURN_IF_FAILED(ReadKeywordString(cx, NameOf(theKeywordInfo), value));
   MakeUpperCase(value);
+  const NameKey key(value);
   const EnumItem& item = *theKeywordInfo.fEnumItemPtr;
   for (const EnumInfoItem* entry = item.fEnumInfoItemPtr; entry->fEnumStringPtr != nullptr;
        ++entry) {
-    if (!SameName(value, entry->fEnumStringPtr)) continue;
+    if (!SameName(value, key, entry->fEnumStringPtr, entry->fNameKey)) continue;
     const auto code = static_cast<unsigned char>(entry->fEnumData);
     switch (item.fEnumType) {
       case eEnumType_WvAccessType:
@@ -307,6 +308,17 @@ Result ReadString(PageContext& cx, std::string& theDestination) {
   }
   const int quote = static_cast<unsigned char>(first);
   if (quote == '"' || quote == '\'') {
+    // Most values lie whole in the source buffer with their closing quote
+    // and no backslash before it: taken from there in one copy.
+    const unsigned char* buffered = nullptr;
+    const std::size_t limit = std::min<std::size_t>(source.Buffered(buffered), kKeywordRoom);
+    std::size_t n = 0;
+    while (n < limit && buffered[n] != quote) ++n;
+    if (n < limit && (n == 0 || buffered[n - 1] != '\\')) {
+      theDestination.assign(reinterpret_cast<const char*>(buffered), n);
+      source.Skip(n + 1);
+      return Result::Ok;
+    }
     const CharSet& quoteSet = quote == '"' ? kDoubleQuote : kSingleQuote;
     int room = kKeywordRoom;
     std::string piece;
@@ -338,6 +350,18 @@ Result ReadString(PageContext& cx, std::string& theDestination) {
     }
   }
   source.Ungetc(quote);
+  {
+    // The same for a value without quotes, up to the character that ends it.
+    const unsigned char* buffered = nullptr;
+    const std::size_t limit = std::min<std::size_t>(source.Buffered(buffered), kKeywordRoom);
+    std::size_t n = 0;
+    while (n < limit && !kUnquotedValueEnds.in[buffered[n]]) ++n;
+    if (n > 0 && n < limit) {
+      theDestination.assign(reinterpret_cast<const char*>(buffered), n);
+      source.Skip(n);
+      return Result::Ok;
+    }
+  }
   int count = kKeywordRoom;
   const int end = GetStringOfChars(source, theDestination, kUnquotedValueEnds, false, count);
   if (count == kKeywordRoom) {
@@ -409,23 +433,40 @@ Result GetKeywordToken(PageContext& cx, eKeywordType& theKeywordType,
   }
 
   source.Ungetc(static_cast<unsigned char>(first));
-  std::string written;
-  int count = kKeywordRoom;
-  const int end = GetStringOfChars(source, written, kLetters, true, count);
-  if (count == kKeywordRoom) {
-    PrintLineErr(cx.run, 1, "keyword starting with \"%s\" is too long\n", written.c_str());
-    return Result::Failed;
-  }
-  if (end == InputFile::kEOF || count == 0) {
-    PrintLineErr(cx.run, 1, "expected a complete keyword, got \"%s\"\n", written.c_str());
-    return Result::Failed;
-  }
-  source.Ungetc(end);
-
-  // Upper case in place of a copy: keywords are letters and fit the room.
+  // The name as written, and upper case for the look-up: keywords are
+  // letters and fit the room. A name that lies whole in the source buffer,
+  // with the character after it, is read from there; `written` then points
+  // into the buffer, which the next read may refill.
   char upper[kKeywordRoom];
-  for (std::size_t i = 0; i < written.size(); ++i) upper[i] = ToUpperAscii(written[i]);
-  const std::string_view name(upper, written.size());
+  std::string_view written;
+  std::string copied;
+  const unsigned char* buffered = nullptr;
+  const std::size_t limit = std::min<std::size_t>(source.Buffered(buffered), kKeywordRoom);
+  std::size_t length = 0;
+  while (length < limit && kLetters.in[buffered[length]]) {
+    upper[length] = ToUpperAscii(static_cast<char>(buffered[length]));
+    ++length;
+  }
+  if (length > 0 && length < limit) {
+    written = std::string_view(reinterpret_cast<const char*>(buffered), length);
+    source.Skip(length);
+  } else {
+    int count = kKeywordRoom;
+    const int end = GetStringOfChars(source, copied, kLetters, true, count);
+    if (count == kKeywordRoom) {
+      PrintLineErr(cx.run, 1, "keyword starting with \"%s\" is too long\n", copied.c_str());
+      return Result::Failed;
+    }
+    if (end == InputFile::kEOF || count == 0) {
+      PrintLineErr(cx.run, 1, "expected a complete keyword, got \"%s\"\n", copied.c_str());
+      return Result::Failed;
+    }
+    source.Ungetc(end);
+    written = copied;
+    length = copied.size();
+    for (std::size_t i = 0; i < length; ++i) upper[i] = ToUpperAscii(copied[i]);
+  }
+  const std::string_view name(upper, length);
   const KeywordInfo* keyword = FindKeywordInfo(theTagInfo.fKeywordInfoPtr, name);
   if (keyword == nullptr) {
     const KeywordInfo* universal[] = {&gNoSampleKeywordInfo, &gWvNoSampleKeywordInfo,
@@ -446,19 +487,20 @@ Result GetKeywordToken(PageContext& cx, eKeywordType& theKeywordType,
 
   // An attribute the tag does not know: script for a tag that allows it,
   // otherwise a warning; its value is read either way.
+  const std::string attribute(written);  // out of the buffer before reading on
   const bool scriptFlag =
       cx.run.settings.useJavaScriptFlag && (theTagInfo.fTagFlags & eTagFlags_ScriptAllowed) != 0;
   if (scriptFlag) {
     RETURN_IF_FAILED(ProcessNullTerminatedItemCharacter(cx.text, ' ', true));
     cx.page.parsingJavaScript = true;
-    RETURN_IF_FAILED(ProcessNullTerminatedItemString(cx.text, written));
+    RETURN_IF_FAILED(ProcessNullTerminatedItemString(cx.text, attribute));
   } else {
-    PrintLineErr(cx.run, 0, "unexpected attribute \"%s\"\n", written.c_str());
+    PrintLineErr(cx.run, 0, "unexpected attribute \"%s\"\n", attribute.c_str());
   }
   char next = 0;
   if (cx.tokenizer.ReadNonWhiteSpaceCharacter(next)) {
     PrintErr(cx.run, "detected end of file -- expected a character after keyword \"%s\" ",
-             written.c_str());
+             attribute.c_str());
     return Result::Failed;
   }
   source.Ungetc(static_cast<unsigned char>(next));
@@ -475,10 +517,10 @@ Result GetKeywordToken(PageContext& cx, eKeywordType& theKeywordType,
   char c = 0;
   if (cx.tokenizer.ReadNonWhiteSpaceCharacter(c)) {  // the "=" just seen
     PrintErr(cx.run, "detected end of file -- expected a character after keyword \"%s\" ",
-             written.c_str());
+             attribute.c_str());
     return Result::Failed;
   }
-  RETURN_IF_FAILED(GetKeywordStringValue(cx, written.c_str(), value, theKeywordType, '='));
+  RETURN_IF_FAILED(GetKeywordStringValue(cx, attribute.c_str(), value, theKeywordType, '='));
   if (scriptFlag) {
     RETURN_IF_FAILED(ProcessNullTerminatedItemString(cx.text, value));
     RETURN_IF_FAILED(ProcessNullTerminatedItemCharacter(cx.text, '"', true));

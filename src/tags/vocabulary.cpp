@@ -1329,15 +1329,19 @@ const TagParseInfo* const gTagParseInfoPtrs[] = {
 
 const TagParseInfo* FindTagParseInfo(const TagParseInfo* theTable,
                                      std::string_view theUpperCaseName) {
+  const NameKey key(theUpperCaseName);
   for (; theTable->fCommentStringPtr != nullptr; ++theTable) {
-    if (SameName(theUpperCaseName, theTable->fCommentStringPtr)) return theTable;
+    if (SameName(theUpperCaseName, key, theTable->fCommentStringPtr, theTable->fNameKey))
+      return theTable;
   }
   return nullptr;
 }
 
 const KeywordInfo* FindKeywordInfo(const KeywordInfo* theList, std::string_view theUpperCaseName) {
+  const NameKey key(theUpperCaseName);
   for (; theList->fKeywordNamePtr != nullptr; ++theList) {
-    if (SameName(theUpperCaseName, theList->fKeywordNamePtr)) return theList;
+    if (SameName(theUpperCaseName, key, theList->fKeywordNamePtr, theList->fNameKey))
+      return theList;
   }
   return nullptr;
 }

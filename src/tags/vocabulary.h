@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "common/result.h"
+#include "common/text.h"
 #include "model/items.h"
 #include "model/tag_values.h"
 
@@ -67,6 +68,7 @@ enum eEnumType : unsigned char {
 struct EnumInfoItem {
   const char* fEnumStringPtr;
   int fEnumData;
+  NameKey fNameKey = NameKey(fEnumStringPtr);  // for the look-up
 };
 
 // An enumerated keyword: its values and the one-byte keyword value it fills.
@@ -87,6 +89,7 @@ struct KeywordInfo {
   bool TagValues::*fFlagPtr = nullptr;
   const EnumItem* fEnumItemPtr = nullptr;
   std::span<WvPoint> (*fPointsPtr)(TagValues& tag) = nullptr;
+  NameKey fNameKey = NameKey(fKeywordNamePtr);  // for the look-up
 };
 
 struct TagParseInfo {
@@ -95,6 +98,7 @@ struct TagParseInfo {
   const KeywordInfo* fKeywordInfoPtr;
   eWvItemType fItemType;  // recorded for the tag's item before its handler runs
   unsigned char fTagFlags;
+  NameKey fNameKey = NameKey(fCommentStringPtr);  // for the look-up
 };
 
 // The parse-mode tables.

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <string>
+
 namespace tagsmith {
 namespace {
 
@@ -57,6 +60,13 @@ TEST(ResetKeywordValues, EveryTagStartsFromTheDefaults) {
   EXPECT_EQ(tag.wvPortToken, "0");
   EXPECT_FALSE(tag.wvTrimLeadingFlag);
   EXPECT_EQ(tag.wvPoints[3].fX, kWvPointNotGiven);
+
+  // Every value changed, reset: all of them are as a new TagValues has them.
+  for (std::string TagTokenValues::*member : AllTagTokens::kMembers)
+    tag.*member = "a value longer than the room of a short string";
+  std::memset(static_cast<void*>(static_cast<TagCodeValues*>(&tag)), 1, sizeof(TagCodeValues));
+  ResetKeywordValues(tag);
+  EXPECT_TRUE(tag == TagValues{});
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+#include <memory>
 #include <string>
 
 #include "tags/comment.h"
@@ -199,11 +202,34 @@ struct TagRun {
   std::string pageText;
 };
 
-TagRun RunTag(const std::string& source, bool allowMacroNames = false, bool useJavaScript = false) {
+// A source that hands out at most `piece` bytes at a time, so that the
+// input buffer is refilled that often.
+class PieceSource final : public ByteSource {
+ public:
+  PieceSource(std::string text, std::size_t piece) : text_(std::move(text)), piece_(piece) {}
+  long Read(void* buffer, std::size_t size) override {
+    const std::size_t n = std::min({size, piece_, text_.size() - pos_});
+    std::memcpy(buffer, text_.data() + pos_, n);
+    pos_ += n;
+    return static_cast<long>(n);
+  }
+
+ private:
+  std::string text_;
+  std::size_t piece_;
+  std::size_t pos_ = 0;
+};
+
+// With a piece size, the source is read through a PieceSource.
+TagRun RunTag(const std::string& source, bool allowMacroNames = false, bool useJavaScript = false,
+              std::size_t piece = 0) {
   TagFixture f;
   f.settings.allowMacroNameForNumbersFlag = allowMacroNames;
   f.settings.useJavaScriptFlag = useJavaScript;
   f.Open(source);
+  if (piece > 0)
+    f.run->source.sourceFilePtr =
+        std::make_unique<InputFile>(std::make_unique<PieceSource>(source, piece), false);
   eTokenCode code = eTokenCode_CommentStart;
   char value = 0;
   const Result result = ProcessComment(*f.cx, code, value);
@@ -313,6 +339,41 @@ TEST(GetKeywordToken, ScriptAttributesBecomeTheirOwnTextItem) {
   EXPECT_NE(r.pageText.find("\t20,\n\t(char *) PgIndex_Item_1\n};\n"), std::string::npos);
   EXPECT_EQ(r.tag.wvJavaScriptPtrToken, "PgIndex_Item_1");
   EXPECT_EQ(r.tag.nameToken, "n");
+}
+
+// Names and values are taken straight from the input buffer when they lie
+// whole in it; wherever a refill cuts them, the tag reads the same.
+TEST(GetKeywordToken, TagsReadTheSameWhereverTheBufferIsRefilled) {
+  const struct {
+    std::string source;
+    bool useJavaScript;
+  } cases[] = {
+      {" WvDisplayText WvGetPtr=Stat0_0_0 WvGetType=COMPLEX WvTextType=HEX WvSize=17 -->x", false},
+      {" wvpageheader Id=Main wvurl = '/x y.htm' Access=realm1\n ACCESS=Realm3 "
+       "REFRESHTIME=\"5\" aggregate -->",
+       false},
+      {" WvFile FileName=\"a\\\"b.gif\" ID='' -->", false},
+      {" WvSample Colour=\"red\" bold NoSample -->", false},
+      {" WvFormInput Name=n onClick=\"go(1)\" onBlur -->", true},
+      {" WvEnd " + Repeat('K', 234) + " -->", false},
+      {" WvEnd " + Repeat('K', 235) + " -->", false},
+      {" WvPageHeader ID=" + Repeat('v', 234) + " -->", false},
+      {" WvPageHeader ID=\"" + Repeat('v', 235) + "\" -->", false},
+      {" WvPageHeader RefreshTime=5s -->", false},
+      {" WvFile FileName=a.gif-->", false},
+      {" WvFile FileName=\"a.gif", false},
+      {" WvFile FileName", false},
+  };
+  for (const auto& c : cases) {
+    const TagRun whole = RunTag(c.source, false, c.useJavaScript);
+    for (const std::size_t piece : {1u, 2u, 3u, 5u, 8u, 13u}) {
+      const TagRun pieces = RunTag(c.source, false, c.useJavaScript, piece);
+      EXPECT_EQ(pieces.failed, whole.failed) << c.source << " in pieces of " << piece;
+      EXPECT_EQ(pieces.console, whole.console) << c.source << " in pieces of " << piece;
+      EXPECT_EQ(pieces.pageText, whole.pageText) << c.source << " in pieces of " << piece;
+      EXPECT_TRUE(pieces.tag == whole.tag) << c.source << " in pieces of " << piece;
+    }
+  }
 }
 
 }  // namespace
