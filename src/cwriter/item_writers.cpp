@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "common/c_escape.h"
 #include "common/diagnostics.h"
@@ -353,9 +354,49 @@ Result AddResetItem(Run& run, Page& page, eResetType theResetType, const std::st
   return Result::Ok;
 }
 
+namespace {
+
+char* Append(char* to, std::string_view text) {
+  std::memcpy(to, text.data(), text.size());
+  return to + text.size();
+}
+
+}  // namespace
+
 void WriteItem(Run& run, ItemInfo& theItemInfo, bool theReleaseFlag, bool theCommaFlag) {
   if (theItemInfo.fItemType == eWvItemType_LastItemInList) return;
   OutputFile* out = run.PageFile();
+  static_assert(sizeof(eWvItemType) == 1, "item types index a table of 256");
+  const std::string_view typeName =
+      kOneOfTexts<kWvItemTypeWriteOneList>[static_cast<std::size_t>(theItemInfo.fItemType)];
+  if (out != nullptr && !typeName.empty() && theItemInfo.fItemType != eWvItemType_FormHeader &&
+      theItemInfo.fItemType != eWvItemType_ImageSource) {
+    // The entry of nearly every item of the page, written in one piece.
+    const std::string_view voidPointer(run.settings.explicitVoidPointersStringPtr.c_str());
+    const std::string_view pageName(run.source.pageNameBuffer.c_str());
+    const std::string_view identifier = theItemInfo.fIdentifierPtr;
+    // The texts, and room for "\t{ ", ", ", "&", "Pg", "_Item_", the number
+    // and " }, \n".
+    char* const start = out->Reserve(typeName.size() + voidPointer.size() + identifier.size() +
+                                     pageName.size() + 48);
+    char* to = Append(start, "\t{ ");
+    to = Append(to, typeName);
+    to = Append(to, ", ");
+    to = Append(to, voidPointer);
+    *to++ = '&';
+    if (!identifier.empty()) {
+      to = Append(to, identifier);
+    } else {
+      to = Append(to, "Pg");
+      to = Append(to, pageName);
+      to = Append(to, "_Item_");
+      to = std::to_chars(to, to + 16, theItemInfo.fItemNumber + 1).ptr;
+    }
+    to = Append(to, theCommaFlag ? " }, \n" : " }\n");
+    out->Commit(static_cast<std::size_t>(to - start));
+    if (theReleaseFlag) theItemInfo.fIdentifierPtr.clear();
+    return;
+  }
   Fputs("\t{ ", out);
   WriteKnownOneOf<kWvItemTypeWriteOneList>(out, theItemInfo.fItemType, "kWvItemTypeWriteOneList");
   Fputs(", ", out);
