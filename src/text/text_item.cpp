@@ -393,22 +393,40 @@ Result LineBuilder::BuildAndWriteLine() {
     }
     CharEntry& e = entries[index];
     if (inQuotedTextFlag && (e.fFlags & plainMask) == plainFlags) {
-      // Characters of the open string piece.
+      // Characters of the open string piece. Each counts one byte, so only
+      // where the last cut point lies is kept in the loop.
+      const std::size_t from = index;
+      std::size_t cutIndex = 0;  // none in the stretch
+      std::size_t cutLength = 0;
       for (;;) {
         const CharEntry entry = entries[index];
         putEscaped(entry.fCharacter);
-        ++bytes;
         ++index;
-        lineStartFlag = false;
         const bool endFlag = entry.fCharacter == '\n' || index >= count;
-        if ((entry.fFlags & eCharFlag_LineBreakOK) || endFlag) saveCurrentCharacterPosition();
-        if (endFlag ||
-            (static_cast<long long>(length) >= fullBeforeExtendedLength && lineIsFull())) {
+        if ((entry.fFlags & eCharFlag_LineBreakOK) || endFlag) {
+          cutIndex = index;
+          cutLength = length;
+        }
+        if (endFlag) {
           lineEndFlag = true;
           break;
         }
-        if ((entries[index].fFlags & plainMask) != plainFlags || length > roomEnd) break;
+        // From this length on the line may be full: the test follows the loop.
+        if (static_cast<long long>(length) >= fullBeforeExtendedLength ||
+            (entries[index].fFlags & plainMask) != plainFlags || length > roomEnd)
+          break;
       }
+      bytes += static_cast<int>(index - from);
+      lineStartFlag = false;
+      if (cutIndex != 0) {
+        breakLength = cutLength;
+        breakIndex = cutIndex;
+        breakInQuotedTextFlag = true;
+        breakBytes = bytes - static_cast<int>(index - cutIndex);
+      }
+      if (!lineEndFlag && static_cast<long long>(length) >= fullBeforeExtendedLength &&
+          lineIsFull())
+        lineEndFlag = true;
       continue;
     }
     if (e.fFlags == eCharFlag_None && !inQuotedTextFlag && !inExtendedAsciiRunFlag &&
