@@ -320,11 +320,12 @@ int LineBuilder::LookUpPhraseLength(std::size_t theIndex) {
 
 // note [line steps]: the loop below takes one entry per step. Two kinds of
 // entry are taken in stretches by short loops that do exactly what the full
-// step does for each of them: characters of the string piece already open
-// (the bulk of page text), and the later characters of a macro name (entries
-// without flags, outside pieces and extended runs). A system macro name that
-// the matcher's positions identify is taken whole in its first step, as the
-// steps of its characters would take it: a line never ends inside a name.
+// step does for each of them: characters of a string piece (the bulk of page
+// text; the piece is opened first if need be), and the later characters of a
+// macro name (entries without flags, outside pieces and extended runs). A
+// system macro name that the matcher's positions identify is taken whole in
+// its first step, as the steps of its characters would take it: a line never
+// ends inside a name.
 // The state of the line is kept in local variables while the line is built,
 // so that storing a character does not make the compiler read the builder's
 // state again.
@@ -392,7 +393,13 @@ Result LineBuilder::BuildAndWriteLine() {
       roomEnd = lineStorage_.size() - 8;
     }
     CharEntry& e = entries[index];
-    if (inQuotedTextFlag && (e.fFlags & plainMask) == plainFlags) {
+    if ((e.fFlags & plainMask) == plainFlags) {
+      if (!inQuotedTextFlag) {
+        // A string piece opens, as the full step opens it.
+        saveCurrentCharacterPosition();
+        line[length++] = '"';
+        inQuotedTextFlag = true;
+      }
       // Characters of the open string piece. Each counts one byte, so only
       // where the last cut point lies is kept in the loop.
       const std::size_t from = index;
