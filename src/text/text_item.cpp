@@ -459,6 +459,14 @@ Result LineBuilder::BuildAndWriteLine() {
       continue;
     }
 
+    if (inQuotedTextFlag && !inExtendedAsciiRunFlag &&
+        !(e.fFlags & (eCharFlag_QuotedText | eCharFlag_ExtendedString))) {
+      // The open string piece ends, as the full step ends it.
+      line[length++] = '"';
+      inQuotedTextFlag = false;
+      if (e.fCharacter != ' ') line[length++] = ' ';
+      saveCurrentCharacterPosition();
+    }
     if (!inQuotedTextFlag && !inExtendedAsciiRunFlag) {
       // Between string pieces: the separator after a macro name, and a system
       // macro name that the matcher's positions identify, as the full step
