@@ -200,6 +200,8 @@ Result WriteNullTerminatedItemTermination(TextItemContext& context) {
 // Layout: the compressed run in lines of C text, each a sequence of quoted
 // string pieces and macro names, cut at the last place recorded as fit.
 
+static_assert(!kCStringCharAsItIs['\n'], "the line layout tests for a line feed among escapes");
+
 // The entries of a macro name after its first carry no flag at all.
 bool ContinuesMacroName(const CharEntry& e) {
   return !(e.fFlags & (eCharFlag_QuotedText | eCharFlag_CountAsPhrase)) &&
@@ -407,9 +409,18 @@ Result LineBuilder::BuildAndWriteLine() {
       std::size_t cutLength = 0;
       for (;;) {
         const CharEntry entry = entries[index];
-        putEscaped(entry.fCharacter);
+        const unsigned char c = entry.fCharacter;
         ++index;
-        const bool endFlag = entry.fCharacter == '\n' || index >= count;
+        bool endFlag = index >= count;
+        if (kCStringCharAsItIs[c]) {
+          line[length++] = static_cast<char>(c);
+        } else {
+          // A line feed, which ends the line, is always escaped.
+          const CStringChar& escaped = kCStringChars[c];
+          std::memcpy(line + length, escaped.text, sizeof escaped.text);
+          length += escaped.length;
+          endFlag = endFlag || c == '\n';
+        }
         if ((entry.fFlags & eCharFlag_LineBreakOK) || endFlag) {
           cutIndex = index;
           cutLength = length;
