@@ -78,12 +78,19 @@ class PostDictWriter final : public PhraseSink {
  public:
   PostDictWriter(Run& run, CharEntries& buffer, std::size_t capacity, std::size_t runLength,
                  PhrasePositions& phrasePositions)
-      : run_(run), buffer_(buffer), capacity_(capacity), phrasePositions_(phrasePositions) {
-    buffer_.clear();
+      : run_(run),
+        buffer_(buffer),
+        capacity_(capacity),
+        phrasePositions_(phrasePositions),
+        data_(buffer.data()),
+        size_(buffer.size()) {
     phrasePositions_.clear();
     // A character becomes at most two entries, a phrase its name and a
     // separator: room for that is taken at once, so that a run rarely grows.
-    Grow(2 * runLength + kNameRoom);
+    // What the vector holds is written over, and only the entries added to
+    // it are cleared first.
+    const std::size_t needed = 2 * runLength + kNameRoom;
+    if (size_ < needed) Grow(needed);
   }
   ~PostDictWriter() override { buffer_.resize(put_); }
   PostDictWriter(const PostDictWriter&) = delete;
@@ -160,8 +167,8 @@ class PostDictWriter final : public PhraseSink {
   const std::size_t capacity_;
   PhrasePositions& phrasePositions_;
   // buffer_'s entries, size_ of them, of which put_ are written.
-  CharEntry* data_ = nullptr;
-  std::size_t size_ = 0;
+  CharEntry* data_;
+  std::size_t size_;
   std::size_t put_ = 0;
   bool nonQuotedSpaceRequiredFlag_ = false;
 };
@@ -804,8 +811,8 @@ Result FinishNullTerminatedItem(TextItemContext& context, bool theValueModeFlag)
 
   const std::size_t capacity = kPostDictEntriesPerUnit * Multiplier(run);
   const std::size_t collected = builder.preDictBufferPutIndex;
+  // The compressed run; the matcher writes over what it holds.
   CharEntries& post = builder.postDictBufferPtr;
-  post.clear();
   bool error = false;
   if (page.wvParseLevel >= 1) {
     PostDictWriter writer(run, post, capacity, collected, builder.phrasePositions);
