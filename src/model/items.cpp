@@ -1,9 +1,24 @@
 #include "model/items.h"
 
+#include <charconv>
+#include <cstring>
+
 #include "common/diagnostics.h"
 #include "model/page.h"
 
 namespace tagsmith {
+
+namespace {
+
+// The text up to its first zero character.
+std::string_view UpToZero(std::string_view text) { return text.substr(0, text.find('\0')); }
+
+char* Append(char* to, std::string_view text) {
+  std::memcpy(to, text.data(), text.size());
+  return to + text.size();
+}
+
+}  // namespace
 
 void StartItem(Run& run, Page& page, TagValues& tag, std::string_view theTypeNamePtr,
                std::string_view theIdentifierPtr, bool theArrayFlag) {
@@ -13,18 +28,36 @@ void StartItem(Run& run, Page& page, TagValues& tag, std::string_view theTypeNam
   // first level stands in the page's own list too (atTopItemListFlag).
   const bool externalFlag = (page.header.pageSoftPageFlag && page.atTopItemListFlag) ||
                             (!theIdentifierPtr.empty() && !page.forceStaticFlag);
-  // Written piece by piece as printf would: each text up to a zero character.
+  // Written in one piece, each text up to a zero character as printf would
+  // write it: items are started for nearly every run of page text.
   OutputFile* out = run.PageFile();
-  if (!externalFlag) Fputs("static ", out);
-  Fputs(std::string_view(run.settings.leadInObjectStringPtr.c_str()), out);
-  Fputs(theTypeNamePtr.substr(0, theTypeNamePtr.find('\0')), out);
-  Fputc(' ', out);
-  if (theIdentifierPtr.empty()) {
-    WriteDefaultItemIdentifier(out, run, page.currentItemNumber + 1);
-  } else {
-    Fputs(theIdentifierPtr.substr(0, theIdentifierPtr.find('\0')), out);
+  if (out != nullptr) {
+    const std::string_view leadIn(run.settings.leadInObjectStringPtr.c_str());
+    const std::string_view typeName = UpToZero(theTypeNamePtr);
+    const std::string_view identifier = UpToZero(theIdentifierPtr);
+    const std::string_view pageName = theIdentifierPtr.empty()
+                                          ? std::string_view(run.source.pageNameBuffer.c_str())
+                                          : std::string_view();
+    // The texts, and room for the fixed parts: "static ", a space, "Pg",
+    // "_Item_", the item number and "[] =".
+    char* const start =
+        out->Reserve(leadIn.size() + typeName.size() + identifier.size() + pageName.size() + 40);
+    char* to = start;
+    if (!externalFlag) to = Append(to, "static ");
+    to = Append(to, leadIn);
+    to = Append(to, typeName);
+    *to++ = ' ';
+    if (theIdentifierPtr.empty()) {
+      to = Append(to, "Pg");
+      to = Append(to, pageName);
+      to = Append(to, "_Item_");
+      to = std::to_chars(to, to + 16, page.currentItemNumber + 1).ptr;
+    } else {
+      to = Append(to, identifier);
+    }
+    to = Append(to, theArrayFlag ? "[] =" : " =");
+    out->Commit(static_cast<std::size_t>(to - start));
   }
-  Fputs(theArrayFlag ? "[] =" : " =", out);
   // A script collected from a form element's attributes becomes this item;
   // the element refers to it unless its tag named a script itself.
   if (page.parsingJavaScript && tag.wvJavaScriptPtrToken.empty()) {

@@ -78,12 +78,19 @@ class PostDictWriter final : public PhraseSink {
  public:
   PostDictWriter(Run& run, CharEntries& buffer, std::size_t capacity, std::size_t runLength,
                  PhrasePositions& phrasePositions)
-      : run_(run), buffer_(buffer), capacity_(capacity), phrasePositions_(phrasePositions) {
-    buffer_.clear();
+      : run_(run),
+        buffer_(buffer),
+        capacity_(capacity),
+        phrasePositions_(phrasePositions),
+        data_(buffer.data()),
+        size_(buffer.size()) {
     phrasePositions_.clear();
     // A character becomes at most two entries, a phrase its name and a
     // separator: room for that is taken at once, so that a run rarely grows.
-    Grow(2 * runLength + kNameRoom);
+    // What the vector holds is written over, and only the entries added to
+    // it are cleared first.
+    const std::size_t needed = 2 * runLength + kNameRoom;
+    if (size_ < needed) Grow(needed);
   }
   ~PostDictWriter() override { buffer_.resize(put_); }
   PostDictWriter(const PostDictWriter&) = delete;
@@ -160,8 +167,8 @@ class PostDictWriter final : public PhraseSink {
   const std::size_t capacity_;
   PhrasePositions& phrasePositions_;
   // buffer_'s entries, size_ of them, of which put_ are written.
-  CharEntry* data_ = nullptr;
-  std::size_t size_ = 0;
+  CharEntry* data_;
+  std::size_t size_;
   std::size_t put_ = 0;
   bool nonQuotedSpaceRequiredFlag_ = false;
 };
@@ -199,6 +206,8 @@ Result WriteNullTerminatedItemTermination(TextItemContext& context) {
 // ---------------------------------------------------------------------------
 // Layout: the compressed run in lines of C text, each a sequence of quoted
 // string pieces and macro names, cut at the last place recorded as fit.
+
+static_assert(!kCStringCharAsItIs['\n'], "the line layout tests for a line feed among escapes");
 
 // The entries of a macro name after its first carry no flag at all.
 bool ContinuesMacroName(const CharEntry& e) {
@@ -320,11 +329,12 @@ int LineBuilder::LookUpPhraseLength(std::size_t theIndex) {
 
 // note [line steps]: the loop below takes one entry per step. Two kinds of
 // entry are taken in stretches by short loops that do exactly what the full
-// step does for each of them: characters of the string piece already open
-// (the bulk of page text), and the later characters of a macro name (entries
-// without flags, outside pieces and extended runs). A system macro name that
-// the matcher's positions identify is taken whole in its first step, as the
-// steps of its characters would take it: a line never ends inside a name.
+// step does for each of them: characters of a string piece (the bulk of page
+// text; the piece is opened first if need be), and the later characters of a
+// macro name (entries without flags, outside pieces and extended runs). A
+// system macro name that the matcher's positions identify is taken whole in
+// its first step, as the steps of its characters would take it: a line never
+// ends inside a name.
 // The state of the line is kept in local variables while the line is built,
 // so that storing a character does not make the compiler read the builder's
 // state again.
@@ -392,23 +402,56 @@ Result LineBuilder::BuildAndWriteLine() {
       roomEnd = lineStorage_.size() - 8;
     }
     CharEntry& e = entries[index];
-    if (inQuotedTextFlag && (e.fFlags & plainMask) == plainFlags) {
-      // Characters of the open string piece.
+    if ((e.fFlags & plainMask) == plainFlags) {
+      if (!inQuotedTextFlag) {
+        // A string piece opens, as the full step opens it.
+        saveCurrentCharacterPosition();
+        line[length++] = '"';
+        inQuotedTextFlag = true;
+      }
+      // Characters of the open string piece. Each counts one byte, so only
+      // where the last cut point lies is kept in the loop.
+      const std::size_t from = index;
+      std::size_t cutIndex = 0;  // none in the stretch
+      std::size_t cutLength = 0;
       for (;;) {
         const CharEntry entry = entries[index];
-        putEscaped(entry.fCharacter);
-        ++bytes;
+        const unsigned char c = entry.fCharacter;
         ++index;
-        lineStartFlag = false;
-        const bool endFlag = entry.fCharacter == '\n' || index >= count;
-        if ((entry.fFlags & eCharFlag_LineBreakOK) || endFlag) saveCurrentCharacterPosition();
-        if (endFlag ||
-            (static_cast<long long>(length) >= fullBeforeExtendedLength && lineIsFull())) {
+        bool endFlag = index >= count;
+        if (kCStringCharAsItIs[c]) {
+          line[length++] = static_cast<char>(c);
+        } else {
+          // A line feed, which ends the line, is always escaped.
+          const CStringChar& escaped = kCStringChars[c];
+          std::memcpy(line + length, escaped.text, sizeof escaped.text);
+          length += escaped.length;
+          endFlag = endFlag || c == '\n';
+        }
+        if ((entry.fFlags & eCharFlag_LineBreakOK) || endFlag) {
+          cutIndex = index;
+          cutLength = length;
+        }
+        if (endFlag) {
           lineEndFlag = true;
           break;
         }
-        if ((entries[index].fFlags & plainMask) != plainFlags || length > roomEnd) break;
+        // From this length on the line may be full: the test follows the loop.
+        if (static_cast<long long>(length) >= fullBeforeExtendedLength ||
+            (entries[index].fFlags & plainMask) != plainFlags || length > roomEnd)
+          break;
       }
+      bytes += static_cast<int>(index - from);
+      lineStartFlag = false;
+      if (cutIndex != 0) {
+        breakLength = cutLength;
+        breakIndex = cutIndex;
+        breakInQuotedTextFlag = true;
+        breakBytes = bytes - static_cast<int>(index - cutIndex);
+      }
+      if (!lineEndFlag && static_cast<long long>(length) >= fullBeforeExtendedLength &&
+          lineIsFull())
+        lineEndFlag = true;
       continue;
     }
     if (e.fFlags == eCharFlag_None && !inQuotedTextFlag && !inExtendedAsciiRunFlag &&
@@ -434,6 +477,14 @@ Result LineBuilder::BuildAndWriteLine() {
       continue;
     }
 
+    if (inQuotedTextFlag && !inExtendedAsciiRunFlag &&
+        !(e.fFlags & (eCharFlag_QuotedText | eCharFlag_ExtendedString))) {
+      // The open string piece ends, as the full step ends it.
+      line[length++] = '"';
+      inQuotedTextFlag = false;
+      if (e.fCharacter != ' ') line[length++] = ' ';
+      saveCurrentCharacterPosition();
+    }
     if (!inQuotedTextFlag && !inExtendedAsciiRunFlag) {
       // Between string pieces: the separator after a macro name, and a system
       // macro name that the matcher's positions identify, as the full step
@@ -760,8 +811,8 @@ Result FinishNullTerminatedItem(TextItemContext& context, bool theValueModeFlag)
 
   const std::size_t capacity = kPostDictEntriesPerUnit * Multiplier(run);
   const std::size_t collected = builder.preDictBufferPutIndex;
+  // The compressed run; the matcher writes over what it holds.
   CharEntries& post = builder.postDictBufferPtr;
-  post.clear();
   bool error = false;
   if (page.wvParseLevel >= 1) {
     PostDictWriter writer(run, post, capacity, collected, builder.phrasePositions);

@@ -57,6 +57,22 @@ TEST(StartItem, HeadsByStorageClassAndName) {
   }
 }
 
+// Each text of the head ends at a zero character, as printf writes it; a
+// long page name and lead-in fit in the room taken for the head.
+TEST(StartItem, TextsEndAtAZeroCharacter) {
+  using namespace std::string_literals;
+  PageFixture f;
+  f.settings.leadInObjectStringPtr = "const\0 skipped"s;
+  f.Open();
+  f.run->source.pageNameBuffer = std::string(300, 'P') + "\0Tail"s;
+  StartItem(*f.run, f.page, f.tag, "char\0skipped"s, "", true);
+  EXPECT_EQ(f.PageText(), "static constchar Pg" + std::string(300, 'P') + "_Item_1[] =");
+
+  f.ClearPageText();
+  StartItem(*f.run, f.page, f.tag, std::string(200, 'T'), "Name\0skipped"s, false);
+  EXPECT_EQ(f.PageText(), "const" + std::string(200, 'T') + " Name =");
+}
+
 TEST(StartItem, ScriptTextNamesTheElementScriptUnlessGiven) {
   PageFixture f;
   f.Open();
