@@ -154,13 +154,11 @@ void OutputFile::WriteSlow(const char* data, std::size_t size) {
   used_ = size;
 }
 
-char* OutputFile::Reserve(std::size_t size) {
-  if (capacity_ - used_ < size) {
-    Flush();
-    if (size > capacity_) {
-      buffer_.reset(new char[size]);
-      capacity_ = size;
-    }
+char* OutputFile::ReserveSlow(std::size_t size) {
+  Flush();
+  if (size > capacity_) {
+    buffer_.reset(new char[size]);
+    capacity_ = size;
   }
   return buffer_.get() + used_;
 }

@@ -113,7 +113,10 @@ class OutputFile {
   int Printf(const char* format, va_list args);
   // Room for `size` bytes written straight into the buffer, then Commit with
   // the number actually used; for the hot loops of the converters.
-  char* Reserve(std::size_t size);
+  char* Reserve(std::size_t size) {
+    if (capacity_ - used_ >= size) return buffer_.get() + used_;
+    return ReserveSlow(size);
+  }
   void Commit(std::size_t size) { used_ += size; }
 
   void Flush();
@@ -137,6 +140,7 @@ class OutputFile {
 
  private:
   void WriteSlow(const char* data, std::size_t size);
+  char* ReserveSlow(std::size_t size);
   // The part of a Printf from the first conversion it does not do itself.
   int PrintfRest(const char* format, va_list args);
 
