@@ -138,18 +138,15 @@ struct TagCodeValues {
   // The keywords of the comment tags, also written with a leading WV.
   unsigned char wvAccess = 0;  // ACCESS: realms, one bit each, added up
   bool wvAggregateFlag = false;
-  std::array<WvPoint, 1> wvCenter{};   // CENTER
-  std::array<WvPoint, 2> wvCorners{};  // CORNERS
-  int coordinateCount = 0;             // points read by the last coordinate keyword
+  int coordinateCount = 0;  // points read by the last coordinate keyword
   bool wvDebugFlowFlag = false;
   bool wvDirectFlag = false;
   bool wvDispositionFlag = false;
   bool wvDynamicFlag = false;
-  bool wvIndependentFlag = false;                // INDEPENDENT: the item takes no place in any list
-  unsigned char wvItemType = 0;                  // ITEMTYPE: an item type; 0 when not given
-  bool wvNoSampleFlag = false;                   // NOSAMPLE: the HTML after the tag is kept
-  unsigned char wvObjectType = 1;                // OBJECTTYPE: DYNAMIC
-  std::array<WvPoint, kWvMaxPoints> wvPoints{};  // POINTS
+  bool wvIndependentFlag = false;  // INDEPENDENT: the item takes no place in any list
+  unsigned char wvItemType = 0;    // ITEMTYPE: an item type; 0 when not given
+  bool wvNoSampleFlag = false;     // NOSAMPLE: the HTML after the tag is kept
+  unsigned char wvObjectType = 1;  // OBJECTTYPE: DYNAMIC
   bool wvRedirectPageFlag = false;
   bool wvServerPushFlag = false;
   bool wvSoftPageFlag = false;
@@ -164,7 +161,21 @@ struct TagCodeValues {
 static_assert(std::is_trivially_copyable_v<TagCodeValues>,
               "TagCodeValues is reset by one copy: a string belongs in TagTokenValues");
 
-struct TagValues : TagTokenValues, TagCodeValues {
+// The points of the coordinate keywords: reset point by point, in wide stores.
+struct TagPointValues {
+  std::array<WvPoint, 1> wvCenter{};             // CENTER
+  std::array<WvPoint, 2> wvCorners{};            // CORNERS
+  std::array<WvPoint, kWvMaxPoints> wvPoints{};  // POINTS
+
+  void Reset() {
+    for (WvPoint& point : wvCenter) point = WvPoint{};
+    for (WvPoint& point : wvCorners) point = WvPoint{};
+    for (WvPoint& point : wvPoints) point = WvPoint{};
+  }
+  bool operator==(const TagPointValues&) const = default;
+};
+
+struct TagValues : TagTokenValues, TagCodeValues, TagPointValues {
   bool operator==(const TagValues&) const = default;
 };
 

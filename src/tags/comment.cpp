@@ -81,10 +81,11 @@ Result StartStaticText(PageContext& cx) {
 
 void ResetKeywordValues(TagValues& tag) {
   // Every tag starts from here: the strings are cleared or refilled in place,
-  // keeping their room, and the rest is one copy.
+  // keeping their room, the points are filled, and the rest is one copy.
   static const TagValues kDefaults{};
   AllTagTokens::Reset(tag, kDefaults);
   static_cast<TagCodeValues&>(tag) = kDefaults;
+  tag.TagPointValues::Reset();
   assert(tag == kDefaults);
 }
 

@@ -65,6 +65,7 @@ TEST(ResetKeywordValues, EveryTagStartsFromTheDefaults) {
   for (std::string TagTokenValues::*member : AllTagTokens::kMembers)
     tag.*member = "a value longer than the room of a short string";
   std::memset(static_cast<void*>(static_cast<TagCodeValues*>(&tag)), 1, sizeof(TagCodeValues));
+  std::memset(static_cast<void*>(static_cast<TagPointValues*>(&tag)), 1, sizeof(TagPointValues));
   ResetKeywordValues(tag);
   EXPECT_TRUE(tag == TagValues{});
 }
