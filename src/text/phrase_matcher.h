@@ -181,38 +181,32 @@ inline constexpr std::size_t kCharClassCount = kCharClasses.count;
 // white-space event.
 inline constexpr auto kEventDispatch = [] {
   std::array<std::array<unsigned char, kCharClassCount>, kDictEventCount> table{};
+  // Each row in one pass over the rest of its state: an event is where the
+  // scan stops for the classes it takes that no earlier event took.
   for (std::size_t row = 0; row < kDictEventCount; ++row) {
-    for (std::size_t k = 1; k < kCharClassCount; ++k) {
-      // The small letter a capital's class folds to; other classes take
-      // only their own character.
-      const unsigned char capitalOf = kCharClasses.capitalOf[k];
-      for (std::size_t i = row;; ++i) {
-        const DictEvent& e = gDictEvents[i];
-        bool stops = false;
-        if (e.fMatchChar == kDictMatch_End || e.fMatchChar == kDictMatch_WhiteSpace) {
-          if (!(e.fFlags & kDictEvent_LastInState)) throw "white space or end event not last";
-          stops = true;
-        } else {
-          const auto c = static_cast<unsigned char>(e.fMatchChar);
-          stops = capitalOf != 0 ? c == capitalOf && !(e.fFlags & kDictEvent_Exact)
-                                 : kCharClasses.exact[c] == k;
-        }
-        if (stops) {
-          if (i - row >= 255) throw "state too large";
-          table[row][k] = static_cast<unsigned char>(i - row + 1);
-          break;
-        }
-        if (e.fFlags & kDictEvent_LastInState) break;
-      }
-    }
-    // Class 0 is taken by no character event.
+    std::array<unsigned char, kCharClassCount>& stops = table[row];
     for (std::size_t i = row;; ++i) {
       const DictEvent& e = gDictEvents[i];
-      if (e.fFlags & kDictEvent_LastInState) {
-        if (e.fMatchChar == kDictMatch_End || e.fMatchChar == kDictMatch_WhiteSpace)
-          table[row][kNoClass] = static_cast<unsigned char>(i - row + 1);
+      if (i - row >= 255) throw "state too large";
+      const auto stop = static_cast<unsigned char>(i - row + 1);
+      if (e.fMatchChar == kDictMatch_End || e.fMatchChar == kDictMatch_WhiteSpace) {
+        if (!(e.fFlags & kDictEvent_LastInState)) throw "white space or end event not last";
+        // It closes the state: every class still open stops here, class 0
+        // (taken by no character event) too.
+        for (unsigned char& k : stops) {
+          if (k == 0) k = stop;
+        }
         break;
       }
+      const auto c = static_cast<unsigned char>(e.fMatchChar);
+      const std::size_t own = kCharClasses.exact[c];
+      if (stops[own] == 0) stops[own] = stop;
+      // A folding event also takes the capital's class of its small letter.
+      if (!(e.fFlags & kDictEvent_Exact) && c >= 'a' && c <= 'z') {
+        const std::size_t capital = kCharClasses.folded[c - 'a' + 'A'];
+        if (stops[capital] == 0) stops[capital] = stop;
+      }
+      if (e.fFlags & kDictEvent_LastInState) break;
     }
   }
   return table;
