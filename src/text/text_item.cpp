@@ -377,6 +377,18 @@ Result LineBuilder::BuildAndWriteLine() {
     return static_cast<long long>(length) >= fullBeforeExtendedLength && moreFlag &&
            (entries[index].fFlags & eCharFlag_ExtendedChar);
   };
+  // A system macro name whole, from its padded text: no line ends inside it.
+  auto putSystemName = [&](const PaddedMacroName& name) {
+    if (length + name.text.size() > roomEnd) {
+      lineStorage_.resize(2 * lineStorage_.size() + name.text.size());
+      line = lineStorage_.data();
+      roomEnd = lineStorage_.size() - 8;
+    }
+    std::memcpy(line + length, name.text.data(), name.text.size());
+    length += name.length;
+    index += name.length;
+    lineStartFlag = false;
+  };
   auto putEscaped = [&](unsigned char c) {
     if (kCStringCharAsItIs[c]) {
       line[length++] = static_cast<char>(c);
@@ -502,15 +514,7 @@ Result LineBuilder::BuildAndWriteLine() {
         const int phraseLength = PhraseLengthAt(index, systemName);
         if (systemName != nullptr) {
           bytes += phraseLength;
-          if (length + systemName->text.size() > roomEnd) {
-            lineStorage_.resize(2 * lineStorage_.size() + systemName->text.size());
-            line = lineStorage_.data();
-            roomEnd = lineStorage_.size() - 8;
-          }
-          std::memcpy(line + length, systemName->text.data(), systemName->text.size());
-          length += systemName->length;
-          index += systemName->length;
-          lineStartFlag = false;
+          putSystemName(*systemName);
           takenFlag = true;
         }
       }
@@ -574,15 +578,7 @@ Result LineBuilder::BuildAndWriteLine() {
         ++index;  // a separator never begins a line
       } else if (systemName != nullptr) {
         // The whole name at once: no line ends inside a name.
-        if (length + systemName->text.size() > roomEnd) {
-          lineStorage_.resize(2 * lineStorage_.size() + systemName->text.size());
-          line = lineStorage_.data();
-          roomEnd = lineStorage_.size() - 8;
-        }
-        std::memcpy(line + length, systemName->text.data(), systemName->text.size());
-        length += systemName->length;
-        index += systemName->length;
-        lineStartFlag = false;
+        putSystemName(*systemName);
       } else {
         putEscaped(e.fCharacter);
         if (e.fCharacter == '\n') lineEndFlag = true;
