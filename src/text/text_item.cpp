@@ -389,14 +389,16 @@ Result LineBuilder::BuildAndWriteLine() {
     index += name.length;
     lineStartFlag = false;
   };
+  // Whether the character needed an escape.
   auto putEscaped = [&](unsigned char c) {
     if (kCStringCharAsItIs[c]) {
       line[length++] = static_cast<char>(c);
-    } else {
-      const CStringChar& escaped = kCStringChars[c];
-      std::memcpy(line + length, escaped.text, sizeof escaped.text);
-      length += escaped.length;
+      return false;
     }
+    const CStringChar& escaped = kCStringChars[c];
+    std::memcpy(line + length, escaped.text, sizeof escaped.text);
+    length += escaped.length;
+    return true;
   };
 
   // Only the full step changes the extended run state, and then it ends the line.
@@ -431,15 +433,8 @@ Result LineBuilder::BuildAndWriteLine() {
         const unsigned char c = entry.fCharacter;
         ++index;
         bool endFlag = index >= count;
-        if (kCStringCharAsItIs[c]) {
-          line[length++] = static_cast<char>(c);
-        } else {
-          // A line feed, which ends the line, is always escaped.
-          const CStringChar& escaped = kCStringChars[c];
-          std::memcpy(line + length, escaped.text, sizeof escaped.text);
-          length += escaped.length;
-          endFlag = endFlag || c == '\n';
-        }
+        // A line feed, which ends the line, is always escaped.
+        if (putEscaped(c)) endFlag = endFlag || c == '\n';
         if ((entry.fFlags & eCharFlag_LineBreakOK) || endFlag) {
           cutIndex = index;
           cutLength = length;
