@@ -354,15 +354,6 @@ Result AddResetItem(Run& run, Page& page, eResetType theResetType, const std::st
   return Result::Ok;
 }
 
-namespace {
-
-char* Append(char* to, std::string_view text) {
-  std::memcpy(to, text.data(), text.size());
-  return to + text.size();
-}
-
-}  // namespace
-
 void WriteItem(Run& run, ItemInfo& theItemInfo, bool theReleaseFlag, bool theCommaFlag) {
   if (theItemInfo.fItemType == eWvItemType_LastItemInList) return;
   OutputFile* out = run.PageFile();
@@ -387,10 +378,7 @@ void WriteItem(Run& run, ItemInfo& theItemInfo, bool theReleaseFlag, bool theCom
     if (!identifier.empty()) {
       to = Append(to, identifier);
     } else {
-      to = Append(to, "Pg");
-      to = Append(to, pageName);
-      to = Append(to, "_Item_");
-      to = std::to_chars(to, to + 16, theItemInfo.fItemNumber + 1).ptr;
+      to = AppendDefaultItemIdentifier(to, pageName, theItemInfo.fItemNumber + 1);
     }
     to = Append(to, theCommaFlag ? " }, \n" : " }\n");
     out->Commit(static_cast<std::size_t>(to - start));

@@ -13,11 +13,6 @@ namespace {
 // The text up to its first zero character.
 std::string_view UpToZero(std::string_view text) { return text.substr(0, text.find('\0')); }
 
-char* Append(char* to, std::string_view text) {
-  std::memcpy(to, text.data(), text.size());
-  return to + text.size();
-}
-
 }  // namespace
 
 void StartItem(Run& run, Page& page, TagValues& tag, std::string_view theTypeNamePtr,
@@ -48,10 +43,7 @@ void StartItem(Run& run, Page& page, TagValues& tag, std::string_view theTypeNam
     to = Append(to, typeName);
     *to++ = ' ';
     if (theIdentifierPtr.empty()) {
-      to = Append(to, "Pg");
-      to = Append(to, pageName);
-      to = Append(to, "_Item_");
-      to = std::to_chars(to, to + 16, page.currentItemNumber + 1).ptr;
+      to = AppendDefaultItemIdentifier(to, pageName, page.currentItemNumber + 1);
     } else {
       to = Append(to, identifier);
     }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <charconv>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -218,6 +219,21 @@ inline std::string BuildPageNumberedName(const Run& run, std::string_view theKin
 // are numbered from 1 in names, in the order in which they finish.
 inline std::string BuildDefaultItemIdentifier(const Run& run, int theNumber) {
   return BuildPageNumberedName(run, "_Item_", theNumber);
+}
+
+// Copies text to `to` and returns the end, for records put together in room
+// reserved in an output buffer.
+inline char* Append(char* to, std::string_view text) {
+  std::memcpy(to, text.data(), text.size());
+  return to + text.size();
+}
+// The default item name "Pg<page>_Item_<number>" put at `to`: room for the
+// page name and 24 characters more.
+inline char* AppendDefaultItemIdentifier(char* to, std::string_view thePageName, int theNumber) {
+  to = Append(to, "Pg");
+  to = Append(to, thePageName);
+  to = Append(to, "_Item_");
+  return std::to_chars(to, to + 16, theNumber).ptr;
 }
 
 // The same name written straight to a file.
