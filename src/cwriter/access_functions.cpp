@@ -246,7 +246,7 @@ void WriteWvTextTypeExternSetFunction(Run& run, const Page& page, OutputFile* fi
 // A function with structured access goes to the variables file only, as its
 // prototype and the head of its definition; each accessor is written once,
 // for its variable. Otherwise it is declared like any access name (see
-// WriteDeclarationAndDefinition), with its prototype in both files and its
+// DeclareAndDefine), with its prototype in both files and its
 // stub in the variables file. theWrite(file, prototypeFlag) writes the
 // prototype or the stub.
 template <typename WriteFunction>
@@ -257,11 +257,13 @@ Result WritePrototypeAndStub(Run& run, Page& page, const std::string& theName,
     theWrite(run.VarFile(), false);
     return Result::Ok;
   }
-  return WriteDeclarationAndDefinition(run, page, theName,
-                                       [&](OutputFile* file, bool theDeclarationFlag) {
-                                         theWrite(file, true);
-                                         if (!theDeclarationFlag) theWrite(file, false);
-                                       });
+  // The variables file repeats the prototype as the page file got it.
+  return DeclareAndDefine(
+      run, page, theName, [&](OutputFile* file) { theWrite(file, true); },
+      [&](OutputFile* file, std::string_view theDeclaration) {
+        Fputs(theDeclaration, file);
+        theWrite(file, false);
+      });
 }
 
 // The SNMP record of a get or set access; see WriteSnmpAccessItem. One
@@ -311,17 +313,9 @@ Result DeclareAccessName(Run& run, Page& page, const std::string& theName,
   // A name left empty declares nothing that could clash.
   theNewFlag = true;
   if (theName.empty()) return Result::Ok;
-  const auto [entry, inserted] = page.declared.names.try_emplace(theName);
-  DeclaredName& declared = entry->second;
-  if (inserted) {
-    declared.fDeclarationStart = page.declared.declarations.size();
-    declared.fDeclarationLength = theDeclaration.size();
-    page.declared.declarations += theDeclaration;
-    declared.fLineNumber = run.source.sourceLineNumber;
-    return Result::Ok;
-  }
-  theNewFlag = false;
-  if (page.declared.Declaration(declared) == theDeclaration) return Result::Ok;
+  const DeclaredName& declared =
+      page.declared.Enter(theName, theDeclaration, run.source.sourceLineNumber, theNewFlag);
+  if (theNewFlag || page.declared.Declaration(declared) == theDeclaration) return Result::Ok;
   PrintLineErr(run, 1, "the access name \"%s\" was declared differently on line %d\n",
                theName.c_str(), declared.fLineNumber);
   return Result::Failed;

@@ -361,7 +361,7 @@ Result AddResetRoutine(PageContext& cx, eResetType theResetType) {
       WriteResetCheckboxArrayExtern(run, theFile, thePrototypeFlag, name);
     }
   };
-  const bool namedBeforeFlag = page.declared.names.count(name) != 0;
+  const bool namedBeforeFlag = page.declared.Find(name) != nullptr;
   RETURN_IF_FAILED(WriteDeclarationAndDefinition(run, page, name,
                                                  [&](OutputFile* theFile, bool theDeclarationFlag) {
                                                    write(theFile, true);
