@@ -1,5 +1,6 @@
 #include "cwriter/item_writers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -287,16 +288,34 @@ void WriteOptionPtr(Run& run, Page& page, TagValues& tag, eItemIdentifierUse the
                     bool theNullFlag, const std::string& theItemIdentifierPrefixToken,
                     int theItemCount, bool theMultipleSelectFlag) {
   const int number = theUse == eItemIdentifierUse_Definition ? theItemCount : theItemCount + 1;
-  const std::string name = theItemIdentifierPrefixToken + "_" + std::to_string(number);
+  // "<prefix>_<number>", put together without a string of its own unless
+  // the prefix is too long for the room here. Written, like a %s, up to a
+  // zero character.
+  char room[kTokenLimit + 16];
+  std::string longName;
+  std::string_view name;
+  if (theItemIdentifierPrefixToken.size() <= kTokenLimit) {
+    char* to = Append(room, theItemIdentifierPrefixToken);
+    *to++ = '_';
+    to = std::to_chars(to, room + sizeof room, number).ptr;
+    name = std::string_view(room, static_cast<std::size_t>(to - room));
+  } else {
+    longName = theItemIdentifierPrefixToken + "_" + std::to_string(number);
+    name = longName;
+  }
+  const std::string_view printedName = name.substr(0, name.find('\0'));
   const char* typeWord = theMultipleSelectFlag ? "Multi" : "One";
+  OutputFile* out = run.PageFile();
   // The declaration carries the lead-in of the definition (a "const " there
   // must be here too), and the reference to a constant record takes the
   // pointer cast that the other item pointers take.
   switch (theUse) {
     case eItemIdentifierUse_Declaration:
-      if (!theNullFlag)
-        Fprintf(run.PageFile(), "extern %swvOption_%sSelect %s;\n",
-                run.settings.leadInObjectStringPtr.c_str(), typeWord, name.c_str());
+      if (!theNullFlag) {
+        Fcat(out, "extern ", run.settings.leadInObjectStringPtr, "wvOption_", typeWord, "Select ");
+        Fputs(printedName, out);
+        Fputs(";\n", out);
+      }
       break;
     case eItemIdentifierUse_Definition:
       StartItem(run, page, tag,
@@ -304,10 +323,11 @@ void WriteOptionPtr(Run& run, Page& page, TagValues& tag, eItemIdentifierUse the
       break;
     case eItemIdentifierUse_Field:
       if (theNullFlag) {
-        Fprintf(run.PageFile(), "\t(wvOption_%sSelectPtr) 0,\n", typeWord);
+        Fcat(out, "\t(wvOption_", typeWord, "SelectPtr) 0,\n");
       } else {
-        Fprintf(run.PageFile(), "\t%s&%s,\n", run.settings.explicitVoidPointersStringPtr.c_str(),
-                name.c_str());
+        Fcat(out, "\t", run.settings.explicitVoidPointersStringPtr, "&");
+        Fputs(printedName, out);
+        Fputs(",\n", out);
       }
       break;
   }
@@ -403,9 +423,49 @@ void WriteItem(Run& run, ItemInfo& theItemInfo, bool theReleaseFlag, bool theCom
 }
 
 void WriteItemList(Run& run, int theCount, std::span<ItemInfo> theItems) {
-  const std::size_t count = theCount > 0 ? static_cast<std::size_t>(theCount) : 0;
-  for (std::size_t i = 0; i < count && i < theItems.size(); ++i)
-    WriteItem(run, theItems[i], true, true);
+  const std::size_t count =
+      std::min(theCount > 0 ? static_cast<std::size_t>(theCount) : 0, theItems.size());
+  OutputFile* out = run.PageFile();
+  if (out == nullptr) {
+    for (std::size_t i = 0; i < count; ++i) WriteItem(run, theItems[i], true, true);
+    return;
+  }
+  // The texts that every entry of the list shares, put together once:
+  // ", <void pointer cast>&" and the default name's "Pg<page>_Item_", each
+  // up to a zero character as WriteItem writes them.
+  const std::string_view voidPointer(run.settings.explicitVoidPointersStringPtr.c_str());
+  const std::string_view pageName(run.source.pageNameBuffer.c_str());
+  std::string shared;
+  shared.reserve(voidPointer.size() + pageName.size() + 11);
+  shared.append(", ").append(voidPointer).append("&Pg").append(pageName).append("_Item_");
+  const std::string_view middle = std::string_view(shared).substr(0, voidPointer.size() + 3);
+  const std::string_view middleAndStem = shared;
+  for (std::size_t i = 0; i < count; ++i) {
+    ItemInfo& item = theItems[i];
+    const std::string_view typeName =
+        kOneOfTexts<kWvItemTypeWriteOneList>[static_cast<std::size_t>(item.fItemType)];
+    if (typeName.empty() || item.fItemType == eWvItemType_FormHeader ||
+        item.fItemType == eWvItemType_ImageSource) {
+      WriteItem(run, item, true, true);
+      continue;
+    }
+    // The fast path of WriteItem, with the shared texts.
+    const std::string_view identifier = item.fIdentifierPtr;
+    char* const start =
+        out->Reserve(typeName.size() + middleAndStem.size() + identifier.size() + 32);
+    char* to = Append(start, "\t{ ");
+    to = Append(to, typeName);
+    if (!identifier.empty()) {
+      to = Append(to, middle);
+      to = Append(to, identifier);
+    } else {
+      to = Append(to, middleAndStem);
+      to = std::to_chars(to, to + 16, item.fItemNumber + 1).ptr;
+    }
+    to = Append(to, " }, \n");
+    out->Commit(static_cast<std::size_t>(to - start));
+    item.fIdentifierPtr.clear();
+  }
 }
 
 }  // namespace tagsmith
