@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <initializer_list>
 
 #include "common/c_escape.h"
 #include "common/diagnostics.h"
@@ -49,6 +51,33 @@ void WriteMiscType(OutputFile* file, eExternType theExternType) {
 
 const char* Extern(bool thePrototypeFlag) { return thePrototypeFlag ? "extern " : ""; }
 
+// The text up to its first zero character, as a %s writes it.
+std::string_view UpToZero(std::string_view text) { return text.substr(0, text.find('\0')); }
+
+// Writes the texts one after the other in one stretch of the file's buffer:
+// the declarations of the access names are written for nearly every tag.
+void WriteTexts(OutputFile* file, std::initializer_list<std::string_view> theTexts) {
+  if (file == nullptr) return;
+  std::size_t size = 0;
+  for (const std::string_view text : theTexts) size += text.size();
+  char* const start = file->Reserve(size);
+  char* to = start;
+  for (const std::string_view text : theTexts) {
+    std::memcpy(to, text.data(), text.size());
+    to += text.size();
+  }
+  file->Commit(size);
+}
+
+// The C type of a text value; see WriteWvTextTypeExternType.
+std::string_view WvTextTypeExternTypeText(eWvTextType theTextType, bool theArrayFlag) {
+  if (IsStringTextType(theTextType)) return theArrayFlag ? "char " : "char *";
+  const std::string_view text =
+      kOneOfTexts<kNumericTextTypeWriteOneList>[static_cast<std::size_t>(theTextType)];
+  if (text.empty()) InternalError("text type", theTextType);
+  return text;
+}
+
 // The head of a structured access function's body: the data pointer, which
 // the structured access writer then sets and reads.
 void WriteDataPtrDeclaration(Run& run, OutputFile* file) {
@@ -92,13 +121,13 @@ void WriteEndOfStubOrPrototypeReturningWvTextType(Run& run, const Page& page, Ou
     Fputs(");\n", file);
     return;
   }
-  Fputs(") {\n\t", file);
   if (page.access.writeStructuredAccessFlag) {
+    Fputs(") {\n\t", file);
     WriteDataPtrDeclaration(run, file);
     return;
   }
-  WriteWvTextTypeExternType(file, theTextType, false);
-  Fputs(" theResult;\n\n\treturn theResult;\n}\n\n", file);
+  WriteTexts(file, {") {\n\t", WvTextTypeExternTypeText(theTextType, false),
+                    " theResult;\n\n\treturn theResult;\n}\n\n"});
 }
 
 void WriteEndOfStubOrPrototypeReturningVoid(Run& run, OutputFile* file, bool thePrototypeFlag,
@@ -206,19 +235,17 @@ void WriteMiscTypeExternSetFunction(Run& run, const Page& page, OutputFile* file
 void WriteWvTextTypeExternGetComplex(Run& run, const Page& page, OutputFile* file,
                                      bool thePrototypeFlag, const std::string& theIdentifier,
                                      eWvTextType theTextType) {
-  Fputs(Extern(thePrototypeFlag), file);
-  WriteWvTextTypeExternType(file, theTextType, false);
-  Fcat(file, theIdentifier,
-       "(void *theTaskDataPtr, char *theNamePtr,\n\t\tSigned16Ptr theIndexValuesPtr");
+  WriteTexts(file, {Extern(thePrototypeFlag), WvTextTypeExternTypeText(theTextType, false),
+                    UpToZero(theIdentifier),
+                    "(void *theTaskDataPtr, char *theNamePtr,\n\t\tSigned16Ptr theIndexValuesPtr"});
   WriteEndOfStubOrPrototypeReturningWvTextType(run, page, file, thePrototypeFlag, theTextType);
 }
 
 void WriteWvTextTypeExternGetFunction(Run& run, const Page& page, OutputFile* file,
                                       bool thePrototypeFlag, const std::string& theIdentifier,
                                       eWvTextType theTextType) {
-  Fputs(Extern(thePrototypeFlag), file);
-  WriteWvTextTypeExternType(file, theTextType, false);
-  Fcat(file, theIdentifier, "(void");
+  WriteTexts(file, {Extern(thePrototypeFlag), WvTextTypeExternTypeText(theTextType, false),
+                    UpToZero(theIdentifier), "(void"});
   WriteEndOfStubOrPrototypeReturningWvTextType(run, page, file, thePrototypeFlag, theTextType);
 }
 
@@ -322,12 +349,7 @@ Result DeclareAccessName(Run& run, Page& page, const std::string& theName,
 }
 
 void WriteWvTextTypeExternType(OutputFile* file, eWvTextType theTextType, bool theArrayFlag) {
-  if (IsStringTextType(theTextType)) {
-    Fputs(theArrayFlag ? "char " : "char *", file);
-  } else {
-    WriteKnownOneOf<kNumericTextTypeWriteOneList>(file, theTextType,
-                                                  "kNumericTextTypeWriteOneList");
-  }
+  Fputs(WvTextTypeExternTypeText(theTextType, theArrayFlag), file);
 }
 
 void WriteWvTextTypeExternTypeArgument(OutputFile* file, eWvTextType theTextType) {
@@ -338,16 +360,17 @@ void WriteWvTextTypeExternTypeArgument(OutputFile* file, eWvTextType theTextType
 void WriteWvTextTypeExternDirect(OutputFile* file, bool theExternFlag,
                                  const std::string& theIdentifier, eWvTextType theTextType,
                                  const std::string& theDefinitionText) {
-  Fputs(Extern(theExternFlag), file);
+  if (theExternFlag) {
+    // The declaration of nearly every value shown, in one piece.
+    WriteTexts(file, {Extern(true), WvTextTypeExternTypeText(theTextType, true), theIdentifier,
+                      IsStringTextType(theTextType) ? "[];\n" : ";\n"});
+    return;
+  }
   WriteWvTextTypeExternType(file, theTextType, true);
   Fputs(theIdentifier, file);
   if (IsStringTextType(theTextType)) {
-    if (theExternFlag) {
-      Fputs("[]", file);
-    } else {
-      Fcat(file, "[] = \"", CStringValue(theDefinitionText), "\"");
-    }
-  } else if (!theExternFlag) {
+    Fcat(file, "[] = \"", CStringValue(theDefinitionText), "\"");
+  } else {
     Fcat(file, " = ", theDefinitionText.empty() ? "0" : theDefinitionText.c_str());
   }
   Fputs(";\n", file);

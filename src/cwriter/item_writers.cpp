@@ -29,6 +29,9 @@ bool LeadingNumber(const std::string& token, int& value) {
   return ec == std::errc() && ptr != begin;
 }
 
+// The text up to its first zero character, as a %s writes it.
+std::string_view UpToZero(std::string_view text) { return text.substr(0, text.find('\0')); }
+
 // Direct and SNMP accesses go through the address of a variable or record;
 // functions are named as they are.
 const char* AddressOf(eVarWvType theType) {
@@ -179,6 +182,50 @@ void WriteWvResetPtrToken(Run& run, const TagValues& tag, bool theCommaFlag, boo
   Fprintf(run.PageFile(), "\t%s%s%s\n",
           theCastFlag ? run.settings.explicitVoidPointersStringPtr.c_str() : "",
           tag.wvResetPtrToken.c_str(), Comma(theCommaFlag));
+}
+
+void WriteTextDisplayFields(Run& run, const TagValues& tag) {
+  OutputFile* out = run.PageFile();
+  const std::string_view varType =
+      kOneOfTexts<kVarTypeWriteOneList>[static_cast<std::size_t>(tag.getType)];
+  const std::string_view textType =
+      kOneOfTexts<kWvTextTypeWriteOneList>[static_cast<std::size_t>(tag.wvTextType)];
+  if (out == nullptr || varType.empty() || textType.empty()) {
+    WriteWvGetPtrToken(run, tag);
+    WriteWvGetType(run, tag, true);
+    WriteWvTextType(run, tag);
+    WriteWvSize(run, tag);
+    return;
+  }
+  // The four fields in one piece, each text up to a zero character as the
+  // single writers write it: a value shown takes these for every tag.
+  const std::string& voidText = run.settings.explicitVoidPointersStringPtr;
+  const std::string_view voidPointer = voidText.empty() ? std::string_view() : UpToZero(voidText);
+  std::string_view address;
+  std::string_view pointer;
+  if (tag.getType == eVarWvType_Null) {
+    pointer = "0";
+  } else if (tag.getType == eVarWvType_Custom) {
+    pointer = "1";
+  } else {
+    address = AddressOf(tag.getType);
+    pointer = UpToZero(tag.wvGetPtrToken);
+  }
+  const std::string_view size = UpToZero(tag.wvSizeToken.empty() ? tag.sizeToken : tag.wvSizeToken);
+  char* const start = out->Reserve(voidPointer.size() + pointer.size() + varType.size() +
+                                   textType.size() + size.size() + 16);
+  char* to = Append(start, "\t");
+  to = Append(to, voidPointer);
+  to = Append(to, address);
+  to = Append(to, pointer);
+  to = Append(to, ",\n");
+  to = Append(to, varType);
+  to = Append(to, ",\n");
+  to = Append(to, textType);
+  to = Append(to, ",\n\t");
+  to = Append(to, size);
+  *to++ = '\n';
+  out->Commit(static_cast<std::size_t>(to - start));
 }
 
 int WriteWvItemNumber(Run& run, TagValues& tag, int theCurrentNumber, bool theCommaFlag) {
