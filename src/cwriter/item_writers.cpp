@@ -94,28 +94,29 @@ void WriteItemStartStruct(Run& run) { Fputs(" {\n", run.PageFile()); }
 void WriteItemEndStruct(Run& run) { Fputs("};\n\n", run.PageFile()); }
 
 void WriteItemsIdentifierToken(Run& run, const Page& page) {
-  Fprintf(run.PageFile(), "\t%s\n", page.CurrentItemList().fItemsIdentifierToken.c_str());
+  Fcat(run.PageFile(), "\t", page.CurrentItemList().fItemsIdentifierToken, "\n");
 }
 
 void WriteItemsIdentifierTokenExtern(Run& run, const Page& page) {
-  Fprintf(run.PageFile(), "extern wvItem %s[];\n",
-          page.CurrentItemList().fItemsIdentifierToken.c_str());
+  Fcat(run.PageFile(), "extern wvItem ", page.CurrentItemList().fItemsIdentifierToken, "[];\n");
 }
 
 void WriteNameToken(Run& run, const TagValues& tag) {
-  Fprintf(run.PageFile(), "\t\"%s\",\n", CStringValue(tag.nameToken).c_str());
+  Fcat(run.PageFile(), "\t\"", CStringValue(tag.nameToken), "\",\n");
 }
 
 void WriteObjectPtrToken(Run& run, const TagValues& tag) {
-  Fprintf(run.PageFile(), "\t&%s,\n", tag.wvObjectPtrToken.c_str());
+  Fcat(run.PageFile(), "\t&", tag.wvObjectPtrToken, ",\n");
 }
 
 void WriteValueToken(Run& run, const TagValues& tag, bool theQuoteFlag, bool theCommaFlag) {
   // A quoted value is the keyword's text in a C string; unquoted, it is
   // already C (a compressed text or a number).
-  const char* quote = theQuoteFlag ? "\"" : "";
-  const std::string value = theQuoteFlag ? CStringValue(tag.valueToken) : tag.valueToken;
-  Fprintf(run.PageFile(), "\t%s%s%s%s\n", quote, value.c_str(), quote, Comma(theCommaFlag));
+  if (theQuoteFlag) {
+    Fcat(run.PageFile(), "\t\"", CStringValue(tag.valueToken), "\"", Comma(theCommaFlag), "\n");
+  } else {
+    Fcat(run.PageFile(), "\t", tag.valueToken, Comma(theCommaFlag), "\n");
+  }
 }
 
 void WriteWvSize(Run& run, const TagValues& tag) {
@@ -124,7 +125,7 @@ void WriteWvSize(Run& run, const TagValues& tag) {
 }
 
 void WriteListLength(Run& run, const TagValues& tag, bool theCommaFlag) {
-  Fprintf(run.PageFile(), "\t%s%s\n", tag.size_ListLengthToken.c_str(), Comma(theCommaFlag));
+  Fcat(run.PageFile(), "\t", tag.size_ListLengthToken, Comma(theCommaFlag), "\n");
 }
 
 void WriteWvTextType(Run& run, const TagValues& tag) {
@@ -179,9 +180,10 @@ void WriteWvSetPtrToken(Run& run, const TagValues& tag) {
 }
 
 void WriteWvResetPtrToken(Run& run, const TagValues& tag, bool theCommaFlag, bool theCastFlag) {
-  Fprintf(run.PageFile(), "\t%s%s%s\n",
-          theCastFlag ? run.settings.explicitVoidPointersStringPtr.c_str() : "",
-          tag.wvResetPtrToken.c_str(), Comma(theCommaFlag));
+  OutputFile* out = run.PageFile();
+  Fputc('\t', out);
+  if (theCastFlag) Fcat(out, run.settings.explicitVoidPointersStringPtr);
+  Fcat(out, tag.wvResetPtrToken, Comma(theCommaFlag), "\n");
 }
 
 void WriteTextDisplayFields(Run& run, const TagValues& tag) {
@@ -237,7 +239,7 @@ int WriteWvItemNumber(Run& run, TagValues& tag, int theCurrentNumber, bool theCo
     int given = 0;
     if (LeadingNumber(tag.wvItemNumberToken, given) && given != 0) number = given;
   }
-  Fprintf(run.PageFile(), "\t%s%s\n", tag.wvItemNumberToken.c_str(), Comma(theCommaFlag));
+  Fcat(run.PageFile(), "\t", tag.wvItemNumberToken, Comma(theCommaFlag), "\n");
   return number;
 }
 
@@ -273,8 +275,8 @@ void WritePageField(Run& run, const std::string& thePageToken) {
   if (thePageToken.empty()) {
     Fputs("\t(wvObjectDescriptionPtr) 0,\n", run.PageFile());
   } else {
-    Fprintf(run.PageFile(), "\t%s&%s,\n", LeadInCast(run, "(wvObjectDescriptionPtr) "),
-            thePageToken.c_str());
+    Fcat(run.PageFile(), "\t", LeadInCast(run, "(wvObjectDescriptionPtr) "), "&", thePageToken,
+         ",\n");
   }
 }
 
@@ -288,7 +290,7 @@ void WriteFormIdentifier(Run& run, const ItemInfo& theItemInfo) {
 
 void WriteGivenJavaScriptPtrToken(Run& run, const std::string& theToken) {
   if (!run.settings.useJavaScriptFlag) return;
-  Fprintf(run.PageFile(), "\t(char *) %s\n", theToken.empty() ? "0" : theToken.c_str());
+  Fcat(run.PageFile(), "\t(char *) ", theToken.empty() ? "0" : theToken.c_str(), "\n");
 }
 
 void WriteWvJavaScriptPtrToken(Run& run, const TagValues& tag) {
@@ -300,15 +302,14 @@ void WritePageExtern(Run& run, const std::string& thePageToken) {
   // Every object description is defined with the lead-in text; a declaration
   // without it would clash with the definition (or with the page's own
   // declaration when a page names itself).
-  Fprintf(run.PageFile(), "extern %swvObjectDescription %s;\n",
-          run.settings.leadInObjectStringPtr.c_str(), thePageToken.c_str());
+  Fcat(run.PageFile(), "extern ", run.settings.leadInObjectStringPtr, "wvObjectDescription ",
+       thePageToken, ";\n");
 }
 
 void WriteGivenJavaScriptPtrTokenExtern(Run& run, const Page& page, const std::string& theToken) {
   if (!run.settings.useJavaScriptFlag || !page.javaScriptPtrProvidedFlag || theToken.empty())
     return;
-  Fprintf(run.PageFile(), "extern %s %s[];\n", run.settings.leadInCharStringPtr.c_str(),
-          theToken.c_str());
+  Fcat(run.PageFile(), "extern ", run.settings.leadInCharStringPtr, " ", theToken, "[];\n");
 }
 
 void WriteWvJavaScriptPtrTokenExtern(Run& run, const Page& page, const TagValues& tag) {
@@ -320,10 +321,10 @@ void WriteWvItemTypeNamedExtern(Run& run, eWvItemType theItemType, const std::st
   OutputFile* out = run.PageFile();
   // The item was defined with the lead-in (const, say): its declaration
   // must say the same, or C refuses the two as conflicting.
-  Fprintf(out, "extern %s", run.settings.leadInObjectStringPtr.c_str());
+  Fcat(out, "extern ", run.settings.leadInObjectStringPtr);
   WriteKnownOneOf<kWvItemTypeExternWriteOneList>(out, theItemType, "kWvItemTypeExternWriteOneList");
-  Fprintf(out, " %s%s;\n%s", theName.c_str(), IsWvItemTypeArray(theItemType) ? "[]" : "",
-          theBlankLineFlag ? "\n" : "");
+  Fcat(out, " ", theName, IsWvItemTypeArray(theItemType) ? "[];\n" : ";\n");
+  if (theBlankLineFlag) Fputc('\n', out);
 }
 
 void WriteWvItemTypeExtern(Run& run, const TagValues& tag, eWvItemType theItemType,

@@ -210,9 +210,9 @@ Result ProcessWvFullUrl(PageContext& cx) {
   StartItem(run, page, tag, "wvFullUrlItem", identifier, false);
   WriteItemStartStruct(run);
   WriteWvUrlScheme(run, tag.wvUrlScheme);
-  Fprintf(run.PageFile(), "\t%s,\n", tag.wvPortToken.c_str());
+  Fcat(run.PageFile(), "\t", tag.wvPortToken, ",\n");
   WriteObjectPtrToken(run, tag);
-  Fprintf(run.PageFile(), "\t%s,\n", textIdentifier.c_str());
+  Fcat(run.PageFile(), "\t", textIdentifier, ",\n");
   WriteItemEndStruct(run);
   return CreateNamedIndirectAndId(cx, eWvItemType_FullUrl);
 }
