@@ -51,6 +51,11 @@ void WriteMiscType(OutputFile* file, eExternType theExternType) {
 
 const char* Extern(bool thePrototypeFlag) { return thePrototypeFlag ? "extern " : ""; }
 
+// Extern as a piece of WriteTexts, with its length known.
+std::string_view ExternPiece(bool thePrototypeFlag) {
+  return thePrototypeFlag ? std::string_view("extern ") : std::string_view();
+}
+
 // The text up to its first zero character, as a %s writes it.
 std::string_view UpToZero(std::string_view text) { return text.substr(0, text.find('\0')); }
 
@@ -71,7 +76,7 @@ void WriteTexts(OutputFile* file, std::initializer_list<std::string_view> theTex
 
 // The C type of a text value; see WriteWvTextTypeExternType.
 std::string_view WvTextTypeExternTypeText(eWvTextType theTextType, bool theArrayFlag) {
-  if (IsStringTextType(theTextType)) return theArrayFlag ? "char " : "char *";
+  if (IsStringTextType(theTextType)) return theArrayFlag ? std::string_view("char ") : "char *";
   const std::string_view text =
       kOneOfTexts<kNumericTextTypeWriteOneList>[static_cast<std::size_t>(theTextType)];
   if (text.empty()) InternalError("text type", theTextType);
@@ -235,7 +240,7 @@ void WriteMiscTypeExternSetFunction(Run& run, const Page& page, OutputFile* file
 void WriteWvTextTypeExternGetComplex(Run& run, const Page& page, OutputFile* file,
                                      bool thePrototypeFlag, const std::string& theIdentifier,
                                      eWvTextType theTextType) {
-  WriteTexts(file, {Extern(thePrototypeFlag), WvTextTypeExternTypeText(theTextType, false),
+  WriteTexts(file, {ExternPiece(thePrototypeFlag), WvTextTypeExternTypeText(theTextType, false),
                     UpToZero(theIdentifier),
                     "(void *theTaskDataPtr, char *theNamePtr,\n\t\tSigned16Ptr theIndexValuesPtr"});
   WriteEndOfStubOrPrototypeReturningWvTextType(run, page, file, thePrototypeFlag, theTextType);
@@ -244,7 +249,7 @@ void WriteWvTextTypeExternGetComplex(Run& run, const Page& page, OutputFile* fil
 void WriteWvTextTypeExternGetFunction(Run& run, const Page& page, OutputFile* file,
                                       bool thePrototypeFlag, const std::string& theIdentifier,
                                       eWvTextType theTextType) {
-  WriteTexts(file, {Extern(thePrototypeFlag), WvTextTypeExternTypeText(theTextType, false),
+  WriteTexts(file, {ExternPiece(thePrototypeFlag), WvTextTypeExternTypeText(theTextType, false),
                     UpToZero(theIdentifier), "(void"});
   WriteEndOfStubOrPrototypeReturningWvTextType(run, page, file, thePrototypeFlag, theTextType);
 }
@@ -362,8 +367,15 @@ void WriteWvTextTypeExternDirect(OutputFile* file, bool theExternFlag,
                                  const std::string& theDefinitionText) {
   if (theExternFlag) {
     // The declaration of nearly every value shown, in one piece.
-    WriteTexts(file, {Extern(true), WvTextTypeExternTypeText(theTextType, true), theIdentifier,
-                      IsStringTextType(theTextType) ? "[];\n" : ";\n"});
+    WriteTexts(file, {ExternPiece(true), WvTextTypeExternTypeText(theTextType, true), theIdentifier,
+                      IsStringTextType(theTextType) ? std::string_view("[];\n") : ";\n"});
+    return;
+  }
+  if (theDefinitionText.empty()) {
+    // The sample definition of a value shown, in one piece.
+    WriteTexts(file,
+               {WvTextTypeExternTypeText(theTextType, true), theIdentifier,
+                IsStringTextType(theTextType) ? std::string_view("[] = \"\";\n") : " = 0;\n"});
     return;
   }
   WriteWvTextTypeExternType(file, theTextType, true);
@@ -371,7 +383,7 @@ void WriteWvTextTypeExternDirect(OutputFile* file, bool theExternFlag,
   if (IsStringTextType(theTextType)) {
     Fcat(file, "[] = \"", CStringValue(theDefinitionText), "\"");
   } else {
-    Fcat(file, " = ", theDefinitionText.empty() ? "0" : theDefinitionText.c_str());
+    Fcat(file, " = ", theDefinitionText);
   }
   Fputs(";\n", file);
 }
