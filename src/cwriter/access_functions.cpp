@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <initializer_list>
 
 #include "common/c_escape.h"
 #include "common/diagnostics.h"
@@ -49,6 +51,38 @@ void WriteMiscType(OutputFile* file, eExternType theExternType) {
 
 const char* Extern(bool thePrototypeFlag) { return thePrototypeFlag ? "extern " : ""; }
 
+// Extern as a piece of WriteTexts, with its length known.
+std::string_view ExternPiece(bool thePrototypeFlag) {
+  return thePrototypeFlag ? std::string_view("extern ") : std::string_view();
+}
+
+// The text up to its first zero character, as a %s writes it.
+std::string_view UpToZero(std::string_view text) { return text.substr(0, text.find('\0')); }
+
+// Writes the texts one after the other in one stretch of the file's buffer:
+// the declarations of the access names are written for nearly every tag.
+void WriteTexts(OutputFile* file, std::initializer_list<std::string_view> theTexts) {
+  if (file == nullptr) return;
+  std::size_t size = 0;
+  for (const std::string_view text : theTexts) size += text.size();
+  char* const start = file->Reserve(size);
+  char* to = start;
+  for (const std::string_view text : theTexts) {
+    std::memcpy(to, text.data(), text.size());
+    to += text.size();
+  }
+  file->Commit(size);
+}
+
+// The C type of a text value; see WriteWvTextTypeExternType.
+std::string_view WvTextTypeExternTypeText(eWvTextType theTextType, bool theArrayFlag) {
+  if (IsStringTextType(theTextType)) return theArrayFlag ? std::string_view("char ") : "char *";
+  const std::string_view text =
+      kOneOfTexts<kNumericTextTypeWriteOneList>[static_cast<std::size_t>(theTextType)];
+  if (text.empty()) InternalError("text type", theTextType);
+  return text;
+}
+
 // The head of a structured access function's body: the data pointer, which
 // the structured access writer then sets and reads.
 void WriteDataPtrDeclaration(Run& run, OutputFile* file) {
@@ -92,13 +126,13 @@ void WriteEndOfStubOrPrototypeReturningWvTextType(Run& run, const Page& page, Ou
     Fputs(");\n", file);
     return;
   }
-  Fputs(") {\n\t", file);
   if (page.access.writeStructuredAccessFlag) {
+    Fputs(") {\n\t", file);
     WriteDataPtrDeclaration(run, file);
     return;
   }
-  WriteWvTextTypeExternType(file, theTextType, false);
-  Fputs(" theResult;\n\n\treturn theResult;\n}\n\n", file);
+  WriteTexts(file, {") {\n\t", WvTextTypeExternTypeText(theTextType, false),
+                    " theResult;\n\n\treturn theResult;\n}\n\n"});
 }
 
 void WriteEndOfStubOrPrototypeReturningVoid(Run& run, OutputFile* file, bool thePrototypeFlag,
@@ -206,19 +240,17 @@ void WriteMiscTypeExternSetFunction(Run& run, const Page& page, OutputFile* file
 void WriteWvTextTypeExternGetComplex(Run& run, const Page& page, OutputFile* file,
                                      bool thePrototypeFlag, const std::string& theIdentifier,
                                      eWvTextType theTextType) {
-  Fputs(Extern(thePrototypeFlag), file);
-  WriteWvTextTypeExternType(file, theTextType, false);
-  Fcat(file, theIdentifier,
-       "(void *theTaskDataPtr, char *theNamePtr,\n\t\tSigned16Ptr theIndexValuesPtr");
+  WriteTexts(file, {ExternPiece(thePrototypeFlag), WvTextTypeExternTypeText(theTextType, false),
+                    UpToZero(theIdentifier),
+                    "(void *theTaskDataPtr, char *theNamePtr,\n\t\tSigned16Ptr theIndexValuesPtr"});
   WriteEndOfStubOrPrototypeReturningWvTextType(run, page, file, thePrototypeFlag, theTextType);
 }
 
 void WriteWvTextTypeExternGetFunction(Run& run, const Page& page, OutputFile* file,
                                       bool thePrototypeFlag, const std::string& theIdentifier,
                                       eWvTextType theTextType) {
-  Fputs(Extern(thePrototypeFlag), file);
-  WriteWvTextTypeExternType(file, theTextType, false);
-  Fcat(file, theIdentifier, "(void");
+  WriteTexts(file, {ExternPiece(thePrototypeFlag), WvTextTypeExternTypeText(theTextType, false),
+                    UpToZero(theIdentifier), "(void"});
   WriteEndOfStubOrPrototypeReturningWvTextType(run, page, file, thePrototypeFlag, theTextType);
 }
 
@@ -246,7 +278,7 @@ void WriteWvTextTypeExternSetFunction(Run& run, const Page& page, OutputFile* fi
 // A function with structured access goes to the variables file only, as its
 // prototype and the head of its definition; each accessor is written once,
 // for its variable. Otherwise it is declared like any access name (see
-// WriteDeclarationAndDefinition), with its prototype in both files and its
+// DeclareAndDefine), with its prototype in both files and its
 // stub in the variables file. theWrite(file, prototypeFlag) writes the
 // prototype or the stub.
 template <typename WriteFunction>
@@ -257,11 +289,13 @@ Result WritePrototypeAndStub(Run& run, Page& page, const std::string& theName,
     theWrite(run.VarFile(), false);
     return Result::Ok;
   }
-  return WriteDeclarationAndDefinition(run, page, theName,
-                                       [&](OutputFile* file, bool theDeclarationFlag) {
-                                         theWrite(file, true);
-                                         if (!theDeclarationFlag) theWrite(file, false);
-                                       });
+  // The variables file repeats the prototype as the page file got it.
+  return DeclareAndDefine(
+      run, page, theName, [&](OutputFile* file) { theWrite(file, true); },
+      [&](OutputFile* file, std::string_view theDeclaration) {
+        Fputs(theDeclaration, file);
+        theWrite(file, false);
+      });
 }
 
 // The SNMP record of a get or set access; see WriteSnmpAccessItem. One
@@ -311,29 +345,16 @@ Result DeclareAccessName(Run& run, Page& page, const std::string& theName,
   // A name left empty declares nothing that could clash.
   theNewFlag = true;
   if (theName.empty()) return Result::Ok;
-  const auto [entry, inserted] = page.declared.names.try_emplace(theName);
-  DeclaredName& declared = entry->second;
-  if (inserted) {
-    declared.fDeclarationStart = page.declared.declarations.size();
-    declared.fDeclarationLength = theDeclaration.size();
-    page.declared.declarations += theDeclaration;
-    declared.fLineNumber = run.source.sourceLineNumber;
-    return Result::Ok;
-  }
-  theNewFlag = false;
-  if (page.declared.Declaration(declared) == theDeclaration) return Result::Ok;
+  const DeclaredName& declared =
+      page.declared.Enter(theName, theDeclaration, run.source.sourceLineNumber, theNewFlag);
+  if (theNewFlag || page.declared.Declaration(declared) == theDeclaration) return Result::Ok;
   PrintLineErr(run, 1, "the access name \"%s\" was declared differently on line %d\n",
                theName.c_str(), declared.fLineNumber);
   return Result::Failed;
 }
 
 void WriteWvTextTypeExternType(OutputFile* file, eWvTextType theTextType, bool theArrayFlag) {
-  if (IsStringTextType(theTextType)) {
-    Fputs(theArrayFlag ? "char " : "char *", file);
-  } else {
-    WriteKnownOneOf<kNumericTextTypeWriteOneList>(file, theTextType,
-                                                  "kNumericTextTypeWriteOneList");
-  }
+  Fputs(WvTextTypeExternTypeText(theTextType, theArrayFlag), file);
 }
 
 void WriteWvTextTypeExternTypeArgument(OutputFile* file, eWvTextType theTextType) {
@@ -344,17 +365,25 @@ void WriteWvTextTypeExternTypeArgument(OutputFile* file, eWvTextType theTextType
 void WriteWvTextTypeExternDirect(OutputFile* file, bool theExternFlag,
                                  const std::string& theIdentifier, eWvTextType theTextType,
                                  const std::string& theDefinitionText) {
-  Fputs(Extern(theExternFlag), file);
+  if (theExternFlag) {
+    // The declaration of nearly every value shown, in one piece.
+    WriteTexts(file, {ExternPiece(true), WvTextTypeExternTypeText(theTextType, true), theIdentifier,
+                      IsStringTextType(theTextType) ? std::string_view("[];\n") : ";\n"});
+    return;
+  }
+  if (theDefinitionText.empty()) {
+    // The sample definition of a value shown, in one piece.
+    WriteTexts(file,
+               {WvTextTypeExternTypeText(theTextType, true), theIdentifier,
+                IsStringTextType(theTextType) ? std::string_view("[] = \"\";\n") : " = 0;\n"});
+    return;
+  }
   WriteWvTextTypeExternType(file, theTextType, true);
   Fputs(theIdentifier, file);
   if (IsStringTextType(theTextType)) {
-    if (theExternFlag) {
-      Fputs("[]", file);
-    } else {
-      Fcat(file, "[] = \"", CStringValue(theDefinitionText), "\"");
-    }
-  } else if (!theExternFlag) {
-    Fcat(file, " = ", theDefinitionText.empty() ? "0" : theDefinitionText.c_str());
+    Fcat(file, "[] = \"", CStringValue(theDefinitionText), "\"");
+  } else {
+    Fcat(file, " = ", theDefinitionText);
   }
   Fputs(";\n", file);
 }

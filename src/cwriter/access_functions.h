@@ -59,21 +59,22 @@ inline constexpr std::size_t kDeclarationRoom = 16 * 1024;
 
 // Declares theName in the page file and, when stubs are written, defines it
 // in the variables file, the first time the page names it (see note
-// [declared once]). theWrite(file, true) writes the declaration,
-// theWrite(file, false) all that the variables file gets for it.
-template <typename WriteFunction>
-Result WriteDeclarationAndDefinition(Run& run, Page& page, const std::string& theName,
-                                     WriteFunction theWrite) {
+// [declared once]). theDeclare(file) writes the declaration;
+// theDefine(file, declaration) writes all that the variables file gets for
+// it, given the declaration as the page file got it.
+template <typename DeclareFunction, typename DefineFunction>
+Result DeclareAndDefine(Run& run, Page& page, const std::string& theName,
+                        DeclareFunction theDeclare, DefineFunction theDefine) {
   bool newFlag = true;
   OutputFile* out = run.PageFile();
   // The declaration is written to the page file and compared where it
   // stands in the file's buffer; one that is refused is taken back.
   if (out != nullptr) out->Reserve(kDeclarationRoom);
   const std::size_t mark = out != nullptr ? out->Mark() : 0;
-  if (out != nullptr) theWrite(out, true);
-  const std::string_view written = out != nullptr ? out->WrittenSince(mark) : std::string_view();
-  if (out != nullptr && written.size() == out->Mark() - mark) {
-    if (Failed(DeclareAccessName(run, page, theName, written, newFlag))) {
+  if (out != nullptr) theDeclare(out);
+  std::string_view declaration = out != nullptr ? out->WrittenSince(mark) : std::string_view();
+  if (out != nullptr && declaration.size() == out->Mark() - mark) {
+    if (Failed(DeclareAccessName(run, page, theName, declaration, newFlag))) {
       out->TakeBack(mark);
       return Result::Failed;
     }
@@ -83,12 +84,23 @@ Result WriteDeclarationAndDefinition(Run& run, Page& page, const std::string& th
     DeclaredNamesState& declared = page.declared;
     if (!declared.renderer) declared.renderer = StringOutputFile(&declared.rendered);
     declared.rendered.clear();
-    theWrite(declared.renderer.get(), true);
+    theDeclare(declared.renderer.get());
     declared.renderer->Flush();
-    RETURN_IF_FAILED(DeclareAccessName(run, page, theName, declared.rendered, newFlag));
+    declaration = declared.rendered;
+    RETURN_IF_FAILED(DeclareAccessName(run, page, theName, declaration, newFlag));
   }
-  if (page.writeStubsFlag && newFlag) theWrite(run.VarFile(), false);
+  if (page.writeStubsFlag && newFlag) theDefine(run.VarFile(), declaration);
   return Result::Ok;
+}
+
+// The same with one writer: theWrite(file, true) writes the declaration,
+// theWrite(file, false) all that the variables file gets for it.
+template <typename WriteFunction>
+Result WriteDeclarationAndDefinition(Run& run, Page& page, const std::string& theName,
+                                     WriteFunction theWrite) {
+  return DeclareAndDefine(
+      run, page, theName, [&](OutputFile* file) { theWrite(file, true); },
+      [&](OutputFile* file, std::string_view) { theWrite(file, false); });
 }
 
 // The C type text of each extern type, ending so that a name can follow.

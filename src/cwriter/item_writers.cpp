@@ -1,5 +1,6 @@
 #include "cwriter/item_writers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -27,6 +28,9 @@ bool LeadingNumber(const std::string& token, int& value) {
   auto [ptr, ec] = std::from_chars(begin, end, value);
   return ec == std::errc() && ptr != begin;
 }
+
+// The text up to its first zero character, as a %s writes it.
+std::string_view UpToZero(std::string_view text) { return text.substr(0, text.find('\0')); }
 
 // Direct and SNMP accesses go through the address of a variable or record;
 // functions are named as they are.
@@ -90,28 +94,29 @@ void WriteItemStartStruct(Run& run) { Fputs(" {\n", run.PageFile()); }
 void WriteItemEndStruct(Run& run) { Fputs("};\n\n", run.PageFile()); }
 
 void WriteItemsIdentifierToken(Run& run, const Page& page) {
-  Fprintf(run.PageFile(), "\t%s\n", page.CurrentItemList().fItemsIdentifierToken.c_str());
+  Fcat(run.PageFile(), "\t", page.CurrentItemList().fItemsIdentifierToken, "\n");
 }
 
 void WriteItemsIdentifierTokenExtern(Run& run, const Page& page) {
-  Fprintf(run.PageFile(), "extern wvItem %s[];\n",
-          page.CurrentItemList().fItemsIdentifierToken.c_str());
+  Fcat(run.PageFile(), "extern wvItem ", page.CurrentItemList().fItemsIdentifierToken, "[];\n");
 }
 
 void WriteNameToken(Run& run, const TagValues& tag) {
-  Fprintf(run.PageFile(), "\t\"%s\",\n", CStringValue(tag.nameToken).c_str());
+  Fcat(run.PageFile(), "\t\"", CStringValue(tag.nameToken), "\",\n");
 }
 
 void WriteObjectPtrToken(Run& run, const TagValues& tag) {
-  Fprintf(run.PageFile(), "\t&%s,\n", tag.wvObjectPtrToken.c_str());
+  Fcat(run.PageFile(), "\t&", tag.wvObjectPtrToken, ",\n");
 }
 
 void WriteValueToken(Run& run, const TagValues& tag, bool theQuoteFlag, bool theCommaFlag) {
   // A quoted value is the keyword's text in a C string; unquoted, it is
   // already C (a compressed text or a number).
-  const char* quote = theQuoteFlag ? "\"" : "";
-  const std::string value = theQuoteFlag ? CStringValue(tag.valueToken) : tag.valueToken;
-  Fprintf(run.PageFile(), "\t%s%s%s%s\n", quote, value.c_str(), quote, Comma(theCommaFlag));
+  if (theQuoteFlag) {
+    Fcat(run.PageFile(), "\t\"", CStringValue(tag.valueToken), "\"", Comma(theCommaFlag), "\n");
+  } else {
+    Fcat(run.PageFile(), "\t", tag.valueToken, Comma(theCommaFlag), "\n");
+  }
 }
 
 void WriteWvSize(Run& run, const TagValues& tag) {
@@ -120,7 +125,7 @@ void WriteWvSize(Run& run, const TagValues& tag) {
 }
 
 void WriteListLength(Run& run, const TagValues& tag, bool theCommaFlag) {
-  Fprintf(run.PageFile(), "\t%s%s\n", tag.size_ListLengthToken.c_str(), Comma(theCommaFlag));
+  Fcat(run.PageFile(), "\t", tag.size_ListLengthToken, Comma(theCommaFlag), "\n");
 }
 
 void WriteWvTextType(Run& run, const TagValues& tag) {
@@ -175,9 +180,54 @@ void WriteWvSetPtrToken(Run& run, const TagValues& tag) {
 }
 
 void WriteWvResetPtrToken(Run& run, const TagValues& tag, bool theCommaFlag, bool theCastFlag) {
-  Fprintf(run.PageFile(), "\t%s%s%s\n",
-          theCastFlag ? run.settings.explicitVoidPointersStringPtr.c_str() : "",
-          tag.wvResetPtrToken.c_str(), Comma(theCommaFlag));
+  OutputFile* out = run.PageFile();
+  Fputc('\t', out);
+  if (theCastFlag) Fcat(out, run.settings.explicitVoidPointersStringPtr);
+  Fcat(out, tag.wvResetPtrToken, Comma(theCommaFlag), "\n");
+}
+
+void WriteTextDisplayFields(Run& run, const TagValues& tag) {
+  OutputFile* out = run.PageFile();
+  const std::string_view varType =
+      kOneOfTexts<kVarTypeWriteOneList>[static_cast<std::size_t>(tag.getType)];
+  const std::string_view textType =
+      kOneOfTexts<kWvTextTypeWriteOneList>[static_cast<std::size_t>(tag.wvTextType)];
+  if (out == nullptr || varType.empty() || textType.empty()) {
+    WriteWvGetPtrToken(run, tag);
+    WriteWvGetType(run, tag, true);
+    WriteWvTextType(run, tag);
+    WriteWvSize(run, tag);
+    return;
+  }
+  // The four fields in one piece, each text up to a zero character as the
+  // single writers write it: a value shown takes these for every tag.
+  const std::string& voidText = run.settings.explicitVoidPointersStringPtr;
+  const std::string_view voidPointer = voidText.empty() ? std::string_view() : UpToZero(voidText);
+  std::string_view address;
+  std::string_view pointer;
+  if (tag.getType == eVarWvType_Null) {
+    pointer = "0";
+  } else if (tag.getType == eVarWvType_Custom) {
+    pointer = "1";
+  } else {
+    address = AddressOf(tag.getType);
+    pointer = UpToZero(tag.wvGetPtrToken);
+  }
+  const std::string_view size = UpToZero(tag.wvSizeToken.empty() ? tag.sizeToken : tag.wvSizeToken);
+  char* const start = out->Reserve(voidPointer.size() + pointer.size() + varType.size() +
+                                   textType.size() + size.size() + 16);
+  char* to = Append(start, "\t");
+  to = Append(to, voidPointer);
+  to = Append(to, address);
+  to = Append(to, pointer);
+  to = Append(to, ",\n");
+  to = Append(to, varType);
+  to = Append(to, ",\n");
+  to = Append(to, textType);
+  to = Append(to, ",\n\t");
+  to = Append(to, size);
+  *to++ = '\n';
+  out->Commit(static_cast<std::size_t>(to - start));
 }
 
 int WriteWvItemNumber(Run& run, TagValues& tag, int theCurrentNumber, bool theCommaFlag) {
@@ -189,7 +239,7 @@ int WriteWvItemNumber(Run& run, TagValues& tag, int theCurrentNumber, bool theCo
     int given = 0;
     if (LeadingNumber(tag.wvItemNumberToken, given) && given != 0) number = given;
   }
-  Fprintf(run.PageFile(), "\t%s%s\n", tag.wvItemNumberToken.c_str(), Comma(theCommaFlag));
+  Fcat(run.PageFile(), "\t", tag.wvItemNumberToken, Comma(theCommaFlag), "\n");
   return number;
 }
 
@@ -225,8 +275,8 @@ void WritePageField(Run& run, const std::string& thePageToken) {
   if (thePageToken.empty()) {
     Fputs("\t(wvObjectDescriptionPtr) 0,\n", run.PageFile());
   } else {
-    Fprintf(run.PageFile(), "\t%s&%s,\n", LeadInCast(run, "(wvObjectDescriptionPtr) "),
-            thePageToken.c_str());
+    Fcat(run.PageFile(), "\t", LeadInCast(run, "(wvObjectDescriptionPtr) "), "&", thePageToken,
+         ",\n");
   }
 }
 
@@ -240,7 +290,7 @@ void WriteFormIdentifier(Run& run, const ItemInfo& theItemInfo) {
 
 void WriteGivenJavaScriptPtrToken(Run& run, const std::string& theToken) {
   if (!run.settings.useJavaScriptFlag) return;
-  Fprintf(run.PageFile(), "\t(char *) %s\n", theToken.empty() ? "0" : theToken.c_str());
+  Fcat(run.PageFile(), "\t(char *) ", theToken.empty() ? "0" : theToken.c_str(), "\n");
 }
 
 void WriteWvJavaScriptPtrToken(Run& run, const TagValues& tag) {
@@ -252,15 +302,14 @@ void WritePageExtern(Run& run, const std::string& thePageToken) {
   // Every object description is defined with the lead-in text; a declaration
   // without it would clash with the definition (or with the page's own
   // declaration when a page names itself).
-  Fprintf(run.PageFile(), "extern %swvObjectDescription %s;\n",
-          run.settings.leadInObjectStringPtr.c_str(), thePageToken.c_str());
+  Fcat(run.PageFile(), "extern ", run.settings.leadInObjectStringPtr, "wvObjectDescription ",
+       thePageToken, ";\n");
 }
 
 void WriteGivenJavaScriptPtrTokenExtern(Run& run, const Page& page, const std::string& theToken) {
   if (!run.settings.useJavaScriptFlag || !page.javaScriptPtrProvidedFlag || theToken.empty())
     return;
-  Fprintf(run.PageFile(), "extern %s %s[];\n", run.settings.leadInCharStringPtr.c_str(),
-          theToken.c_str());
+  Fcat(run.PageFile(), "extern ", run.settings.leadInCharStringPtr, " ", theToken, "[];\n");
 }
 
 void WriteWvJavaScriptPtrTokenExtern(Run& run, const Page& page, const TagValues& tag) {
@@ -272,10 +321,10 @@ void WriteWvItemTypeNamedExtern(Run& run, eWvItemType theItemType, const std::st
   OutputFile* out = run.PageFile();
   // The item was defined with the lead-in (const, say): its declaration
   // must say the same, or C refuses the two as conflicting.
-  Fprintf(out, "extern %s", run.settings.leadInObjectStringPtr.c_str());
+  Fcat(out, "extern ", run.settings.leadInObjectStringPtr);
   WriteKnownOneOf<kWvItemTypeExternWriteOneList>(out, theItemType, "kWvItemTypeExternWriteOneList");
-  Fprintf(out, " %s%s;\n%s", theName.c_str(), IsWvItemTypeArray(theItemType) ? "[]" : "",
-          theBlankLineFlag ? "\n" : "");
+  Fcat(out, " ", theName, IsWvItemTypeArray(theItemType) ? "[];\n" : ";\n");
+  if (theBlankLineFlag) Fputc('\n', out);
 }
 
 void WriteWvItemTypeExtern(Run& run, const TagValues& tag, eWvItemType theItemType,
@@ -287,16 +336,34 @@ void WriteOptionPtr(Run& run, Page& page, TagValues& tag, eItemIdentifierUse the
                     bool theNullFlag, const std::string& theItemIdentifierPrefixToken,
                     int theItemCount, bool theMultipleSelectFlag) {
   const int number = theUse == eItemIdentifierUse_Definition ? theItemCount : theItemCount + 1;
-  const std::string name = theItemIdentifierPrefixToken + "_" + std::to_string(number);
+  // "<prefix>_<number>", put together without a string of its own unless
+  // the prefix is too long for the room here. Written, like a %s, up to a
+  // zero character.
+  char room[kTokenLimit + 16];
+  std::string longName;
+  std::string_view name;
+  if (theItemIdentifierPrefixToken.size() <= kTokenLimit) {
+    char* to = Append(room, theItemIdentifierPrefixToken);
+    *to++ = '_';
+    to = std::to_chars(to, room + sizeof room, number).ptr;
+    name = std::string_view(room, static_cast<std::size_t>(to - room));
+  } else {
+    longName = theItemIdentifierPrefixToken + "_" + std::to_string(number);
+    name = longName;
+  }
+  const std::string_view printedName = name.substr(0, name.find('\0'));
   const char* typeWord = theMultipleSelectFlag ? "Multi" : "One";
+  OutputFile* out = run.PageFile();
   // The declaration carries the lead-in of the definition (a "const " there
   // must be here too), and the reference to a constant record takes the
   // pointer cast that the other item pointers take.
   switch (theUse) {
     case eItemIdentifierUse_Declaration:
-      if (!theNullFlag)
-        Fprintf(run.PageFile(), "extern %swvOption_%sSelect %s;\n",
-                run.settings.leadInObjectStringPtr.c_str(), typeWord, name.c_str());
+      if (!theNullFlag) {
+        Fcat(out, "extern ", run.settings.leadInObjectStringPtr, "wvOption_", typeWord, "Select ");
+        Fputs(printedName, out);
+        Fputs(";\n", out);
+      }
       break;
     case eItemIdentifierUse_Definition:
       StartItem(run, page, tag,
@@ -304,10 +371,11 @@ void WriteOptionPtr(Run& run, Page& page, TagValues& tag, eItemIdentifierUse the
       break;
     case eItemIdentifierUse_Field:
       if (theNullFlag) {
-        Fprintf(run.PageFile(), "\t(wvOption_%sSelectPtr) 0,\n", typeWord);
+        Fcat(out, "\t(wvOption_", typeWord, "SelectPtr) 0,\n");
       } else {
-        Fprintf(run.PageFile(), "\t%s&%s,\n", run.settings.explicitVoidPointersStringPtr.c_str(),
-                name.c_str());
+        Fcat(out, "\t", run.settings.explicitVoidPointersStringPtr, "&");
+        Fputs(printedName, out);
+        Fputs(",\n", out);
       }
       break;
   }
@@ -403,9 +471,49 @@ void WriteItem(Run& run, ItemInfo& theItemInfo, bool theReleaseFlag, bool theCom
 }
 
 void WriteItemList(Run& run, int theCount, std::span<ItemInfo> theItems) {
-  const std::size_t count = theCount > 0 ? static_cast<std::size_t>(theCount) : 0;
-  for (std::size_t i = 0; i < count && i < theItems.size(); ++i)
-    WriteItem(run, theItems[i], true, true);
+  const std::size_t count =
+      std::min(theCount > 0 ? static_cast<std::size_t>(theCount) : 0, theItems.size());
+  OutputFile* out = run.PageFile();
+  if (out == nullptr) {
+    for (std::size_t i = 0; i < count; ++i) WriteItem(run, theItems[i], true, true);
+    return;
+  }
+  // The texts that every entry of the list shares, put together once:
+  // ", <void pointer cast>&" and the default name's "Pg<page>_Item_", each
+  // up to a zero character as WriteItem writes them.
+  const std::string_view voidPointer(run.settings.explicitVoidPointersStringPtr.c_str());
+  const std::string_view pageName(run.source.pageNameBuffer.c_str());
+  std::string shared;
+  shared.reserve(voidPointer.size() + pageName.size() + 11);
+  shared.append(", ").append(voidPointer).append("&Pg").append(pageName).append("_Item_");
+  const std::string_view middle = std::string_view(shared).substr(0, voidPointer.size() + 3);
+  const std::string_view middleAndStem = shared;
+  for (std::size_t i = 0; i < count; ++i) {
+    ItemInfo& item = theItems[i];
+    const std::string_view typeName =
+        kOneOfTexts<kWvItemTypeWriteOneList>[static_cast<std::size_t>(item.fItemType)];
+    if (typeName.empty() || item.fItemType == eWvItemType_FormHeader ||
+        item.fItemType == eWvItemType_ImageSource) {
+      WriteItem(run, item, true, true);
+      continue;
+    }
+    // The fast path of WriteItem, with the shared texts.
+    const std::string_view identifier = item.fIdentifierPtr;
+    char* const start =
+        out->Reserve(typeName.size() + middleAndStem.size() + identifier.size() + 32);
+    char* to = Append(start, "\t{ ");
+    to = Append(to, typeName);
+    if (!identifier.empty()) {
+      to = Append(to, middle);
+      to = Append(to, identifier);
+    } else {
+      to = Append(to, middleAndStem);
+      to = std::to_chars(to, to + 16, item.fItemNumber + 1).ptr;
+    }
+    to = Append(to, " }, \n");
+    out->Commit(static_cast<std::size_t>(to - start));
+    item.fIdentifierPtr.clear();
+  }
 }
 
 }  // namespace tagsmith

@@ -256,6 +256,10 @@ void WriteWvTypes(Run& run, const TagValues& tag, bool theCommaFlag);
 void WriteWvGetPtrToken(Run& run, const TagValues& tag);
 void WriteWvSetPtrToken(Run& run, const TagValues& tag);
 void WriteWvResetPtrToken(Run& run, const TagValues& tag, bool theCommaFlag, bool theCastFlag);
+// The fields of a value shown as text, as WriteWvGetPtrToken, WriteWvGetType
+// (with a comma), WriteWvTextType and WriteWvSize write them one after the
+// other.
+void WriteTextDisplayFields(Run& run, const TagValues& tag);
 // Writes the ITEMNUMBER field, filling an empty ITEMNUMBER with the current
 // number plus one; returns the number the caller keeps as its current one.
 int WriteWvItemNumber(Run& run, TagValues& tag, int theCurrentNumber, bool theCommaFlag);

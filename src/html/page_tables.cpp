@@ -56,7 +56,7 @@ Result WriteFormTables(Run& run, Page& page, int theFormIndex) {
   const int n = theFormIndex + 1;
   FormInfo& form = page.formsInfo[theFormIndex];
 
-  Fprintf(out, "\n\nstatic %swvItem Pg%s_Form_%d_Items[] = { \n", leadIn, pageName, n);
+  Fcat(out, "\n\nstatic ", leadIn, "wvItem Pg", pageName, "_Form_", n, "_Items[] = { \n");
   if (form.fActionToken.empty())
     form.fActionToken = "/Forms/" + run.source.pageNameBuffer + "_" + std::to_string(n);
   const std::string objectName = CreateFormObjectIdentifier(run, n);
@@ -78,18 +78,16 @@ Result WriteFormTables(Run& run, Page& page, int theFormIndex) {
   if (form.fNextPageToken.empty()) form.fNextPageToken = PageObjectName(run, page);
 
   const std::string extensionName = objectName + "_ObjectExtension";
-  Fprintf(out, "static %swvObjectExtension %s = {\n\t%s,\n", leadIn, extensionName.c_str(),
-          FunctionOrNull(form.fFunctionPtrToken));
+  Fcat(out, "static ", leadIn, "wvObjectExtension ", extensionName, " = {\n\t",
+       FunctionOrNull(form.fFunctionPtrToken), ",\n");
   WritePageField(run, form.fNextPageToken);
   WritePageField(run, form.fRefreshPageToken);
-  Fprintf(out, "\t%s,\n\tkWvObjFlag%s%s\n", form.fRefreshTimeToken.c_str(),
-          form.fDirectFlag ? "_Direct" : "s_None", run.settings.useJavaScriptFlag ? "," : "");
+  Fcat(out, "\t", form.fRefreshTimeToken, ",\n\tkWvObjFlag",
+       form.fDirectFlag ? "_Direct" : "s_None", run.settings.useJavaScriptFlag ? "," : "", "\n");
   WriteGivenJavaScriptPtrToken(run, form.fJavaScriptPtrToken);
-  Fprintf(
-      out,
-      "};\n\n%swvObjectDescription %s = {\n\t\"%s\",\n\t%s%s_Items,\n\t%s&%s,\n\t(Unsigned32) 0,\n",
-      leadIn, objectName.c_str(), CStringValue(form.fActionToken).c_str(), ItemCast(run),
-      objectName.c_str(), ExtensionCast(run), extensionName.c_str());
+  Fcat(out, "};\n\n", leadIn, "wvObjectDescription ", objectName, " = {\n\t\"",
+       CStringValue(form.fActionToken), "\",\n\t", ItemCast(run), objectName, "_Items,\n\t",
+       ExtensionCast(run), "&", extensionName, ",\n\t(Unsigned32) 0,\n");
   WriteAccess(run, form.fAccess);
   WriteWvDataType(run, form.fWvDataType);
   Fputs("\teWvObjectTypeDynamic\n};\n", out);
@@ -109,7 +107,7 @@ Result WritePageTables(Run& run, Page& page, const std::string& theWvDataTypePtr
   std::string itemsReference = "(wvItemPtr) 0";
   if (!page.header.pageRedirectPageFlag) {
     itemsReference = "Pg" + pageName + "_Items";
-    Fprintf(out, "\nstatic %swvItem %s[] = { \n", leadIn, itemsReference.c_str());
+    Fcat(out, "\nstatic ", leadIn, "wvItem ", itemsReference, "[] = { \n");
     // At the end of a page level 0 is the current level; its entry count is
     // saved in the level only while a group is open.
     const int count = page.currentItemListIndex == 0 ? page.currentListItemNumber
@@ -129,25 +127,25 @@ Result WritePageTables(Run& run, Page& page, const std::string& theWvDataTypePtr
     WritePageExtern(run, page.header.pageNextPagePtrToken);
     extensionReference = "Pg" + pageName + "_ObjectExtension";
     extensionAddress = "&";
-    Fprintf(out, "static %swvObjectExtension %s = {\n\t%s,\n", leadIn, extensionReference.c_str(),
-            FunctionOrNull(page.header.pageFunctionPtrToken));
+    Fcat(out, "static ", leadIn, "wvObjectExtension ", extensionReference, " = {\n\t",
+         FunctionOrNull(page.header.pageFunctionPtrToken), ",\n");
     WritePageField(run, page.header.pageNextPagePtrToken);
     WritePageField(run, page.header.pageRefreshPageToken);
-    Fprintf(out, "\t%s,\n\t%s%s\n", page.header.pageRefreshTimeToken.c_str(),
-            PageObjectFlags(page).c_str(), run.settings.useJavaScriptFlag ? "," : "");
+    Fcat(out, "\t", page.header.pageRefreshTimeToken, ",\n\t", PageObjectFlags(page),
+         run.settings.useJavaScriptFlag ? "," : "", "\n");
     if (run.settings.useJavaScriptFlag) Fputs("\t(char *) 0\n", out);
     Fputs("};\n\n", out);
   }
 
   page.header.pageIdentifierToken = PageObjectName(run, page);
-  Fprintf(out, "%swvObjectDescription %s = {\n\t\"%s\",\n\t%s%s,\n\t%s%s%s,\n\t(Unsigned32) 0,\n",
-          leadIn, page.header.pageIdentifierToken.c_str(),
-          CStringValue(page.header.pageFullUrlToken).c_str(), ItemCast(run), itemsReference.c_str(),
-          ExtensionCast(run), extensionAddress.c_str(), extensionReference.c_str());
+  Fcat(out, leadIn, "wvObjectDescription ", page.header.pageIdentifierToken, " = {\n\t\"",
+       CStringValue(page.header.pageFullUrlToken), "\",\n\t", ItemCast(run), itemsReference,
+       ",\n\t", ExtensionCast(run), extensionAddress, extensionReference, ",\n\t(Unsigned32) 0,\n");
   WriteAccess(run, page.header.pageAccess);
-  Fprintf(out, "\t%s,\n\teWvObjectType%s\n};\n",
-          page.header.pageRedirectPageFlag ? "eWvDataTypePageRedirect" : theWvDataTypePtr.c_str(),
-          page.header.pageObjectType == eWvObjectTypeStatic ? "Static" : "Dynamic");
+  Fcat(out, "\t",
+       page.header.pageRedirectPageFlag ? "eWvDataTypePageRedirect" : theWvDataTypePtr.c_str(),
+       ",\n\teWvObjectType",
+       page.header.pageObjectType == eWvObjectTypeStatic ? "Static" : "Dynamic", "\n};\n");
   return Result::Ok;
 }
 

@@ -27,9 +27,13 @@ void StartItem(Run& run, Page& page, TagValues& tag, std::string_view theTypeNam
   // write it: items are started for nearly every run of page text.
   OutputFile* out = run.PageFile();
   if (out != nullptr) {
-    const std::string_view leadIn(run.settings.leadInObjectStringPtr.c_str());
+    // Most heads have no lead-in and no identifier: their texts are not even
+    // looked at.
+    const std::string& leadInText = run.settings.leadInObjectStringPtr;
+    const std::string_view leadIn = leadInText.empty() ? std::string_view() : UpToZero(leadInText);
     const std::string_view typeName = UpToZero(theTypeNamePtr);
-    const std::string_view identifier = UpToZero(theIdentifierPtr);
+    const std::string_view identifier =
+        theIdentifierPtr.empty() ? std::string_view() : UpToZero(theIdentifierPtr);
     const std::string_view pageName = theIdentifierPtr.empty()
                                           ? std::string_view(run.source.pageNameBuffer.c_str())
                                           : std::string_view();
@@ -39,7 +43,7 @@ void StartItem(Run& run, Page& page, TagValues& tag, std::string_view theTypeNam
         out->Reserve(leadIn.size() + typeName.size() + identifier.size() + pageName.size() + 40);
     char* to = start;
     if (!externalFlag) to = Append(to, "static ");
-    to = Append(to, leadIn);
+    if (!leadIn.empty()) to = Append(to, leadIn);
     to = Append(to, typeName);
     *to++ = ' ';
     if (theIdentifierPtr.empty()) {

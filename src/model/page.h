@@ -17,10 +17,11 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 #include <vector>
 
 #include "common/run.h"
@@ -200,26 +201,55 @@ struct StructuredAccessState {
 // names it again writes its declaration but no second definition, and may
 // not declare it as something else.
 struct DeclaredName {
-  // The prototype or extern declaration, as the page file has it: a stretch
-  // of DeclaredNamesState::declarations.
-  std::size_t fDeclarationStart = 0;
+  // The name and then its prototype or extern declaration, as the page file
+  // has it: a stretch of DeclaredNamesState's text.
+  std::size_t fStart = 0;
+  std::size_t fNameLength = 0;
   std::size_t fDeclarationLength = 0;
+  std::uint32_t fHash = 0;
   int fLineNumber = 0;  // the source line of the first tag that declared it
 };
 
-struct DeclaredNamesState {
-  std::unordered_map<std::string, DeclaredName> names;
-  // The declarations of the names, one after the other.
-  std::string declarations;
+// The names are kept in one text and found through an open-addressing table
+// of indexes into the records: a page declares a name for nearly every tag,
+// and a node and a string of its own for each would cost more than the rest
+// of the declaration.
+class DeclaredNamesState {
+ public:
+  // The record of theName, or null when the page has not declared it.
+  const DeclaredName* Find(std::string_view theName) const;
+  // The record of theName, entered with theDeclaration and theLineNumber
+  // when it is new (theNewFlag then set). The record stays valid until the
+  // next name is entered.
+  const DeclaredName& Enter(std::string_view theName, std::string_view theDeclaration,
+                            int theLineNumber, bool& theNewFlag);
+  // Forgets every name, keeping the room taken.
+  void Clear();
+
+  std::string_view Name(const DeclaredName& name) const {
+    return std::string_view(text_).substr(name.fStart, name.fNameLength);
+  }
+  std::string_view Declaration(const DeclaredName& name) const {
+    return std::string_view(text_).substr(name.fStart + name.fNameLength, name.fDeclarationLength);
+  }
+  std::size_t Count() const { return records_.size(); }
+
   // A declaration that the page file's buffer cannot show is rendered here
   // before it is compared and written; the file and its text keep their
   // room from one declaration to the next.
   std::string rendered;
   std::unique_ptr<OutputFile> renderer;
 
-  std::string_view Declaration(const DeclaredName& name) const {
-    return std::string_view(declarations).substr(name.fDeclarationStart, name.fDeclarationLength);
-  }
+ private:
+  // The slot that holds theName, or the empty slot where it would go.
+  std::size_t SlotOf(std::string_view theName, std::uint32_t theHash) const;
+  void Grow();
+
+  std::string text_;
+  std::vector<DeclaredName> records_;
+  // Indexes into records_ plus one; 0 marks an empty slot. The count of
+  // slots is a power of two, at least twice the count of records.
+  std::vector<std::uint32_t> slots_;
 };
 
 struct Page {

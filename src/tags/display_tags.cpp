@@ -39,13 +39,6 @@ Result AddTextToken(PageContext& cx) {
   return Result::Ok;
 }
 
-void WriteTextDisplayFields(PageContext& cx) {
-  WriteWvGetPtrToken(cx.run, cx.tag);
-  WriteWvGetType(cx.run, cx.tag, true);
-  WriteWvTextType(cx.run, cx.tag);
-  WriteWvSize(cx.run, cx.tag);
-}
-
 }  // namespace
 
 Result ProcessWvDisplayText(PageContext& cx) {
@@ -67,7 +60,7 @@ Result ProcessWvDisplayText(PageContext& cx) {
   RETURN_IF_FAILED(WriteWvTextTypeGetExtern(run, page, tag));
   StartItem(run, page, tag, "wvTextDisplayItem", page.CurrentEntry().fIdentifierPtr, false);
   WriteItemStartStruct(run);
-  WriteTextDisplayFields(cx);
+  WriteTextDisplayFields(run, tag);
   WriteItemEndStruct(run);
   return CreateNamedIndirectAndId(cx, eWvItemType_DisplayText);
 }
@@ -91,7 +84,7 @@ Result ProcessWvNamedDisplayText(PageContext& cx) {
   StartItem(run, page, tag, "wvNamedTextDisplayItem", page.CurrentEntry().fIdentifierPtr, false);
   WriteItemStartStruct(run);
   WriteNameToken(run, tag);
-  WriteTextDisplayFields(cx);
+  WriteTextDisplayFields(run, tag);
   WriteItemEndStruct(run);
   return AddItemToSoftPageList(cx, page.CurrentEntry());
 }
@@ -217,9 +210,9 @@ Result ProcessWvFullUrl(PageContext& cx) {
   StartItem(run, page, tag, "wvFullUrlItem", identifier, false);
   WriteItemStartStruct(run);
   WriteWvUrlScheme(run, tag.wvUrlScheme);
-  Fprintf(run.PageFile(), "\t%s,\n", tag.wvPortToken.c_str());
+  Fcat(run.PageFile(), "\t", tag.wvPortToken, ",\n");
   WriteObjectPtrToken(run, tag);
-  Fprintf(run.PageFile(), "\t%s,\n", textIdentifier.c_str());
+  Fcat(run.PageFile(), "\t", textIdentifier, ",\n");
   WriteItemEndStruct(run);
   return CreateNamedIndirectAndId(cx, eWvItemType_FullUrl);
 }

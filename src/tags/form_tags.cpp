@@ -108,7 +108,7 @@ Result CreateNewRadioGroup(PageContext& cx, RadioButtonGroupInfo& theGroup,
   RETURN_IF_FAILED(CreateWvGetPtrAndWvSetPtr(cx, eWvItemType_FormRadioButton));
   theGroup.fCurrentButtonNumber = 0;
   RETURN_IF_FAILED(WriteMiscTypeExterns(run, page, tag, eExternType_WvOneOfSeveral));
-  Fprintf(run.PageFile(), "static wvRadioGroupInfo %s =", theGroup.fIdentifierPtr.c_str());
+  Fcat(run.PageFile(), "static wvRadioGroupInfo ", theGroup.fIdentifierPtr, " =");
   WriteItemStartStruct(run);
   WriteNameAndPointers(cx);
   WriteWvTypes(run, tag, false);
@@ -144,8 +144,7 @@ Result ProcessWvFormInputText(PageContext& cx) {
   WriteNameAndPointers(cx);
   WriteWvTypes(run, tag, true);
   WriteWvTextType(run, tag);
-  Fprintf(run.PageFile(), "\t%s,\n\t%s%s\n", tag.sizeToken.c_str(), tag.maxLengthToken.c_str(),
-          ScriptComma(run));
+  Fcat(run.PageFile(), "\t", tag.sizeToken, ",\n\t", tag.maxLengthToken, ScriptComma(run), "\n");
   WriteWvJavaScriptPtrToken(run, tag);
   WriteItemEndStruct(run);
   return Result::Ok;
@@ -244,7 +243,7 @@ Result ProcessWvFormInputRadioButton(PageContext& cx) {
   }
   StartItem(run, page, tag, "wvRadioButtonFormItem", page.CurrentEntry().fIdentifierPtr, false);
   WriteItemStartStruct(run);
-  Fprintf(run.PageFile(), "\t&%s,\n", group->fIdentifierPtr.c_str());
+  Fcat(run.PageFile(), "\t&", group->fIdentifierPtr, ",\n");
   WriteValueToken(run, tag, true, true);
   group->fCurrentButtonNumber =
       WriteWvItemNumber(run, tag, group->fCurrentButtonNumber, run.settings.useJavaScriptFlag);
@@ -267,8 +266,7 @@ Result ProcessWvFormInputFile(PageContext& cx) {
   StartItem(run, page, tag, "wvFileFormItem", page.CurrentEntry().fIdentifierPtr, false);
   WriteItemStartStruct(run);
   WriteNameToken(run, tag);
-  Fprintf(run.PageFile(), "\t%s,\n\t%s%s\n", tag.sizeToken.c_str(), tag.maxLengthToken.c_str(),
-          ScriptComma(run));
+  Fcat(run.PageFile(), "\t", tag.sizeToken, ",\n\t", tag.maxLengthToken, ScriptComma(run), "\n");
   WriteWvJavaScriptPtrToken(run, tag);
   WriteItemEndStruct(run);
   return Result::Ok;
@@ -315,8 +313,7 @@ Result ProcessWvFormTextAreaKeywords(PageContext& cx, bool theBufferFlag) {
   } else {
     Fputs("\teWvVarType_Direct,\n", run.PageFile());
   }
-  Fprintf(run.PageFile(), "\t%s,\n\t%s%s\n", tag.rowsToken.c_str(), tag.colsToken.c_str(),
-          ScriptComma(run));
+  Fcat(run.PageFile(), "\t", tag.rowsToken, ",\n\t", tag.colsToken, ScriptComma(run), "\n");
   WriteWvJavaScriptPtrToken(run, tag);
   WriteItemEndStruct(run);
   // The sample text of an HTML text area, up to its closing tag, is not
@@ -361,7 +358,7 @@ Result AddResetRoutine(PageContext& cx, eResetType theResetType) {
       WriteResetCheckboxArrayExtern(run, theFile, thePrototypeFlag, name);
     }
   };
-  const bool namedBeforeFlag = page.declared.names.count(name) != 0;
+  const bool namedBeforeFlag = page.declared.Find(name) != nullptr;
   RETURN_IF_FAILED(WriteDeclarationAndDefinition(run, page, name,
                                                  [&](OutputFile* theFile, bool theDeclarationFlag) {
                                                    write(theFile, true);

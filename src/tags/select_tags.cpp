@@ -278,8 +278,8 @@ Result ProcessWvFormVariableSelectBody(PageContext& cx, bool theDynamicTagFlag, 
   WriteWvSetPtrToken(run, tag);
   WriteWvTypes(run, tag, true);
   WriteWvTextType(run, tag);
-  Fprintf(run.PageFile(), "\t%s,\n",
-          IsFixedWidthTextType(tag.wvTextType) ? tag.wvFieldWidthToken.c_str() : "0");
+  Fcat(run.PageFile(), "\t",
+       IsFixedWidthTextType(tag.wvTextType) ? tag.wvFieldWidthToken.c_str() : "0", ",\n");
   WriteListLength(run, tag, scriptComma);
   WriteWvJavaScriptPtrToken(run, tag);
   WriteItemEndStruct(run);

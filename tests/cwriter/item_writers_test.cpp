@@ -515,5 +515,74 @@ TEST(WriteItemList, WritesCountEntriesAndReleasesNames) {
   EXPECT_EQ(items[2].fIdentifierPtr, "Third");
 }
 
+// The entries of a list are written as WriteItem writes them one by one,
+// whatever their kind, with and without a pointer cast and with zero
+// characters in the names.
+TEST(WriteItemList, EntriesAsWriteItemWritesThem) {
+  using namespace std::string_literals;
+  const std::vector<ItemInfo> items = {{"", 0, eWvItemType_DataZeroTerminated},
+                                       {"MyText", 1, eWvItemType_DisplayText},
+                                       {"", 2, eWvItemType_FormHeader},
+                                       {"PgLogo", 3, eWvItemType_ImageSource},
+                                       {"Ignored", 4, eWvItemType_LastItemInList},
+                                       {"Zero\0Tail"s, 5, eWvItemType_HostName},
+                                       {"", 1234567, eWvItemType_File}};
+  for (const std::string& cast : {""s, "(void *) "s, "(void\0 *) "s}) {
+    for (const std::string& pageName : {"Index"s, "In\0dex"s}) {
+      PageFixture one;
+      one.settings.explicitVoidPointersStringPtr = cast;
+      one.Open();
+      one.run->source.pageNameBuffer = pageName;
+      std::vector<ItemInfo> single = items;
+      for (ItemInfo& item : single) WriteItem(*one.run, item, true, true);
+      PageFixture all;
+      all.settings.explicitVoidPointersStringPtr = cast;
+      all.Open();
+      all.run->source.pageNameBuffer = pageName;
+      std::vector<ItemInfo> listed = items;
+      WriteItemList(*all.run, static_cast<int>(listed.size()), listed);
+      EXPECT_EQ(all.PageText(), one.PageText()) << cast << pageName;
+      for (std::size_t i = 0; i < items.size(); ++i)
+        EXPECT_EQ(listed[i].fIdentifierPtr, single[i].fIdentifierPtr) << i;
+    }
+  }
+}
+
+// The fields of a value shown are written as the four single writers write
+// them, for every kind of access, text type and size keyword.
+TEST(WriteTextDisplayFields, AsTheSingleFieldWriters) {
+  using namespace std::string_literals;
+  const eVarWvType accessTypes[] = {eVarWvType_Direct, eVarWvType_Function, eVarWvType_Complex,
+                                    eVarWvType_Null,   eVarWvType_Custom,   eVarWvType_Snmp};
+  const eWvTextType textTypes[] = {eWvTextType_ASCII, eWvTextType_Hex, eWvTextType_Signed16,
+                                   eWvTextType_Unsigned64};
+  for (const std::string& cast : {""s, "(void *) "s, "(vo\0id *) "s}) {
+    for (const eVarWvType access : accessTypes) {
+      for (const eWvTextType textType : textTypes) {
+        for (const bool wvSize : {false, true}) {
+          TagValues tag;
+          tag.getType = access;
+          tag.wvTextType = textType;
+          tag.wvGetPtrToken = "Stat\0Tail"s;
+          tag.sizeToken = "12";
+          if (wvSize) tag.wvSizeToken = "3\0 4"s;
+          PageFixture single;
+          single.settings.explicitVoidPointersStringPtr = cast;
+          single.Open();
+          WriteWvGetPtrToken(*single.run, tag);
+          WriteWvGetType(*single.run, tag, true);
+          WriteWvTextType(*single.run, tag);
+          WriteWvSize(*single.run, tag);
+          PageFixture fused;
+          fused.settings.explicitVoidPointersStringPtr = cast;
+          fused.Open();
+          WriteTextDisplayFields(*fused.run, tag);
+          EXPECT_EQ(fused.PageText(), single.PageText()) << cast << access << textType << wvSize;
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tagsmith
