@@ -157,31 +157,31 @@ constexpr TagKeyTable kInCommentTagKeys = TagKeys(gInCommentTagDetectInfo);
 constexpr TagKeyTable kInTextAreaTagKeys = TagKeys(gInTextAreaTagDetectInfo);
 constexpr TagKeyTable kIgnoreSelectKeys = TagKeys(gIgnoreSelectDetectInfo);
 constexpr TagKeyTable kSoftPageTagKeys = TagKeys(gSoftPageTagDetectInfo);
+constexpr TagKeyTable kArbitraryTextTagKeys = TagKeys(gArbitraryTextTagDetectInfo);
 
 }  // namespace
 
-// gArbitraryTextTagDetectInfo has no tags.
-const TagKeyTable* DetectedTags(eDetectSet theDetectSet, const TokenizerModes& modes) {
-  if (theDetectSet == eDetectSet_SoftPage) return &kSoftPageTagKeys;
-  if (theDetectSet != eDetectSet_Html) return nullptr;
-  if (modes.variableAccessStructuresFlag) return &kTagKeys;
+const TagKeyTable& DetectedTags(eDetectSet theDetectSet, const TokenizerModes& modes) {
+  if (theDetectSet == eDetectSet_SoftPage) return kSoftPageTagKeys;
+  if (theDetectSet != eDetectSet_Html) return kArbitraryTextTagKeys;
+  if (modes.variableAccessStructuresFlag) return kTagKeys;
   if (!modes.ignoreHtmlFlag) {
     switch (modes.currentParseMode) {
-      case eParseMode_HtmlComment: return &kInCommentTagKeys;
+      case eParseMode_HtmlComment: return kInCommentTagKeys;
       case eParseMode_ImageMap:
       case eParseMode_NormalHtml:
       case eParseMode_SingleSelect:
-      case eParseMode_MultiSelect: return &kTagKeys;
-      case eParseMode_TextArea: return &kInTextAreaTagKeys;
-      case eParseMode_Raw: return &kIgnoreHtmlKeys;
+      case eParseMode_MultiSelect: return kTagKeys;
+      case eParseMode_TextArea: return kInTextAreaTagKeys;
+      case eParseMode_Raw: return kIgnoreHtmlKeys;
     }
-    return nullptr;
+    return kArbitraryTextTagKeys;
   }
   if (modes.currentParseMode == eParseMode_SingleSelect ||
       modes.currentParseMode == eParseMode_MultiSelect) {
-    return &kIgnoreSelectKeys;
+    return kIgnoreSelectKeys;
   }
-  return &kIgnoreHtmlKeys;
+  return kIgnoreHtmlKeys;
 }
 
 eTokenCode Tokenizer::GetTagToken(eDetectSet theDetectSet, const TokenizerModes& modes) const {

@@ -126,18 +126,18 @@ struct TagKeyTable {
   std::array<std::uint32_t, kTagKeyLength + 1> secondChars{};
 };
 
-// The tags that the detection set recognises in these modes; null when none.
-const TagKeyTable* DetectedTags(eDetectSet theDetectSet, const TokenizerModes& modes);
+// The tags that the detection set recognises in these modes (a table
+// without any when none).
+const TagKeyTable& DetectedTags(eDetectSet theDetectSet, const TokenizerModes& modes);
 
 // The tag that a run equals, upper-cased, or eTokenCode_String. Sixteen bytes
 // from `theRun` on must be readable, whatever the run's length.
-inline eTokenCode MatchTag(const TagKeyTable* tags, const char* theRun, std::size_t theLength) {
-  if (tags == nullptr || theLength > kTagKeyLength) return eTokenCode_String;
-  const std::size_t begin = tags->first[theLength];
-  const std::size_t end = tags->first[theLength + 1];
-  if (begin == end) return eTokenCode_String;
-  // Every tag has a second character.
-  if (!((tags->secondChars[theLength] >> (theRun[1] & 31)) & 1)) return eTokenCode_String;
+inline eTokenCode MatchTag(const TagKeyTable& tags, const char* theRun, std::size_t theLength) {
+  if (theLength > kTagKeyLength) return eTokenCode_String;
+  // Every tag has a second character; no bit is set for a length without tags.
+  if (!((tags.secondChars[theLength] >> (theRun[1] & 31)) & 1)) return eTokenCode_String;
+  const std::size_t begin = tags.first[theLength];
+  const std::size_t end = tags.first[theLength + 1];
   // Only the run's own characters count: a zero character in it cannot
   // stand for a tag's end, as only tags of its length are compared.
   std::uint64_t low = 0;
@@ -171,7 +171,7 @@ inline eTokenCode MatchTag(const TagKeyTable* tags, const char* theRun, std::siz
   low = upperCased(low);
   high = upperCased(high);
   for (std::size_t k = begin; k < end; ++k) {
-    if (tags->keys[k].low == low && tags->keys[k].high == high) return tags->keys[k].code;
+    if (tags.keys[k].low == low && tags.keys[k].high == high) return tags.keys[k].code;
   }
   return eTokenCode_String;
 }
@@ -324,7 +324,7 @@ eTokenCode Tokenizer::GetTokenCollecting(eDetectSet theDetectSet, const Tokenize
                                          char& theTokenValue, Collector& collector) {
   // The modes stay as they are while plain text goes by: the tags are
   // chosen once.
-  const TagKeyTable* const tags = DetectedTags(theDetectSet, modes);
+  const TagKeyTable& tags = DetectedTags(theDetectSet, modes);
   for (;;) {
     std::string_view text;
     eTokenCode code = heldFlag_ ? eTokenCode_EndOfList : ReadBufferedToken(theTokenValue, text);
