@@ -9,8 +9,11 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "common/chars.h"
@@ -18,6 +21,10 @@
 #include "model/page.h"
 #include "model/tag_values.h"
 #include "text/user_dictionary.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace tagsmith {
 
@@ -98,6 +105,47 @@ Result AddCharacterToRun(TextItemContext& context, unsigned char theCharacter,
                          bool theLineBreakFlag);
 Result AddStringToRun(TextItemContext& context, std::string_view theText);
 
+// Stores the characters of a text, not empty, as entries with these flags;
+// true when one of them is above 127. Page text comes a few characters at a
+// time: where the processor can, eight of them (or four) are interleaved
+// with the flags at once, the last group overlapping the ones before.
+inline bool StoreCharEntries(CharEntry* out, std::string_view theText, unsigned char theFlags) {
+  static_assert(std::is_trivially_copyable_v<CharEntry> && sizeof(CharEntry) == 2 &&
+                offsetof(CharEntry, fFlags) == 1);
+  const std::size_t n = theText.size();
+  const char* const in = theText.data();
+#if defined(__SSE2__)
+  if (n >= 4) {
+    const __m128i flags = _mm_set1_epi8(static_cast<char>(theFlags));
+    if (n < 8) {
+      const auto store4 = [out, in, flags](std::size_t i) {
+        std::int32_t word = 0;
+        std::memcpy(&word, in + i, 4);
+        const __m128i chars = _mm_cvtsi32_si128(word);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm_unpacklo_epi8(chars, flags));
+        return chars;
+      };
+      return _mm_movemask_epi8(_mm_or_si128(store4(0), store4(n - 4))) != 0;
+    }
+    const auto store8 = [out, in, flags](std::size_t i) {
+      const __m128i chars = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(in + i));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_unpacklo_epi8(chars, flags));
+      return chars;
+    };
+    __m128i bits = store8(n - 8);
+    for (std::size_t i = 0; i + 8 < n; i += 8) bits = _mm_or_si128(bits, store8(i));
+    return _mm_movemask_epi8(bits) != 0;
+  }
+#endif
+  unsigned char bits = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const auto c = static_cast<unsigned char>(in[i]);
+    out[i] = {c, theFlags};
+    bits |= c;
+  }
+  return (bits & 0x80) != 0;
+}
+
 inline Result ProcessNullTerminatedItemCharacter(TextItemContext& context,
                                                  unsigned char theCharacter,
                                                  bool theLineBreakFlag) {
@@ -121,13 +169,9 @@ inline Result ProcessNullTerminatedItemString(TextItemContext& context, std::str
     context.page.ignoreHtmlWhiteSpaceSinceEolFlag = false;
     context.page.ignoreHtmlWhiteSpaceThroughEolFlag = false;
     CharEntry* const out = builder.preDictBufferPtr.data() + start;
-    unsigned char extended = 0;
-    for (std::size_t i = 0; i < theText.size(); ++i) {
-      const auto c = static_cast<unsigned char>(theText[i]);
-      out[i] = {c, static_cast<unsigned char>(eCharFlag_QuotedText | eCharFlag_CountAsData)};
-      extended |= c;
-    }
-    if (!(extended & 0x80)) {
+    if (!StoreCharEntries(
+            out, theText,
+            static_cast<unsigned char>(eCharFlag_QuotedText | eCharFlag_CountAsData))) {
       out[theText.size() - 1].fFlags |= eCharFlag_LineBreakOK;
       builder.preDictBufferPutIndex = start + theText.size();
       return Result::Ok;

@@ -3,7 +3,8 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
-#include <span>
+#include <string_view>
+#include <tuple>
 
 #include "common/diagnostics.h"
 #include "common/text.h"
@@ -39,13 +40,25 @@ int Tokenizer::ReadPageCharacter() {
 // a pair was counted with the first and is skipped.
 int Tokenizer::ReadPastCountedLineEnd() {
   int c = ReadPageCharacter();
-  if ((lFFoundFlag_ && c == '\r') || (cRFoundFlag_ && c == '\n')) c = ReadPageCharacter();
-  lFFoundFlag_ = cRFoundFlag_ = false;
+  if (c == lineEndPair_) c = ReadPageCharacter();
+  lineEndPair_ = 0;
   return c;
 }
 
 eTokenCode Tokenizer::GetToken(eDetectSet theDetectSet, const TokenizerModes& modes,
                                char& theTokenValue) {
+  std::string_view text;
+  const eTokenCode code = heldFlag_ ? eTokenCode_EndOfList : ReadBufferedToken(theTokenValue, text);
+  if (code == eTokenCode_EndOfList) return GetTokenSlow(theDetectSet, modes, theTokenValue);
+  if (code != eTokenCode_String) return code;
+  std::memcpy(stringBuffer_, text.data(), text.size());
+  stringBuffer_[text.size()] = '\0';
+  stringLength_ = text.size();
+  return GetTagToken(theDetectSet, modes);
+}
+
+eTokenCode Tokenizer::GetTokenSlow(eDetectSet theDetectSet, const TokenizerModes& modes,
+                                   char& theTokenValue) {
   if (heldFlag_) {
     heldFlag_ = false;
     theTokenValue = heldValue_;
@@ -59,7 +72,7 @@ eTokenCode Tokenizer::GetToken(eDetectSet theDetectSet, const TokenizerModes& mo
     case '\t': theTokenValue = static_cast<char>(c); return eTokenCode_WhiteSpace;
     case '\n':
     case '\r':
-      (c == '\n' ? lFFoundFlag_ : cRFoundFlag_) = true;
+      lineEndPair_ = c == '\n' ? '\r' : '\n';
       theTokenValue = '\n';
       ++run_.source.sourceLineNumber;
       return eTokenCode_EOL;
@@ -103,131 +116,79 @@ void Tokenizer::GetTokenString(int theFirstCharacter) {
 
 namespace {
 
-// A tag as two words of its characters (zero after its end) and its length,
-// so that a run is compared with a tag in three steps.
-struct TagKey {
-  std::uint64_t low = 0;
-  std::uint64_t high = 0;
-  std::size_t length = 0;
-  eTokenCode code = eTokenCode_String;
-};
-constexpr std::size_t kTagKeyLength = 16;  // longer runs are never tags
-
-// A detection table's tags ordered by length, table order kept among tags of
-// one length (only those can equal a run); first[n] to first[n + 1] are the
-// tags of length n.
-template <std::size_t Count>
-struct TagKeyTable {
-  std::array<TagKey, Count> keys{};
-  std::array<std::size_t, kTagKeyLength + 2> first{};
-};
-
 template <std::size_t N>
-constexpr TagKeyTable<N - 1> TagKeys(const TagDetectInfo (&table)[N]) {
+constexpr TagKeyTable TagKeys(const TagDetectInfo (&table)[N]) {
+  static_assert(N - 1 <= std::tuple_size_v<decltype(TagKeyTable::keys)>, "too many tags");
   std::array<TagKey, N - 1> inTableOrder{};
+  std::array<std::size_t, N - 1> lengths{};
   for (std::size_t t = 0; t + 1 < N; ++t) {
     TagKey& key = inTableOrder[t];
+    std::size_t& length = lengths[t];
     const char* tag = table[t].fTagStringPtr;
-    for (; tag[key.length] != '\0'; ++key.length) {
-      const auto c = static_cast<std::uint64_t>(static_cast<unsigned char>(tag[key.length]));
-      if (key.length < 8) {
-        key.low |= c << (8 * key.length);
+    for (; tag[length] != '\0'; ++length) {
+      const auto c = static_cast<std::uint64_t>(static_cast<unsigned char>(tag[length]));
+      if (length < 8) {
+        key.low |= c << (8 * length);
       } else {
-        key.high |= c << (8 * (key.length - 8));
+        key.high |= c << (8 * (length - 8));
       }
     }
-    if (key.length > kTagKeyLength) throw "tag too long for its key";
+    if (length < 2 || length > kTagKeyLength) throw "tag too short or too long for its key";
     key.code = table[t].fTokenCode;
   }
-  TagKeyTable<N - 1> sorted;
+  TagKeyTable sorted;
   std::size_t k = 0;
   for (std::size_t length = 0; length <= kTagKeyLength; ++length) {
-    sorted.first[length] = k;
-    for (const TagKey& key : inTableOrder) {
-      if (key.length == length) sorted.keys[k++] = key;
+    sorted.first[length] = static_cast<unsigned char>(k);
+    for (std::size_t t = 0; t + 1 < N; ++t) {
+      if (lengths[t] != length) continue;
+      sorted.keys[k++] = inTableOrder[t];
+      // The low five bits of a letter are those of either case.
+      sorted.secondChars[length] |= std::uint32_t{1} << (table[t].fTagStringPtr[1] & 31);
     }
   }
-  sorted.first[kTagKeyLength + 1] = k;
+  sorted.first[kTagKeyLength + 1] = static_cast<unsigned char>(k);
   return sorted;
 }
 
-// The tags of one length in a table.
-template <std::size_t Count>
-std::span<const TagKey> TagsOfLength(const TagKeyTable<Count>& table, std::size_t length) {
-  return std::span<const TagKey>(table.keys.data() + table.first[length],
-                                 table.first[length + 1] - table.first[length]);
-}
-
-// Eight ASCII characters (each below 128) with their letters upper-cased,
-// all at once: a letter from "a" to "z" loses its 0x20 bit.
-std::uint64_t UpperCasedAsciiWord(std::uint64_t word) {
-  constexpr std::uint64_t kOnes = 0x0101010101010101ull;
-  constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
-  const std::uint64_t atLeastA = word + kOnes * (0x80 - 'a');
-  const std::uint64_t aboveZ = word + kOnes * (0x7F - 'z');
-  const std::uint64_t lowerCase = atLeastA & ~aboveZ & kHighBits;
-  return word ^ (lowerCase >> 2);
-}
-
-constexpr auto kTagKeys = TagKeys(gTagDetectInfo);
-constexpr auto kIgnoreHtmlKeys = TagKeys(gIgnoreHtmlDetectInfo);
-constexpr auto kInCommentTagKeys = TagKeys(gInCommentTagDetectInfo);
-constexpr auto kInTextAreaTagKeys = TagKeys(gInTextAreaTagDetectInfo);
-constexpr auto kIgnoreSelectKeys = TagKeys(gIgnoreSelectDetectInfo);
-constexpr auto kSoftPageTagKeys = TagKeys(gSoftPageTagDetectInfo);
+constexpr TagKeyTable kTagKeys = TagKeys(gTagDetectInfo);
+constexpr TagKeyTable kIgnoreHtmlKeys = TagKeys(gIgnoreHtmlDetectInfo);
+constexpr TagKeyTable kInCommentTagKeys = TagKeys(gInCommentTagDetectInfo);
+constexpr TagKeyTable kInTextAreaTagKeys = TagKeys(gInTextAreaTagDetectInfo);
+constexpr TagKeyTable kIgnoreSelectKeys = TagKeys(gIgnoreSelectDetectInfo);
+constexpr TagKeyTable kSoftPageTagKeys = TagKeys(gSoftPageTagDetectInfo);
+constexpr TagKeyTable kArbitraryTextTagKeys = TagKeys(gArbitraryTextTagDetectInfo);
 
 }  // namespace
+
+const TagKeyTable& DetectedTags(eDetectSet theDetectSet, const TokenizerModes& modes) {
+  if (theDetectSet == eDetectSet_SoftPage) return kSoftPageTagKeys;
+  if (theDetectSet != eDetectSet_Html) return kArbitraryTextTagKeys;
+  if (modes.variableAccessStructuresFlag) return kTagKeys;
+  if (!modes.ignoreHtmlFlag) {
+    switch (modes.currentParseMode) {
+      case eParseMode_HtmlComment: return kInCommentTagKeys;
+      case eParseMode_ImageMap:
+      case eParseMode_NormalHtml:
+      case eParseMode_SingleSelect:
+      case eParseMode_MultiSelect: return kTagKeys;
+      case eParseMode_TextArea: return kInTextAreaTagKeys;
+      case eParseMode_Raw: return kIgnoreHtmlKeys;
+    }
+    return kArbitraryTextTagKeys;
+  }
+  if (modes.currentParseMode == eParseMode_SingleSelect ||
+      modes.currentParseMode == eParseMode_MultiSelect) {
+    return kIgnoreSelectKeys;
+  }
+  return kIgnoreHtmlKeys;
+}
 
 eTokenCode Tokenizer::GetTagToken(eDetectSet theDetectSet, const TokenizerModes& modes) const {
   // Every tag begins with "<" or "-": most runs are decided at once.
   if (stringBuffer_[0] != '<' && stringBuffer_[0] != '-') return eTokenCode_String;
-  if (stringLength_ > kTagKeyLength) return eTokenCode_String;
-  // The table's tags of the run's length (gArbitraryTextTagDetectInfo has none).
-  std::span<const TagKey> table;
-  if (theDetectSet == eDetectSet_SoftPage) {
-    table = TagsOfLength(kSoftPageTagKeys, stringLength_);
-  } else if (theDetectSet == eDetectSet_Html) {
-    if (modes.variableAccessStructuresFlag) {
-      table = TagsOfLength(kTagKeys, stringLength_);
-    } else if (!modes.ignoreHtmlFlag) {
-      switch (modes.currentParseMode) {
-        case eParseMode_HtmlComment: table = TagsOfLength(kInCommentTagKeys, stringLength_); break;
-        case eParseMode_ImageMap:
-        case eParseMode_NormalHtml:
-        case eParseMode_SingleSelect:
-        case eParseMode_MultiSelect: table = TagsOfLength(kTagKeys, stringLength_); break;
-        case eParseMode_TextArea: table = TagsOfLength(kInTextAreaTagKeys, stringLength_); break;
-        case eParseMode_Raw: table = TagsOfLength(kIgnoreHtmlKeys, stringLength_); break;
-      }
-    } else if (modes.currentParseMode == eParseMode_SingleSelect ||
-               modes.currentParseMode == eParseMode_MultiSelect) {
-      table = TagsOfLength(kIgnoreSelectKeys, stringLength_);
-    } else {
-      table = TagsOfLength(kIgnoreHtmlKeys, stringLength_);
-    }
-  }
-  if (table.empty()) return eTokenCode_String;
-  // The whole run, upper-cased, must equal the tag. A zero character in the
-  // run cannot stand for a tag's end, as only tags of its length are compared.
-  std::uint64_t low = 0;
-  std::uint64_t high = 0;
-  std::memcpy(&low, stringBuffer_, 8);
-  std::memcpy(&high, stringBuffer_ + 8, 8);
-  if (stringLength_ < 8) {
-    low &= (std::uint64_t{1} << (8 * stringLength_)) - 1;
-    high = 0;
-  } else if (stringLength_ < 16) {
-    high &= (std::uint64_t{1} << (8 * (stringLength_ - 8))) - 1;
-  }
-  constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
-  // Tags are plain ASCII: a run with any other character is none.
-  if ((low | high) & kHighBits) return eTokenCode_String;
-  low = UpperCasedAsciiWord(low);
-  high = UpperCasedAsciiWord(high);
-  for (const TagKey& key : table) {
-    if (key.low == low && key.high == high) return key.code;
-  }
-  return eTokenCode_String;
+  // The string buffer has room for sixteen bytes.
+  return MatchTag(DetectedTags(theDetectSet, modes), stringBuffer_, stringLength_);
 }
 
 bool Tokenizer::ReadNonWhiteSpaceCharacterSlow(char& theCharacter) {
@@ -235,7 +196,7 @@ bool Tokenizer::ReadNonWhiteSpaceCharacterSlow(char& theCharacter) {
   for (;;) {
     c = ReadPastCountedLineEnd();
     if (c == '\n' || c == '\r') {
-      (c == '\n' ? lFFoundFlag_ : cRFoundFlag_) = true;
+      lineEndPair_ = c == '\n' ? '\r' : '\n';
       ++run_.source.sourceLineNumber;
     }
     if (c != ' ' && c != '\t' && c != '\r' && c != '\n') break;

@@ -3,7 +3,10 @@
 // lines for messages.
 #pragma once
 
+#include <array>
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -103,9 +106,79 @@ inline constexpr struct RunStops {
   }
 } kRunStops;
 
+// A tag as two words of its characters (zero after its end), so that a run
+// is compared with a tag in a few steps.
+struct TagKey {
+  std::uint64_t low = 0;
+  std::uint64_t high = 0;
+  eTokenCode code = eTokenCode_String;
+};
+inline constexpr std::size_t kTagKeyLength = 16;  // longer runs are never tags
+
+// A detection table's tags ordered by length, table order kept among tags of
+// one length (only those can equal a run); first[n] to first[n + 1] are the
+// tags of length n. secondChars[n] has bit (c & 31) set for the second
+// character c of each of them (the same bit for both cases of a letter):
+// most runs that begin like a tag are told apart by it at once.
+struct TagKeyTable {
+  std::array<TagKey, 12> keys{};
+  std::array<unsigned char, kTagKeyLength + 2> first{};
+  std::array<std::uint32_t, kTagKeyLength + 1> secondChars{};
+};
+
+// The tags that the detection set recognises in these modes (a table
+// without any when none).
+const TagKeyTable& DetectedTags(eDetectSet theDetectSet, const TokenizerModes& modes);
+
+// The tag that a run equals, upper-cased, or eTokenCode_String. Sixteen bytes
+// from `theRun` on must be readable, whatever the run's length.
+inline eTokenCode MatchTag(const TagKeyTable& tags, const char* theRun, std::size_t theLength) {
+  if (theLength > kTagKeyLength) return eTokenCode_String;
+  // Every tag has a second character; no bit is set for a length without tags.
+  if (!((tags.secondChars[theLength] >> (theRun[1] & 31)) & 1)) return eTokenCode_String;
+  const std::size_t begin = tags.first[theLength];
+  const std::size_t end = tags.first[theLength + 1];
+  // Only the run's own characters count: a zero character in it cannot
+  // stand for a tag's end, as only tags of its length are compared.
+  std::uint64_t low = 0;
+  std::uint64_t high = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(&low, theRun, 8);
+    std::memcpy(&high, theRun + 8, 8);
+  } else {
+    for (std::size_t i = 0; i < 8; ++i) {
+      low |= std::uint64_t{static_cast<unsigned char>(theRun[i])} << (8 * i);
+      high |= std::uint64_t{static_cast<unsigned char>(theRun[8 + i])} << (8 * i);
+    }
+  }
+  if (theLength < 8) {
+    low &= (std::uint64_t{1} << (8 * theLength)) - 1;
+    high = 0;
+  } else if (theLength < 16) {
+    high &= (std::uint64_t{1} << (8 * (theLength - 8))) - 1;
+  }
+  constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+  constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+  // Tags are plain ASCII: a run with any other character is none.
+  if ((low | high) & kHighBits) return eTokenCode_String;
+  // Eight characters upper-cased at once: a letter from "a" to "z" loses
+  // its 0x20 bit.
+  const auto upperCased = [](std::uint64_t word) {
+    const std::uint64_t lowerCase =
+        (word + kOnes * (0x80 - 'a')) & ~(word + kOnes * (0x7F - 'z')) & kHighBits;
+    return word ^ (lowerCase >> 2);
+  };
+  low = upperCased(low);
+  high = upperCased(high);
+  for (std::size_t k = begin; k < end; ++k) {
+    if (tags.keys[k].low == low && tags.keys[k].high == high) return tags.keys[k].code;
+  }
+  return eTokenCode_String;
+}
+
 // Reads run.source.sourceFilePtr and advances run.source.sourceLineNumber.
-// The line-end flags are shared by both readers, so a CR LF pair split
-// between them still counts once.
+// The pending half of a line end is shared by both readers, so a CR LF pair
+// split between them still counts once.
 class Tokenizer {
  public:
   explicit Tokenizer(Run& run) : run_(run) {}
@@ -140,8 +213,7 @@ class Tokenizer {
     // Between the words of a tag: blanks and tabs, then a character that
     // needs no care, taken straight from the buffer.
     const unsigned char* in = nullptr;
-    const std::size_t n =
-        lFFoundFlag_ || cRFoundFlag_ ? 0 : run_.source.sourceFilePtr->Buffered(in);
+    const std::size_t n = lineEndPair_ != 0 ? 0 : run_.source.sourceFilePtr->Buffered(in);
     std::size_t i = 0;
     while (i < n && (in[i] == ' ' || in[i] == '\t')) ++i;
     if (i < n && in[i] != '\0' && in[i] != '\n' && in[i] != '\r') {
@@ -156,6 +228,14 @@ class Tokenizer {
 
  private:
   bool ReadNonWhiteSpaceCharacterSlow(char& theCharacter);
+  // One token taken straight from the input buffer while it holds any run
+  // and the character after it, as GetTokenSlow would read it; a run's text
+  // is left in theText, where it stands in the buffer, and is not matched
+  // with the tags. eTokenCode_EndOfList, nothing read, when the buffer
+  // cannot serve.
+  eTokenCode ReadBufferedToken(char& theTokenValue, std::string_view& theText);
+  eTokenCode GetTokenSlow(eDetectSet theDetectSet, const TokenizerModes& modes,
+                          char& theTokenValue);
   void GetTokenString(int theFirstCharacter);
   eTokenCode GetTagToken(eDetectSet theDetectSet, const TokenizerModes& modes) const;
   int ReadPastCountedLineEnd();
@@ -167,8 +247,9 @@ class Tokenizer {
   Run& run_;
   char stringBuffer_[kRunLimit + 2] = {};
   std::size_t stringLength_ = 0;
-  bool lFFoundFlag_ = false;
-  bool cRFoundFlag_ = false;
+  // After a line end's LF the CR that would pair with it, after a CR the LF;
+  // 0 when the last character read was no line end.
+  int lineEndPair_ = 0;
   int zeroByteLineNumber_ = 0;  // the line last warned about
   bool heldFlag_ = false;       // HoldToken: the next token is this one
   eTokenCode heldCode_ = eTokenCode_EOF;
@@ -180,73 +261,93 @@ class Tokenizer {
 // turn into a few bytes of garbage. Checked before anything is read.
 Result CheckPageEncoding(Run& run);
 
-template <typename Collector>
-eTokenCode Tokenizer::GetTokenCollecting(eDetectSet theDetectSet, const TokenizerModes& modes,
-                                         char& theTokenValue, Collector& collector) {
+inline eTokenCode Tokenizer::ReadBufferedToken(char& theTokenValue, std::string_view& theText) {
   InputFile& source = *run_.source.sourceFilePtr;
   for (;;) {
     const unsigned char* in = nullptr;
-    bool stopFlag = false;
-    // While the buffer holds any run and the character after it, the token
-    // is read straight from it, as GetToken would read it.
-    bool fromBufferFlag = !heldFlag_ && source.Buffered(in) >= kRunLimit + 2;
-    if (fromBufferFlag) {
-      const unsigned char c = in[0];
-      if (c == '\0') {
-        source.Skip(1);
-        LeaveOutZeroByte();
-        continue;
-      }
-      if ((lFFoundFlag_ && c == '\r') || (cRFoundFlag_ && c == '\n')) {
-        source.Skip(1);  // completes a line end already counted
-        lFFoundFlag_ = cRFoundFlag_ = false;
-        continue;
-      }
-      lFFoundFlag_ = cRFoundFlag_ = false;
-      if (c == ' ' || c == '\t') {
-        source.Skip(1);
-        theTokenValue = static_cast<char>(c);
-        stopFlag = collector.WhiteSpace(theTokenValue);
-      } else if (c == '\n' || c == '\r') {
-        source.Skip(1);
-        (c == '\n' ? lFFoundFlag_ : cRFoundFlag_) = true;
-        theTokenValue = '\n';
-        ++run_.source.sourceLineNumber;
-        stopFlag = collector.LineEnd();
-      } else {
-        std::size_t n = 1;
-        while (n < kRunLimit && !kRunStops.table[in[n]]) ++n;
-        if (in[n] == '\0') {
-          // The run goes on after the zero byte, which GetToken leaves out.
-          fromBufferFlag = false;
-        } else {
-          if (in[n] == '>') ++n;
-          if (c == '<' || c == '-') {
-            // Perhaps a tag: the run goes through the string buffer.
-            std::memcpy(stringBuffer_, in, n);
-            stringBuffer_[n] = '\0';
-            stringLength_ = n;
-            source.Skip(n);
-            const eTokenCode code = GetTagToken(theDetectSet, modes);
-            if (code != eTokenCode_String) return code;
-            stopFlag = collector.Run(StringBuffer());
-          } else {
-            // No tag: the collector reads the run where it stands.
-            source.Skip(n);
-            stopFlag = collector.Run(std::string_view(reinterpret_cast<const char*>(in), n));
-          }
-        }
-      }
+    if (source.Buffered(in) < kRunLimit + 2) return eTokenCode_EndOfList;
+    const unsigned char c = in[0];
+    if (c == '\0') {
+      source.Skip(1);
+      LeaveOutZeroByte();
+      continue;
     }
-    if (!fromBufferFlag) {
-      // Near the end of the buffer or of the file: one token as GetToken reads it.
-      const eTokenCode code = GetToken(theDetectSet, modes, theTokenValue);
-      switch (code) {
-        case eTokenCode_WhiteSpace: stopFlag = collector.WhiteSpace(theTokenValue); break;
-        case eTokenCode_EOL: stopFlag = collector.LineEnd(); break;
-        case eTokenCode_String: stopFlag = collector.Run(StringBuffer()); break;
-        default: return code;
+    if (c == lineEndPair_) {
+      source.Skip(1);  // completes a line end already counted
+      lineEndPair_ = 0;
+      continue;
+    }
+    lineEndPair_ = 0;
+    if (c == ' ' || c == '\t') {
+      source.Skip(1);
+      theTokenValue = static_cast<char>(c);
+      return eTokenCode_WhiteSpace;
+    }
+    if (c == '\n' || c == '\r') {
+      source.Skip(1);
+      lineEndPair_ = c == '\n' ? '\r' : '\n';
+      theTokenValue = '\n';
+      ++run_.source.sourceLineNumber;
+      return eTokenCode_EOL;
+    }
+    // Four characters a step; the limit falls on a step's end.
+    static_assert((kRunLimit - 1) % 4 == 0);
+    std::size_t n = 1;
+    while (n < kRunLimit) {
+      const bool* const stops = kRunStops.table;
+      if (stops[in[n]]) break;
+      if (stops[in[n + 1]]) {
+        n += 1;
+        break;
       }
+      if (stops[in[n + 2]]) {
+        n += 2;
+        break;
+      }
+      if (stops[in[n + 3]]) {
+        n += 3;
+        break;
+      }
+      n += 4;
+    }
+    // The run goes on after a zero byte, which GetTokenSlow leaves out.
+    if (in[n] == '\0') return eTokenCode_EndOfList;
+    if (in[n] == '>') ++n;
+    source.Skip(n);
+    theText = std::string_view(reinterpret_cast<const char*>(in), n);
+    return eTokenCode_String;
+  }
+}
+
+template <typename Collector>
+eTokenCode Tokenizer::GetTokenCollecting(eDetectSet theDetectSet, const TokenizerModes& modes,
+                                         char& theTokenValue, Collector& collector) {
+  // The modes stay as they are while plain text goes by: the tags are
+  // chosen once.
+  const TagKeyTable& tags = DetectedTags(theDetectSet, modes);
+  for (;;) {
+    std::string_view text;
+    eTokenCode code = heldFlag_ ? eTokenCode_EndOfList : ReadBufferedToken(theTokenValue, text);
+    if (code == eTokenCode_String && (text[0] == '<' || text[0] == '-')) {
+      // Perhaps a tag, which is handed on in the string buffer.
+      code = MatchTag(tags, text.data(), text.size());
+      if (code != eTokenCode_String) {
+        std::memcpy(stringBuffer_, text.data(), text.size());
+        stringBuffer_[text.size()] = '\0';
+        stringLength_ = text.size();
+        return code;
+      }
+    } else if (code == eTokenCode_EndOfList) {
+      // Near the end of the buffer or of the file, or a token held.
+      code = GetTokenSlow(theDetectSet, modes, theTokenValue);
+      text = StringBuffer();
+    }
+    bool stopFlag = false;
+    switch (code) {
+      case eTokenCode_WhiteSpace: stopFlag = collector.WhiteSpace(theTokenValue); break;
+      case eTokenCode_EOL: stopFlag = collector.LineEnd(); break;
+      case eTokenCode_String: stopFlag = collector.Run(text); break;
+      default: return code;
     }
     if (stopFlag) return eTokenCode_EndOfList;
   }

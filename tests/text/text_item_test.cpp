@@ -454,6 +454,29 @@ TEST(TextItem, UserPhrasesReplaceCompressedText) {
             std::vector<std::string>{"\"<tr><th>Name\""});
 }
 
+// Texts of every length up to a few words, with a character above 127 at
+// each place or none: every entry holds its character and the flags, none
+// after the text is touched, and such a character is reported exactly when
+// the text has one.
+TEST(TextItem, StoredEntriesHoldEachCharacterOfTheText) {
+  for (std::size_t length = 1; length <= 19; ++length) {
+    for (std::size_t extendedAt = 0; extendedAt <= length; ++extendedAt) {
+      std::string text;
+      for (std::size_t i = 0; i < length; ++i) text += static_cast<char>('a' + i);
+      if (extendedAt < length) text[extendedAt] = '\xe9';
+      std::vector<CharEntry> out(length + 8, CharEntry{'#', 0x40});
+      const bool extended = StoreCharEntries(out.data(), text, 0x12);
+      for (std::size_t i = 0; i < out.size(); ++i) {
+        const CharEntry want = i < length ? CharEntry{static_cast<unsigned char>(text[i]), 0x12}
+                                          : CharEntry{'#', 0x40};
+        EXPECT_EQ(out[i].fCharacter, want.fCharacter) << length << " " << extendedAt << " " << i;
+        EXPECT_EQ(out[i].fFlags, want.fFlags) << length << " " << extendedAt << " " << i;
+      }
+      EXPECT_EQ(extended, extendedAt < length) << length << " " << extendedAt;
+    }
+  }
+}
+
 TEST(TextItem, ExtendedRunsBecomeItemsOfTheirOwn) {
   TextFixture f;
   f.Open();

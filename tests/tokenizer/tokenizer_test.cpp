@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -69,8 +71,9 @@ class TokenizerTest : public ::testing::Test {
     return out;
   }
   // GetToken's description with the line number after every token.
-  std::string TokensWithLines(const std::string& text, TokenizerModes modes = {}) {
-    Start(text);
+  std::string TokensWithLines(const std::string& text, TokenizerModes modes = {},
+                              bool trickleFlag = false) {
+    Start(text, trickleFlag);
     Tokenizer tokenizer(*run_);
     std::string out;
     for (;;) {
@@ -91,10 +94,22 @@ class TokenizerTest : public ::testing::Test {
     return out;
   }
 
-  void Start(const std::string& text) {
+  // A trickling source hands the page over a byte at a time, so that the
+  // tokenizer never finds a run in its buffer and reads every character by
+  // itself.
+  void Start(const std::string& text, bool trickleFlag = false) {
+    struct Trickle final : ByteSource {
+      std::unique_ptr<ByteSource> source;
+      explicit Trickle(std::unique_ptr<ByteSource> s) : source(std::move(s)) {}
+      long Read(void* buffer, std::size_t size) override {
+        return source->Read(buffer, std::min(size, std::size_t{1}));
+      }
+    };
     platform_.files["page.htm"] = text;
     run_ = std::make_unique<tagsmith::Run>(platform_, settings_);
-    run_->source.sourceFilePtr = std::make_unique<InputFile>(platform_.OpenRead("page.htm"), false);
+    std::unique_ptr<ByteSource> source = platform_.OpenRead("page.htm");
+    if (trickleFlag) source = std::make_unique<Trickle>(std::move(source));
+    run_->source.sourceFilePtr = std::make_unique<InputFile>(std::move(source), false);
     run_->source.sourceLineNumber = 1;
     run_->dest.errFileNameBuffer = "page.err";
   }
@@ -215,10 +230,11 @@ TEST_F(TokenizerTest, NonWhiteSpaceReaderCountsLines) {
   EXPECT_EQ(seen, "a1b1c2d3e3f5g7");
 }
 
-// The collecting reader takes tokens straight from the input buffer while it
-// holds enough, and reads as GetToken near the buffer's end: across several
-// buffers of runs at and beyond the length limit, tags, and line ends split
-// anywhere, both readers see the same tokens on the same lines.
+// Both readers take tokens straight from the input buffer while it holds
+// enough, and read character by character near the buffer's end: across
+// several buffers of runs at and beyond the length limit, tags, and line ends
+// split anywhere, they see the tokens on the lines that reading character by
+// character all along finds.
 TEST_F(TokenizerTest, CollectingReaderSeesWhatGetTokenSees) {
   const std::string pieces[] = {"a",
                                 " ",
@@ -251,11 +267,14 @@ TEST_F(TokenizerTest, CollectingReaderSeesWhatGetTokenSees) {
     seed = seed * 1103515245 + 12345;
     text += pieces[(seed >> 16) % std::size(pieces)];
   }
-  const std::string expected = TokensWithLines(text);
+  const std::string expected = TokensWithLines(text, {}, true);
+  EXPECT_EQ(TokensWithLines(text), expected);
   EXPECT_EQ(CollectedTokens(text), expected);
   EXPECT_EQ(CollectedTokens(text, {}, 7), expected);
   TokenizerModes textArea{eParseMode_TextArea, false, false};
-  EXPECT_EQ(CollectedTokens(text, textArea), TokensWithLines(text, textArea));
+  const std::string expectedInTextArea = TokensWithLines(text, textArea, true);
+  EXPECT_EQ(TokensWithLines(text, textArea), expectedInTextArea);
+  EXPECT_EQ(CollectedTokens(text, textArea), expectedInTextArea);
 }
 
 TEST_F(TokenizerTest, ZeroBytesAreLeftOutWithOneWarningPerLine) {
