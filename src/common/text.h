@@ -82,6 +82,16 @@ struct NameKey {
   constexpr explicit NameKey(const char* name)
       : NameKey(name == nullptr ? std::string_view() : std::string_view(name)) {}
 
+  // The key of the upper case of a name of ASCII letters only, as written: a
+  // letter's upper case lacks only its bit 0x20, which the words lose at once.
+  static NameKey OfLetters(std::string_view letters) {
+    NameKey key(letters);
+    constexpr std::uint64_t kUpperCase = ~std::uint64_t{0x2020202020202020};
+    key.head &= kUpperCase;
+    key.tail &= kUpperCase;
+    return key;
+  }
+
   std::size_t length = 0;
   std::uint64_t head = 0;
   std::uint64_t tail = 0;  // zero for a name of up to eight characters
@@ -94,6 +104,19 @@ inline bool SameName(std::string_view text, const NameKey& textKey, const char* 
   return textKey.length == nameKey.length && textKey.head == nameKey.head &&
          textKey.tail == nameKey.tail &&
          (text.size() <= 16 || std::memcmp(text.data() + 8, name + 8, text.size() - 16) == 0);
+}
+
+// The same for letters, a name of ASCII letters as written, whose key is
+// NameKey::OfLetters(letters): whether their upper case equals the name.
+inline bool SameLetters(std::string_view letters, const NameKey& lettersKey, const char* name,
+                        const NameKey& nameKey) {
+  if (lettersKey.length != nameKey.length || lettersKey.head != nameKey.head ||
+      lettersKey.tail != nameKey.tail)
+    return false;
+  for (std::size_t i = 8; i + 8 < letters.size(); ++i) {
+    if (ToUpperAscii(letters[i]) != name[i]) return false;
+  }
+  return true;
 }
 
 // A path with "." and empty parts taken out, and each ".." with the part

@@ -459,76 +459,23 @@ Result GetKeywordValue(PageContext& cx, const KeywordInfo& theKeywordInfo,
   std::abort();
 }
 
-Result GetKeywordToken(PageContext& cx, eKeywordType& theKeywordType,
-                       const TagParseInfo& theTagInfo) {
-  InputFile& source = Source(cx);
-  char first = 0;
-  if (cx.tokenizer.ReadNonWhiteSpaceCharacter(first)) {
-    PrintErr(cx.run, "detected end of file -- expected a keyword, \">\", or \"-->\"");
-    return Result::Failed;
-  }
-  if (first == '>') {
-    theKeywordType = eKeywordType_EndOfTag;
-    return Result::Ok;
-  }
-  if (first == '-') {
-    // "--" and ">", white space allowed before the ">".
-    const int second = source.Getc();
-    char closer = 0;
-    if (second == '-' && !cx.tokenizer.ReadNonWhiteSpaceCharacter(closer) && closer == '>') {
-      theKeywordType = eKeywordType_EndOfCommentTag;
-      return Result::Ok;
-    }
-    if (second != '-') source.Ungetc(second);
-    PrintLineErr(cx.run, 1, "detected '-', expected \"-->\"");
-    return Result::Failed;
-  }
+namespace {
 
-  source.Ungetc(static_cast<unsigned char>(first));
-  // The name as written, and upper case for the look-up: keywords are
-  // letters and fit the room. A name that lies whole in the source buffer,
-  // with the character after it, is read from there; `written` then points
-  // into the buffer, which the next read may refill.
-  char upper[kKeywordRoom];
-  std::string_view written;
-  std::string copied;
-  const unsigned char* buffered = nullptr;
-  const std::size_t limit = std::min<std::size_t>(source.Buffered(buffered), kKeywordRoom);
-  std::size_t length = 0;
-  while (length < limit && kLetters.in[buffered[length]]) {
-    upper[length] = static_cast<char>(buffered[length] & ~0x20);  // a letter's upper case
-    ++length;
-  }
-  if (length > 0 && length < limit) {
-    written = std::string_view(reinterpret_cast<const char*>(buffered), length);
-    source.Skip(length);
-  } else {
-    int count = kKeywordRoom;
-    const int end = GetStringOfChars(source, copied, kLetters, true, count);
-    if (count == kKeywordRoom) {
-      PrintLineErr(cx.run, 1, "keyword starting with \"%s\" is too long\n", copied.c_str());
-      return Result::Failed;
-    }
-    if (end == InputFile::kEOF || count == 0) {
-      PrintLineErr(cx.run, 1, "expected a complete keyword, got \"%s\"\n", copied.c_str());
-      return Result::Failed;
-    }
-    source.Ungetc(end);
-    written = copied;
-    length = copied.size();
-    for (std::size_t i = 0; i < length; ++i) upper[i] = ToUpperAscii(copied[i]);
-  }
-  const std::string_view name(upper, length);
-  const KeywordInfo* keyword = FindKeywordInfo(theTagInfo.fKeywordInfoPtr, name);
-  if (keyword == nullptr) {
-    const KeywordInfo* universal[] = {&gNoSampleKeywordInfo, &gWvNoSampleKeywordInfo,
-                                      &gIndependentKeywordInfo, &gWvIndependentKeywordInfo};
-    const int universalCount = (theTagInfo.fTagFlags & eTagFlags_BothLists) != 0 ? 4 : 2;
-    for (int i = 0; i < universalCount && keyword == nullptr; ++i) {
-      if (SameName(name, universal[i]->fKeywordNamePtr)) {
-        keyword = universal[i];
-        cx.tag.*keyword->fFlagPtr = true;
-      }
+// A keyword that the tag's own list lacks: one of those every tag accepts,
+// or an attribute the tag does not know, which is script for a tag that
+// allows it, otherwise a warning; its value is read either way.
+Result GetOtherKeyword(PageContext& cx, eKeywordType& theKeywordType,
+                       const TagParseInfo& theTagInfo, std::string_view written) {
+  InputFile& source = Source(cx);
+  const std::string name = UpperCased(written);
+  const KeywordInfo* keyword = nullptr;
+  const KeywordInfo* universal[] = {&gNoSampleKeywordInfo, &gWvNoSampleKeywordInfo,
+                                    &gIndependentKeywordInfo, &gWvIndependentKeywordInfo};
+  const int universalCount = (theTagInfo.fTagFlags & eTagFlags_BothLists) != 0 ? 4 : 2;
+  for (int i = 0; i < universalCount && keyword == nullptr; ++i) {
+    if (SameName(name, universal[i]->fKeywordNamePtr)) {
+      keyword = universal[i];
+      cx.tag.*keyword->fFlagPtr = true;
     }
   }
   if (keyword != nullptr) {
@@ -537,8 +484,6 @@ Result GetKeywordToken(PageContext& cx, eKeywordType& theKeywordType,
     return GetKeywordValue(cx, *keyword, theKeywordType);
   }
 
-  // An attribute the tag does not know: script for a tag that allows it,
-  // otherwise a warning; its value is read either way.
   const std::string attribute(written);  // out of the buffer before reading on
   const bool scriptFlag =
       cx.run.settings.useJavaScriptFlag && (theTagInfo.fTagFlags & eTagFlags_ScriptAllowed) != 0;
@@ -578,6 +523,68 @@ Result GetKeywordToken(PageContext& cx, eKeywordType& theKeywordType,
     RETURN_IF_FAILED(ProcessNullTerminatedItemCharacter(cx.text, '"', true));
   }
   return Result::Ok;
+}
+
+}  // namespace
+
+Result GetKeywordToken(PageContext& cx, eKeywordType& theKeywordType,
+                       const TagParseInfo& theTagInfo) {
+  InputFile& source = Source(cx);
+  char first = 0;
+  if (cx.tokenizer.ReadNonWhiteSpaceCharacter(first)) {
+    PrintErr(cx.run, "detected end of file -- expected a keyword, \">\", or \"-->\"");
+    return Result::Failed;
+  }
+  if (first == '>') {
+    theKeywordType = eKeywordType_EndOfTag;
+    return Result::Ok;
+  }
+  if (first == '-') {
+    // "--" and ">", white space allowed before the ">".
+    const int second = source.Getc();
+    char closer = 0;
+    if (second == '-' && !cx.tokenizer.ReadNonWhiteSpaceCharacter(closer) && closer == '>') {
+      theKeywordType = eKeywordType_EndOfCommentTag;
+      return Result::Ok;
+    }
+    if (second != '-') source.Ungetc(second);
+    PrintLineErr(cx.run, 1, "detected '-', expected \"-->\"");
+    return Result::Failed;
+  }
+
+  source.Ungetc(static_cast<unsigned char>(first));
+  // The name as written: keywords are letters and fit the room. A name that
+  // lies whole in the source buffer, with the character after it, is read
+  // from there; `written` then points into the buffer, which the next read
+  // may refill.
+  std::string_view written;
+  std::string copied;
+  const unsigned char* buffered = nullptr;
+  const std::size_t limit = std::min<std::size_t>(source.Buffered(buffered), kKeywordRoom);
+  std::size_t length = 0;
+  while (length < limit && kLetters.in[buffered[length]]) ++length;
+  if (length > 0 && length < limit) {
+    written = std::string_view(reinterpret_cast<const char*>(buffered), length);
+    source.Skip(length);
+  } else {
+    int count = kKeywordRoom;
+    const int end = GetStringOfChars(source, copied, kLetters, true, count);
+    if (count == kKeywordRoom) {
+      PrintLineErr(cx.run, 1, "keyword starting with \"%s\" is too long\n", copied.c_str());
+      return Result::Failed;
+    }
+    if (end == InputFile::kEOF || count == 0) {
+      PrintLineErr(cx.run, 1, "expected a complete keyword, got \"%s\"\n", copied.c_str());
+      return Result::Failed;
+    }
+    source.Ungetc(end);
+    written = copied;
+  }
+  const KeywordInfo* keyword = FindKeywordInfoOfLetters(theTagInfo.fKeywordInfoPtr, written);
+  if (keyword == nullptr) return GetOtherKeyword(cx, theKeywordType, theTagInfo, written);
+  theKeywordType = keyword->fKeywordType;
+  if (theKeywordType == eKeywordType_EndOfTag) return Result::Ok;
+  return GetKeywordValue(cx, *keyword, theKeywordType);
 }
 
 }  // namespace tagsmith

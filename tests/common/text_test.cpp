@@ -47,5 +47,23 @@ TEST(NameKey, SameNameComparesEveryCharacter) {
   }
 }
 
+// Letters in any case find the upper-case name they spell, whatever their
+// length; a letter that differs anywhere tells them apart.
+TEST(NameKey, LettersInAnyCaseFindTheirUpperCaseName) {
+  const std::string_view mixed = "aBcDeFgHiJkLmNoPqRsTuVwXyZ";
+  for (std::size_t n = 1; n <= mixed.size(); ++n) {
+    const std::string name(kLetters.substr(0, n));
+    const std::string letters(mixed.substr(0, n));
+    const NameKey key = NameKey::OfLetters(letters);
+    EXPECT_TRUE(SameLetters(letters, key, name.c_str(), kPrefixKeys[n])) << letters;
+    for (std::size_t i = 0; i < n; ++i) {
+      std::string other = letters;
+      other[i] = other[i] == 'q' || other[i] == 'Q' ? 'x' : 'q';
+      EXPECT_FALSE(SameLetters(other, NameKey::OfLetters(other), name.c_str(), kPrefixKeys[n]))
+          << other;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tagsmith
