@@ -41,26 +41,60 @@ inline bool SameName(std::string_view text, const char* name) {
   return *name == '\0';
 }
 
-// A name's length and its first eight characters packed into one word, kept
-// beside each name of a constant table: a look-up then tells most names apart
-// with two comparisons instead of a character loop.
+// A name's length, its first eight characters packed into one word and, for
+// a longer name, its last eight in another, kept beside each name of a
+// constant table: a look-up then tells names apart with a few comparisons
+// instead of a character loop, and compares the whole of a name of up to 16
+// characters so.
 struct NameKey {
   constexpr NameKey() = default;
   constexpr explicit NameKey(std::string_view name) : length(name.size()) {
-    if (!std::is_constant_evaluated() && std::endian::native == std::endian::little &&
-        name.size() >= 8) {
-      std::memcpy(&head, name.data(), 8);  // the same word, in one load
+    const std::size_t n = name.size();
+    if (!std::is_constant_evaluated() && std::endian::native == std::endian::little) {
+      // The same words, in a few loads that may overlap.
+      const char* p = name.data();
+      if (n >= 8) {
+        std::memcpy(&head, p, 8);
+        if (n > 8) std::memcpy(&tail, p + n - 8, 8);
+      } else if (n >= 4) {
+        std::uint32_t first = 0;
+        std::uint32_t last = 0;
+        std::memcpy(&first, p, 4);
+        std::memcpy(&last, p + n - 4, 4);
+        head = first | std::uint64_t{last} << (8 * (n - 4));
+      } else if (n >= 2) {
+        std::uint16_t first = 0;
+        std::uint16_t last = 0;
+        std::memcpy(&first, p, 2);
+        std::memcpy(&last, p + n - 2, 2);
+        head = first | std::uint64_t{last} << (8 * (n - 2));
+      } else if (n == 1) {
+        head = static_cast<unsigned char>(p[0]);
+      }
       return;
     }
-    for (std::size_t i = 0; i < name.size() && i < 8; ++i)
+    for (std::size_t i = 0; i < n && i < 8; ++i)
       head |= std::uint64_t{static_cast<unsigned char>(name[i])} << (8 * i);
+    for (std::size_t i = 0; n > 8 && i < 8; ++i)
+      tail |= std::uint64_t{static_cast<unsigned char>(name[n - 8 + i])} << (8 * i);
   }
   // A null name (a table's end) has the key of the empty name.
   constexpr explicit NameKey(const char* name)
       : NameKey(name == nullptr ? std::string_view() : std::string_view(name)) {}
 
+  // The key of the upper case of a name of ASCII letters only, as written: a
+  // letter's upper case lacks only its bit 0x20, which the words lose at once.
+  static NameKey OfLetters(std::string_view letters) {
+    NameKey key(letters);
+    constexpr std::uint64_t kUpperCase = ~std::uint64_t{0x2020202020202020};
+    key.head &= kUpperCase;
+    key.tail &= kUpperCase;
+    return key;
+  }
+
   std::size_t length = 0;
   std::uint64_t head = 0;
+  std::uint64_t tail = 0;  // zero for a name of up to eight characters
 };
 
 // Whether text, whose key is textKey, equals the zero-terminated name, whose
@@ -68,7 +102,21 @@ struct NameKey {
 inline bool SameName(std::string_view text, const NameKey& textKey, const char* name,
                      const NameKey& nameKey) {
   return textKey.length == nameKey.length && textKey.head == nameKey.head &&
-         (text.size() <= 8 || std::memcmp(text.data() + 8, name + 8, text.size() - 8) == 0);
+         textKey.tail == nameKey.tail &&
+         (text.size() <= 16 || std::memcmp(text.data() + 8, name + 8, text.size() - 16) == 0);
+}
+
+// The same for letters, a name of ASCII letters as written, whose key is
+// NameKey::OfLetters(letters): whether their upper case equals the name.
+inline bool SameLetters(std::string_view letters, const NameKey& lettersKey, const char* name,
+                        const NameKey& nameKey) {
+  if (lettersKey.length != nameKey.length || lettersKey.head != nameKey.head ||
+      lettersKey.tail != nameKey.tail)
+    return false;
+  for (std::size_t i = 8; i + 8 < letters.size(); ++i) {
+    if (ToUpperAscii(letters[i]) != name[i]) return false;
+  }
+  return true;
 }
 
 // A path with "." and empty parts taken out, and each ".." with the part

@@ -9,7 +9,9 @@
 #include <cstddef>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <type_traits>
+#include <utility>
 
 namespace tagsmith {
 
@@ -168,65 +170,118 @@ struct TagPointValues {
   std::array<WvPoint, kWvMaxPoints> wvPoints{};  // POINTS
 
   void Reset() {
-    for (WvPoint& point : wvCenter) point = WvPoint{};
-    for (WvPoint& point : wvCorners) point = WvPoint{};
-    for (WvPoint& point : wvPoints) point = WvPoint{};
+    ResetPoints(wvCenter);
+    ResetPoints(wvCorners);
+    ResetPoints(wvPoints);
   }
   bool operator==(const TagPointValues&) const = default;
+
+ private:
+  // One store for each point, with no loop around them.
+  template <std::size_t Count>
+  static void ResetPoints(std::array<WvPoint, Count>& thePoints) {
+    ResetEach(thePoints, std::make_index_sequence<Count>());
+  }
+  template <std::size_t Count, std::size_t... Index>
+  static void ResetEach(std::array<WvPoint, Count>& thePoints, std::index_sequence<Index...>) {
+    ((thePoints[Index] = WvPoint{}), ...);
+  }
 };
 
 struct TagValues : TagTokenValues, TagCodeValues, TagPointValues {
   bool operator==(const TagValues&) const = default;
 };
 
-// Every member of TagTokenValues, once: the reset clears or refills each in
-// place, so that the strings keep their room from one tag to the next.
-template <std::string TagTokenValues::*... Members>
-struct TagTokenList {
-  static constexpr std::string TagTokenValues::*kMembers[sizeof...(Members)] = {Members...};
+// One string of TagTokenValues and the text a new TagTokenValues gives it.
+struct TagTokenStart {
+  std::string TagTokenValues::*fMember;
+  const char* fText;
+};
+
+// Every member of TagTokenValues, once, with its starting text as written in
+// its initializer above (the reset test holds the two together).
+inline constexpr TagTokenStart kTagTokenStarts[] = {
+    {&TagTokenValues::actionToken, ""},
+    {&TagTokenValues::colsToken, "40"},
+    {&TagTokenValues::maxLengthToken, ""},
+    {&TagTokenValues::nameToken, ""},
+    {&TagTokenValues::rowsToken, "1"},
+    {&TagTokenValues::sizeToken, "20"},
+    {&TagTokenValues::size_ListLengthToken, "1"},
+    {&TagTokenValues::valueToken, ""},
+    {&TagTokenValues::wvDefaultPageToken, ""},
+    {&TagTokenValues::wvFieldWidthToken, ""},
+    {&TagTokenValues::wvFileNameToken, ""},
+    {&TagTokenValues::wvFunctionPtrToken, ""},
+    {&TagTokenValues::wvGetPtrToken, ""},
+    {&TagTokenValues::wvGroupPtrToken, ""},
+    {&TagTokenValues::wvIdentifierToken, ""},
+    {&TagTokenValues::wvImgKeywordsToken, ""},
+    {&TagTokenValues::wvIncludeToken, ""},
+    {&TagTokenValues::wvIncrementToken, "1"},
+    {&TagTokenValues::wvItemCountToken, ""},
+    {&TagTokenValues::wvItemNumberToken, ""},
+    {&TagTokenValues::wvItemPageToken, ""},
+    {&TagTokenValues::wvJavaScriptPtrToken, ""},
+    {&TagTokenValues::wvLimitToken, ""},
+    {&TagTokenValues::wvMaxItemsToken, "1"},
+    {&TagTokenValues::wvNameToken, ""},
+    {&TagTokenValues::wvNextPagePtrToken, ""},
+    {&TagTokenValues::wvObjectPtrToken, ""},
+    {&TagTokenValues::wvOidToken, ""},
+    {&TagTokenValues::wvParseLevelToken, "1"},
+    {&TagTokenValues::wvPortToken, "0"},
+    {&TagTokenValues::wvRadiusToken, ""},
+    {&TagTokenValues::wvRefreshPageToken, ""},
+    {&TagTokenValues::wvRefreshTimeToken, "0"},
+    {&TagTokenValues::wvResetPtrToken, ""},
+    {&TagTokenValues::wvSetPtrToken, ""},
+    {&TagTokenValues::wvSizeToken, ""},
+    {&TagTokenValues::wvStartToken, ""},
+    {&TagTokenValues::wvTextToken, ""},
+    {&TagTokenValues::wvUrlToken, ""},
+};
+
+// The reset of the strings: each is cleared or refilled in place, so that it
+// keeps its room from one tag to the next. The starting texts are known at
+// compile time: a string that starts empty is cleared, one that starts with a
+// text is refilled only when it holds another.
+struct AllTagTokens {
+  static constexpr std::size_t kCount = std::size(kTagTokenStarts);
   static constexpr bool Distinct() {
-    for (std::size_t i = 0; i < sizeof...(Members); ++i) {
-      for (std::size_t j = i + 1; j < sizeof...(Members); ++j) {
-        if (kMembers[i] == kMembers[j]) return false;
+    for (std::size_t i = 0; i < kCount; ++i) {
+      if (kTagTokenStarts[i].fMember == nullptr || kTagTokenStarts[i].fText == nullptr)
+        return false;
+      for (std::size_t j = i + 1; j < kCount; ++j) {
+        if (kTagTokenStarts[i].fMember == kTagTokenStarts[j].fMember) return false;
       }
     }
     return true;
   }
-  // Each value set to its value in theDefaults.
-  static void Reset(TagTokenValues& theValues, const TagTokenValues& theDefaults) {
-    (ResetOne(theValues.*Members, theDefaults.*Members), ...);
+  // Each value back to its starting text.
+  static void Reset(TagTokenValues& theValues) {
+    ResetEach(theValues, std::make_index_sequence<kCount>());
   }
 
  private:
-  static void ResetOne(std::string& theValue, const std::string& theDefault) {
-    if (theDefault.empty()) {
-      theValue.clear();
-    } else {
-      theValue = theDefault;
+  template <std::size_t... Index>
+  static void ResetEach(TagTokenValues& theValues, std::index_sequence<Index...>) {
+    (ResetOne<Index>(theValues), ...);
+  }
+  template <std::size_t Index>
+  static void ResetOne(TagTokenValues& theValues) {
+    constexpr TagTokenStart kStart = kTagTokenStarts[Index];
+    constexpr std::string_view kText = kStart.fText;
+    std::string& value = theValues.*kStart.fMember;
+    if constexpr (kText.empty()) {
+      value.clear();
+    } else if (std::string_view(value) != kText) {
+      value.assign(kText);
     }
   }
 };
-
-using AllTagTokens = TagTokenList<
-    &TagTokenValues::actionToken, &TagTokenValues::colsToken, &TagTokenValues::maxLengthToken,
-    &TagTokenValues::nameToken, &TagTokenValues::rowsToken, &TagTokenValues::sizeToken,
-    &TagTokenValues::size_ListLengthToken, &TagTokenValues::valueToken,
-    &TagTokenValues::wvDefaultPageToken, &TagTokenValues::wvFieldWidthToken,
-    &TagTokenValues::wvFileNameToken, &TagTokenValues::wvFunctionPtrToken,
-    &TagTokenValues::wvGetPtrToken, &TagTokenValues::wvGroupPtrToken,
-    &TagTokenValues::wvIdentifierToken, &TagTokenValues::wvImgKeywordsToken,
-    &TagTokenValues::wvIncludeToken, &TagTokenValues::wvIncrementToken,
-    &TagTokenValues::wvItemCountToken, &TagTokenValues::wvItemNumberToken,
-    &TagTokenValues::wvItemPageToken, &TagTokenValues::wvJavaScriptPtrToken,
-    &TagTokenValues::wvLimitToken, &TagTokenValues::wvMaxItemsToken, &TagTokenValues::wvNameToken,
-    &TagTokenValues::wvNextPagePtrToken, &TagTokenValues::wvObjectPtrToken,
-    &TagTokenValues::wvOidToken, &TagTokenValues::wvParseLevelToken, &TagTokenValues::wvPortToken,
-    &TagTokenValues::wvRadiusToken, &TagTokenValues::wvRefreshPageToken,
-    &TagTokenValues::wvRefreshTimeToken, &TagTokenValues::wvResetPtrToken,
-    &TagTokenValues::wvSetPtrToken, &TagTokenValues::wvSizeToken, &TagTokenValues::wvStartToken,
-    &TagTokenValues::wvTextToken, &TagTokenValues::wvUrlToken>;
 static_assert(AllTagTokens::Distinct() &&
-                  sizeof(TagTokenValues) == std::size(AllTagTokens::kMembers) * sizeof(std::string),
-              "every string of TagTokenValues is in AllTagTokens, once");
+                  sizeof(TagTokenValues) == AllTagTokens::kCount * sizeof(std::string),
+              "every string of TagTokenValues is in kTagTokenStarts, once");
 
 }  // namespace tagsmith

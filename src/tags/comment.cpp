@@ -82,11 +82,11 @@ Result StartStaticText(PageContext& cx) {
 void ResetKeywordValues(TagValues& tag) {
   // Every tag starts from here: the strings are cleared or refilled in place,
   // keeping their room, the points are filled, and the rest is one copy.
-  static const TagValues kDefaults{};
-  AllTagTokens::Reset(tag, kDefaults);
-  static_cast<TagCodeValues&>(tag) = kDefaults;
+  static constexpr TagCodeValues kCodeDefaults{};
+  AllTagTokens::Reset(tag);
+  static_cast<TagCodeValues&>(tag) = kCodeDefaults;
   tag.TagPointValues::Reset();
-  assert(tag == kDefaults);
+  assert(tag == TagValues{});
 }
 
 const TagParseInfo* CurrentTagParseInfos(const Page& page) {

@@ -24,6 +24,118 @@ InputFile& Source(PageContext& cx) { return *cx.run.source.sourceFilePtr; }
 // The keyword name, upper case, as messages name it.
 const char* NameOf(const KeywordInfo& theKeywordInfo) { return theKeywordInfo.fKeywordNamePtr; }
 
+// A value that lies whole in the source buffer, as most do: in quotes, with
+// its closing quote and no backslash before that, or without quotes, with the
+// character that ends it. `first`, the character that opens it, has been
+// read. The value is viewed in the buffer and read past; false for any other,
+// with the source as it was, but for the first character of a value without
+// quotes, which is put back.
+bool TakeBufferedValue(InputFile& theSource, int first, std::string_view& theValue) {
+  const unsigned char* buffered = nullptr;
+  if (first == '"' || first == '\'') {
+    const std::size_t limit = std::min<std::size_t>(theSource.Buffered(buffered), kKeywordRoom);
+    std::size_t n = 0;
+    while (n < limit && buffered[n] != first) ++n;
+    if (n < limit && (n == 0 || buffered[n - 1] != '\\')) {
+      theValue = std::string_view(reinterpret_cast<const char*>(buffered), n);
+      theSource.Skip(n + 1);
+      return true;
+    }
+    return false;
+  }
+  theSource.Ungetc(first);
+  const std::size_t limit = std::min<std::size_t>(theSource.Buffered(buffered), kKeywordRoom);
+  std::size_t n = 0;
+  while (n < limit && !kUnquotedValueEnds.in[buffered[n]]) ++n;
+  if (n > 0 && n < limit) {
+    theValue = std::string_view(reinterpret_cast<const char*>(buffered), n);
+    theSource.Skip(n);
+    return true;
+  }
+  return false;
+}
+
+// The rest of ReadString for a value that TakeBufferedValue did not take,
+// read character by character into theDestination.
+Result ReadValueRest(PageContext& cx, int first, std::string& theDestination) {
+  InputFile& source = Source(cx);
+  theDestination.clear();
+  if (first == '"' || first == '\'') {
+    const int quote = first;
+    const CharSet& quoteSet = quote == '"' ? kDoubleQuote : kSingleQuote;
+    int room = kKeywordRoom;
+    std::string piece;
+    for (;;) {
+      const int c = source.Getc();
+      if (c == InputFile::kEOF) {
+        PrintErr(cx.run, "detected end of file -- expected a character after quote (%c) following ",
+                 quote);
+        return Result::Failed;
+      }
+      if (c == quote) return Result::Ok;
+      source.Ungetc(c);
+      int count = room;
+      const int end = GetStringOfChars(source, piece, quoteSet, false, count);
+      theDestination += piece;
+      if (count == room) {
+        PrintLineErr(cx.run, 1, "value starting with \"%s\" is too long, ", theDestination.c_str());
+        return Result::Failed;
+      }
+      if (end != quote) {
+        PrintLineErr(cx.run, 1, "expected a string terminated by quote (%c) after \"%s\"\n", quote,
+                     theDestination.c_str());
+        return Result::Failed;
+      }
+      room -= count;
+      // A backslash before the quote keeps the quote in the value.
+      if (piece.empty() || piece.back() != '\\') return Result::Ok;
+      theDestination.back() = static_cast<char>(quote);
+    }
+  }
+  // Without quotes: the first character is back in the source.
+  int count = kKeywordRoom;
+  const int end = GetStringOfChars(source, theDestination, kUnquotedValueEnds, false, count);
+  if (count == kKeywordRoom) {
+    PrintLineErr(cx.run, 1, "string starting with \"%s\" is too long after ",
+                 theDestination.c_str());
+    return Result::Failed;
+  }
+  if (end == InputFile::kEOF || count == 0) {
+    PrintLineErr(cx.run, 1, "expected a string terminated by white space, got \"%s\", ",
+                 theDestination.c_str());
+    return Result::Failed;
+  }
+  source.Ungetc(end);  // a ">" still ends the tag
+  return Result::Ok;
+}
+
+// One value as ReadString reads it, without a copy where it can be had: a
+// value that lies whole in the source buffer is viewed there, valid until the
+// next read; any other is read into theSpill, which theValue then views. On
+// failure theSpill holds what was read.
+inline Result ReadValue(PageContext& cx, std::string& theSpill, std::string_view& theValue) {
+  char first = 0;
+  if (cx.tokenizer.ReadNonWhiteSpaceCharacter(first)) {
+    theSpill.clear();
+    PrintErr(cx.run, "detected end of file -- expected a character after ");
+    return Result::Failed;
+  }
+  if (TakeBufferedValue(Source(cx), static_cast<unsigned char>(first), theValue)) return Result::Ok;
+  RETURN_IF_FAILED(ReadValueRest(cx, static_cast<unsigned char>(first), theSpill));
+  theValue = theSpill;
+  return Result::Ok;
+}
+
+// The same for a keyword; a failure gets the keyword added to its message.
+Result ReadKeywordValue(PageContext& cx, const char* theKeywordName, std::string& theSpill,
+                        std::string_view& theValue) {
+  if (Failed(ReadValue(cx, theSpill, theValue))) {
+    PrintErr(cx.run, "keyword \"%s=\" ", theKeywordName);
+    return Result::Failed;
+  }
+  return Result::Ok;
+}
+
 // A value read for a keyword; a failure gets the keyword added to its message.
 Result ReadKeywordString(PageContext& cx, const char* theKeywordName, std::string& theDestination) {
   if (Failed(ReadString(cx, theDestination))) {
@@ -96,9 +208,22 @@ Result GetKeywordEnumValue(PageContext& cx, const KeywordInfo& theKeywordInfo,
     theKeywordType = eKeywordType_Unknown;
     return Result::Ok;
   }
-  std::string value;
-  RETURN_IF_FAILED(ReadKeywordString(cx, NameOf(theKeywordInfo), value));
-  MakeUpperCase(value);
+  // The value as written, then upper case on the stack (a longer value, which
+  // no value has, in a string).
+  std::string spill;
+  std::string_view written;
+  RETURN_IF_FAILED(ReadKeywordValue(cx, NameOf(theKeywordInfo), spill, written));
+  char room[kKeywordRoom + 1];
+  std::string longValue;
+  std::string_view value;
+  if (written.size() < sizeof room) {
+    for (std::size_t i = 0; i < written.size(); ++i) room[i] = ToUpperAscii(written[i]);
+    room[written.size()] = '\0';
+    value = std::string_view(room, written.size());
+  } else {
+    longValue = UpperCased(written);
+    value = longValue;
+  }
   const NameKey key(value);
   const EnumItem& item = *theKeywordInfo.fEnumItemPtr;
   for (const EnumInfoItem* entry = item.fEnumInfoItemPtr; entry->fEnumStringPtr != nullptr;
@@ -117,7 +242,7 @@ Result GetKeywordEnumValue(PageContext& cx, const KeywordInfo& theKeywordInfo,
     }
     return Result::Ok;
   }
-  PrintLineErr(cx.run, 1, "illegal value (\"%s\") for keyword \"%s\"", value.c_str(),
+  PrintLineErr(cx.run, 1, "illegal value (\"%s\") for keyword \"%s\"", value.data(),
                NameOf(theKeywordInfo));
   return Result::Failed;
 }
@@ -299,82 +424,9 @@ int GetStringOfChars(InputFile& theSource, std::string& theDestination, const Ch
 }
 
 Result ReadString(PageContext& cx, std::string& theDestination) {
-  InputFile& source = Source(cx);
-  char first = 0;
-  theDestination.clear();
-  if (cx.tokenizer.ReadNonWhiteSpaceCharacter(first)) {
-    PrintErr(cx.run, "detected end of file -- expected a character after ");
-    return Result::Failed;
-  }
-  const int quote = static_cast<unsigned char>(first);
-  if (quote == '"' || quote == '\'') {
-    // Most values lie whole in the source buffer with their closing quote
-    // and no backslash before it: taken from there in one copy.
-    const unsigned char* buffered = nullptr;
-    const std::size_t limit = std::min<std::size_t>(source.Buffered(buffered), kKeywordRoom);
-    std::size_t n = 0;
-    while (n < limit && buffered[n] != quote) ++n;
-    if (n < limit && (n == 0 || buffered[n - 1] != '\\')) {
-      theDestination.assign(reinterpret_cast<const char*>(buffered), n);
-      source.Skip(n + 1);
-      return Result::Ok;
-    }
-    const CharSet& quoteSet = quote == '"' ? kDoubleQuote : kSingleQuote;
-    int room = kKeywordRoom;
-    std::string piece;
-    for (;;) {
-      const int c = source.Getc();
-      if (c == InputFile::kEOF) {
-        PrintErr(cx.run, "detected end of file -- expected a character after quote (%c) following ",
-                 quote);
-        return Result::Failed;
-      }
-      if (c == quote) return Result::Ok;
-      source.Ungetc(c);
-      int count = room;
-      const int end = GetStringOfChars(source, piece, quoteSet, false, count);
-      theDestination += piece;
-      if (count == room) {
-        PrintLineErr(cx.run, 1, "value starting with \"%s\" is too long, ", theDestination.c_str());
-        return Result::Failed;
-      }
-      if (end != quote) {
-        PrintLineErr(cx.run, 1, "expected a string terminated by quote (%c) after \"%s\"\n", quote,
-                     theDestination.c_str());
-        return Result::Failed;
-      }
-      room -= count;
-      // A backslash before the quote keeps the quote in the value.
-      if (piece.empty() || piece.back() != '\\') return Result::Ok;
-      theDestination.back() = static_cast<char>(quote);
-    }
-  }
-  source.Ungetc(quote);
-  {
-    // The same for a value without quotes, up to the character that ends it.
-    const unsigned char* buffered = nullptr;
-    const std::size_t limit = std::min<std::size_t>(source.Buffered(buffered), kKeywordRoom);
-    std::size_t n = 0;
-    while (n < limit && !kUnquotedValueEnds.in[buffered[n]]) ++n;
-    if (n > 0 && n < limit) {
-      theDestination.assign(reinterpret_cast<const char*>(buffered), n);
-      source.Skip(n);
-      return Result::Ok;
-    }
-  }
-  int count = kKeywordRoom;
-  const int end = GetStringOfChars(source, theDestination, kUnquotedValueEnds, false, count);
-  if (count == kKeywordRoom) {
-    PrintLineErr(cx.run, 1, "string starting with \"%s\" is too long after ",
-                 theDestination.c_str());
-    return Result::Failed;
-  }
-  if (end == InputFile::kEOF || count == 0) {
-    PrintLineErr(cx.run, 1, "expected a string terminated by white space, got \"%s\", ",
-                 theDestination.c_str());
-    return Result::Failed;
-  }
-  source.Ungetc(end);  // a ">" still ends the tag
+  std::string_view value;
+  RETURN_IF_FAILED(ReadValue(cx, theDestination, value));
+  if (value.data() != theDestination.data()) theDestination.assign(value);
   return Result::Ok;
 }
 
@@ -407,76 +459,23 @@ Result GetKeywordValue(PageContext& cx, const KeywordInfo& theKeywordInfo,
   std::abort();
 }
 
-Result GetKeywordToken(PageContext& cx, eKeywordType& theKeywordType,
-                       const TagParseInfo& theTagInfo) {
-  InputFile& source = Source(cx);
-  char first = 0;
-  if (cx.tokenizer.ReadNonWhiteSpaceCharacter(first)) {
-    PrintErr(cx.run, "detected end of file -- expected a keyword, \">\", or \"-->\"");
-    return Result::Failed;
-  }
-  if (first == '>') {
-    theKeywordType = eKeywordType_EndOfTag;
-    return Result::Ok;
-  }
-  if (first == '-') {
-    // "--" and ">", white space allowed before the ">".
-    const int second = source.Getc();
-    char closer = 0;
-    if (second == '-' && !cx.tokenizer.ReadNonWhiteSpaceCharacter(closer) && closer == '>') {
-      theKeywordType = eKeywordType_EndOfCommentTag;
-      return Result::Ok;
-    }
-    if (second != '-') source.Ungetc(second);
-    PrintLineErr(cx.run, 1, "detected '-', expected \"-->\"");
-    return Result::Failed;
-  }
+namespace {
 
-  source.Ungetc(static_cast<unsigned char>(first));
-  // The name as written, and upper case for the look-up: keywords are
-  // letters and fit the room. A name that lies whole in the source buffer,
-  // with the character after it, is read from there; `written` then points
-  // into the buffer, which the next read may refill.
-  char upper[kKeywordRoom];
-  std::string_view written;
-  std::string copied;
-  const unsigned char* buffered = nullptr;
-  const std::size_t limit = std::min<std::size_t>(source.Buffered(buffered), kKeywordRoom);
-  std::size_t length = 0;
-  while (length < limit && kLetters.in[buffered[length]]) {
-    upper[length] = ToUpperAscii(static_cast<char>(buffered[length]));
-    ++length;
-  }
-  if (length > 0 && length < limit) {
-    written = std::string_view(reinterpret_cast<const char*>(buffered), length);
-    source.Skip(length);
-  } else {
-    int count = kKeywordRoom;
-    const int end = GetStringOfChars(source, copied, kLetters, true, count);
-    if (count == kKeywordRoom) {
-      PrintLineErr(cx.run, 1, "keyword starting with \"%s\" is too long\n", copied.c_str());
-      return Result::Failed;
-    }
-    if (end == InputFile::kEOF || count == 0) {
-      PrintLineErr(cx.run, 1, "expected a complete keyword, got \"%s\"\n", copied.c_str());
-      return Result::Failed;
-    }
-    source.Ungetc(end);
-    written = copied;
-    length = copied.size();
-    for (std::size_t i = 0; i < length; ++i) upper[i] = ToUpperAscii(copied[i]);
-  }
-  const std::string_view name(upper, length);
-  const KeywordInfo* keyword = FindKeywordInfo(theTagInfo.fKeywordInfoPtr, name);
-  if (keyword == nullptr) {
-    const KeywordInfo* universal[] = {&gNoSampleKeywordInfo, &gWvNoSampleKeywordInfo,
-                                      &gIndependentKeywordInfo, &gWvIndependentKeywordInfo};
-    const int universalCount = (theTagInfo.fTagFlags & eTagFlags_BothLists) != 0 ? 4 : 2;
-    for (int i = 0; i < universalCount && keyword == nullptr; ++i) {
-      if (SameName(name, universal[i]->fKeywordNamePtr)) {
-        keyword = universal[i];
-        cx.tag.*keyword->fFlagPtr = true;
-      }
+// A keyword that the tag's own list lacks: one of those every tag accepts,
+// or an attribute the tag does not know, which is script for a tag that
+// allows it, otherwise a warning; its value is read either way.
+Result GetOtherKeyword(PageContext& cx, eKeywordType& theKeywordType,
+                       const TagParseInfo& theTagInfo, std::string_view written) {
+  InputFile& source = Source(cx);
+  const std::string name = UpperCased(written);
+  const KeywordInfo* keyword = nullptr;
+  const KeywordInfo* universal[] = {&gNoSampleKeywordInfo, &gWvNoSampleKeywordInfo,
+                                    &gIndependentKeywordInfo, &gWvIndependentKeywordInfo};
+  const int universalCount = (theTagInfo.fTagFlags & eTagFlags_BothLists) != 0 ? 4 : 2;
+  for (int i = 0; i < universalCount && keyword == nullptr; ++i) {
+    if (SameName(name, universal[i]->fKeywordNamePtr)) {
+      keyword = universal[i];
+      cx.tag.*keyword->fFlagPtr = true;
     }
   }
   if (keyword != nullptr) {
@@ -485,8 +484,6 @@ Result GetKeywordToken(PageContext& cx, eKeywordType& theKeywordType,
     return GetKeywordValue(cx, *keyword, theKeywordType);
   }
 
-  // An attribute the tag does not know: script for a tag that allows it,
-  // otherwise a warning; its value is read either way.
   const std::string attribute(written);  // out of the buffer before reading on
   const bool scriptFlag =
       cx.run.settings.useJavaScriptFlag && (theTagInfo.fTagFlags & eTagFlags_ScriptAllowed) != 0;
@@ -526,6 +523,68 @@ Result GetKeywordToken(PageContext& cx, eKeywordType& theKeywordType,
     RETURN_IF_FAILED(ProcessNullTerminatedItemCharacter(cx.text, '"', true));
   }
   return Result::Ok;
+}
+
+}  // namespace
+
+Result GetKeywordToken(PageContext& cx, eKeywordType& theKeywordType,
+                       const TagParseInfo& theTagInfo) {
+  InputFile& source = Source(cx);
+  char first = 0;
+  if (cx.tokenizer.ReadNonWhiteSpaceCharacter(first)) {
+    PrintErr(cx.run, "detected end of file -- expected a keyword, \">\", or \"-->\"");
+    return Result::Failed;
+  }
+  if (first == '>') {
+    theKeywordType = eKeywordType_EndOfTag;
+    return Result::Ok;
+  }
+  if (first == '-') {
+    // "--" and ">", white space allowed before the ">".
+    const int second = source.Getc();
+    char closer = 0;
+    if (second == '-' && !cx.tokenizer.ReadNonWhiteSpaceCharacter(closer) && closer == '>') {
+      theKeywordType = eKeywordType_EndOfCommentTag;
+      return Result::Ok;
+    }
+    if (second != '-') source.Ungetc(second);
+    PrintLineErr(cx.run, 1, "detected '-', expected \"-->\"");
+    return Result::Failed;
+  }
+
+  source.Ungetc(static_cast<unsigned char>(first));
+  // The name as written: keywords are letters and fit the room. A name that
+  // lies whole in the source buffer, with the character after it, is read
+  // from there; `written` then points into the buffer, which the next read
+  // may refill.
+  std::string_view written;
+  std::string copied;
+  const unsigned char* buffered = nullptr;
+  const std::size_t limit = std::min<std::size_t>(source.Buffered(buffered), kKeywordRoom);
+  std::size_t length = 0;
+  while (length < limit && kLetters.in[buffered[length]]) ++length;
+  if (length > 0 && length < limit) {
+    written = std::string_view(reinterpret_cast<const char*>(buffered), length);
+    source.Skip(length);
+  } else {
+    int count = kKeywordRoom;
+    const int end = GetStringOfChars(source, copied, kLetters, true, count);
+    if (count == kKeywordRoom) {
+      PrintLineErr(cx.run, 1, "keyword starting with \"%s\" is too long\n", copied.c_str());
+      return Result::Failed;
+    }
+    if (end == InputFile::kEOF || count == 0) {
+      PrintLineErr(cx.run, 1, "expected a complete keyword, got \"%s\"\n", copied.c_str());
+      return Result::Failed;
+    }
+    source.Ungetc(end);
+    written = copied;
+  }
+  const KeywordInfo* keyword = FindKeywordInfoOfLetters(theTagInfo.fKeywordInfoPtr, written);
+  if (keyword == nullptr) return GetOtherKeyword(cx, theKeywordType, theTagInfo, written);
+  theKeywordType = keyword->fKeywordType;
+  if (theKeywordType == eKeywordType_EndOfTag) return Result::Ok;
+  return GetKeywordValue(cx, *keyword, theKeywordType);
 }
 
 }  // namespace tagsmith

@@ -1346,4 +1346,13 @@ const KeywordInfo* FindKeywordInfo(const KeywordInfo* theList, std::string_view 
   return nullptr;
 }
 
+const KeywordInfo* FindKeywordInfoOfLetters(const KeywordInfo* theList,
+                                            std::string_view theLetters) {
+  const NameKey key = NameKey::OfLetters(theLetters);
+  for (; theList->fKeywordNamePtr != nullptr; ++theList) {
+    if (SameLetters(theLetters, key, theList->fKeywordNamePtr, theList->fNameKey)) return theList;
+  }
+  return nullptr;
+}
+
 }  // namespace tagsmith

@@ -146,5 +146,8 @@ const TagParseInfo* FindTagParseInfo(const TagParseInfo* theTable,
                                      std::string_view theUpperCaseName);
 // The record of a keyword name (upper case) in one list, or none.
 const KeywordInfo* FindKeywordInfo(const KeywordInfo* theList, std::string_view theUpperCaseName);
+// The same for a name of ASCII letters as written, in any case.
+const KeywordInfo* FindKeywordInfoOfLetters(const KeywordInfo* theList,
+                                            std::string_view theLetters);
 
 }  // namespace tagsmith

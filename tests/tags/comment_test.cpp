@@ -62,8 +62,8 @@ TEST(ResetKeywordValues, EveryTagStartsFromTheDefaults) {
   EXPECT_EQ(tag.wvPoints[3].fX, kWvPointNotGiven);
 
   // Every value changed, reset: all of them are as a new TagValues has them.
-  for (std::string TagTokenValues::*member : AllTagTokens::kMembers)
-    tag.*member = "a value longer than the room of a short string";
+  for (const TagTokenStart& start : kTagTokenStarts)
+    tag.*start.fMember = "a value longer than the room of a short string";
   std::memset(static_cast<void*>(static_cast<TagCodeValues*>(&tag)), 1, sizeof(TagCodeValues));
   std::memset(static_cast<void*>(static_cast<TagPointValues*>(&tag)), 1, sizeof(TagPointValues));
   ResetKeywordValues(tag);
