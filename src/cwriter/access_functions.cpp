@@ -68,6 +68,8 @@ void WriteTexts(OutputFile* file, std::initializer_list<std::string_view> theTex
   char* const start = file->Reserve(size);
   char* to = start;
   for (const std::string_view text : theTexts) {
+    // An empty view may hold no pointer at all, which memcpy must not get.
+    if (text.empty()) continue;
     std::memcpy(to, text.data(), text.size());
     to += text.size();
   }

@@ -224,6 +224,8 @@ inline std::string BuildDefaultItemIdentifier(const Run& run, int theNumber) {
 // Copies text to `to` and returns the end, for records put together in room
 // reserved in an output buffer.
 inline char* Append(char* to, std::string_view text) {
+  // An empty view may hold no pointer at all, which memcpy must not get.
+  if (text.empty()) return to;
   std::memcpy(to, text.data(), text.size());
   return to + text.size();
 }
