@@ -57,17 +57,9 @@ struct NameKey {
         std::memcpy(&head, p, 8);
         if (n > 8) std::memcpy(&tail, p + n - 8, 8);
       } else if (n >= 4) {
-        std::uint32_t first = 0;
-        std::uint32_t last = 0;
-        std::memcpy(&first, p, 4);
-        std::memcpy(&last, p + n - 4, 4);
-        head = first | std::uint64_t{last} << (8 * (n - 4));
+        head = PackedEnds<std::uint32_t>(p, n);
       } else if (n >= 2) {
-        std::uint16_t first = 0;
-        std::uint16_t last = 0;
-        std::memcpy(&first, p, 2);
-        std::memcpy(&last, p + n - 2, 2);
-        head = first | std::uint64_t{last} << (8 * (n - 2));
+        head = PackedEnds<std::uint16_t>(p, n);
       } else if (n == 1) {
         head = static_cast<unsigned char>(p[0]);
       }
@@ -95,6 +87,18 @@ struct NameKey {
   std::size_t length = 0;
   std::uint64_t head = 0;
   std::uint64_t tail = 0;  // zero for a name of up to eight characters
+
+ private:
+  // The n characters from p, n from one to two words of Word, as one word
+  // (little-endian): the first word, and the last over it where they overlap.
+  template <typename Word>
+  static std::uint64_t PackedEnds(const char* p, std::size_t n) {
+    Word first = 0;
+    Word last = 0;
+    std::memcpy(&first, p, sizeof first);
+    std::memcpy(&last, p + n - sizeof last, sizeof last);
+    return first | std::uint64_t{last} << (8 * (n - sizeof last));
+  }
 };
 
 // Whether text, whose key is textKey, equals the zero-terminated name, whose
