@@ -30,6 +30,9 @@ void MakeUpperCase(std::string& text);
 std::string UpperCased(std::string_view text);
 std::string LowerCased(std::string_view text);
 
+// The text up to its first zero character, as a %s writes it.
+inline std::string_view UpToZero(std::string_view text) { return text.substr(0, text.find('\0')); }
+
 // Whether text equals the zero-terminated name, compared as written and
 // stopping at the first character that differs (most names of a table
 // differ in their first few).

@@ -7,6 +7,7 @@
 
 #include "common/c_escape.h"
 #include "common/diagnostics.h"
+#include "common/text.h"
 #include "cwriter/item_writers.h"
 #include "cwriter/structured_access.h"
 #include "model/items.h"
@@ -55,9 +56,6 @@ const char* Extern(bool thePrototypeFlag) { return thePrototypeFlag ? "extern " 
 std::string_view ExternPiece(bool thePrototypeFlag) {
   return thePrototypeFlag ? std::string_view("extern ") : std::string_view();
 }
-
-// The text up to its first zero character, as a %s writes it.
-std::string_view UpToZero(std::string_view text) { return text.substr(0, text.find('\0')); }
 
 // Writes the texts one after the other in one stretch of the file's buffer:
 // the declarations of the access names are written for nearly every tag.

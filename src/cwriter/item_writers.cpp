@@ -8,6 +8,7 @@
 
 #include "common/c_escape.h"
 #include "common/diagnostics.h"
+#include "common/text.h"
 
 namespace tagsmith {
 
@@ -28,9 +29,6 @@ bool LeadingNumber(const std::string& token, int& value) {
   auto [ptr, ec] = std::from_chars(begin, end, value);
   return ec == std::errc() && ptr != begin;
 }
-
-// The text up to its first zero character, as a %s writes it.
-std::string_view UpToZero(std::string_view text) { return text.substr(0, text.find('\0')); }
 
 // Direct and SNMP accesses go through the address of a variable or record;
 // functions are named as they are.

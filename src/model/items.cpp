@@ -4,16 +4,10 @@
 #include <cstring>
 
 #include "common/diagnostics.h"
+#include "common/text.h"
 #include "model/page.h"
 
 namespace tagsmith {
-
-namespace {
-
-// The text up to its first zero character.
-std::string_view UpToZero(std::string_view text) { return text.substr(0, text.find('\0')); }
-
-}  // namespace
 
 void StartItem(Run& run, Page& page, TagValues& tag, std::string_view theTypeNamePtr,
                std::string_view theIdentifierPtr, bool theArrayFlag) {
