@@ -64,6 +64,9 @@ class Platform {
   virtual ByteSink& Stderr() { return Stdout(); }
   // One byte of standard input, or -1 at its end.
   virtual int ReadStdinChar() = 0;
+  // Called by a thread about to convert files: a platform may make ready at
+  // once the memory such a thread works in.
+  virtual void PrepareWorkingMemory() {}
 };
 
 // The real machine. Header times are the local time, or the instant in
@@ -81,6 +84,12 @@ class PosixPlatform final : public Platform {
   ByteSink& Stdout() override;
   ByteSink& Stderr() override;
   int ReadStdinChar() override;
+  // Maps a converting thread's working memory in one step. Fresh memory is
+  // otherwise mapped a page at a time as it is first touched, at the cost of
+  // a fault each, which on virtual machines can cost more than the page's
+  // share of the work: the warm-up of a thread would be a good part of a
+  // run's time.
+  void PrepareWorkingMemory() override;
 
  private:
   std::unique_ptr<ByteSink> stdout_;

@@ -62,6 +62,7 @@ void ConvertAhead::Recycle(AheadJob& job) {
 void ConvertAhead::Work() {
   // One run and driver per worker, as one run converts file after file: the
   // per-file state is formed anew for each, the working storage is reused.
+  platform_.PrepareWorkingMemory();
   RecordingPlatform platform(platform_);
   Recording scratch;
   platform.SetRecording(&scratch);

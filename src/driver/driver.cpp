@@ -522,7 +522,10 @@ int Main(Platform& platform, const std::vector<std::string>& args, const RunOpti
     ahead = std::make_unique<ConvertAhead>(platform, settings, options.jobs, options.messages);
   }
   Driver driver(run, ahead.get());
-  if (!failed) failed = Failed(driver.ProcessFileName(inputName));
+  if (!failed) {
+    platform.PrepareWorkingMemory();
+    failed = Failed(driver.ProcessFileName(inputName));
+  }
   failed = Failed(driver.FinishRun(failed));
 
   if (failed && n < 2) {
