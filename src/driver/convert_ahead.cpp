@@ -5,12 +5,68 @@
 
 namespace tagsmith {
 
+// One run and driver per converting thread, as one run converts file after
+// file: the per-file state is formed anew for each, the working storage is
+// reused.
+class ConvertAhead::Converter {
+ public:
+  Converter(Platform& real, const Settings& settings, const MessageStyle& messages)
+      : platform_(Prepared(real)), run_(platform_, settings), driver_(run_) {
+    platform_.SetRecording(&scratch_);
+    run_.messageStyle = messages;
+    platform_.SetConsole(&run_.console);
+  }
+
+  void Convert(AheadJob& job) {
+    AheadResult& result = job.result;
+    platform_.SetRecording(&result.recording);
+    run_.collected = RunCollection{};
+    run_.dest.destVarFileNameBuffer.clear();
+    UserDictionary& dictionary = driver_.Dictionary();
+    if (job.dictionary == nullptr) {
+      if (dictionary.loaded) dictionary = UserDictionary();
+      copied_ = nullptr;
+    } else if (copied_ != job.dictionary.get()) {
+      dictionary = *job.dictionary;
+      copied_ = job.dictionary.get();
+    }
+
+    result.failed = Failed(driver_.ProcessFileName(job.name));
+    run_.console.Flush();
+
+    result.collected = std::move(run_.collected);
+    result.sourceFileNameBuffer = run_.source.sourceFileNameBuffer;
+    result.pageNameBuffer = run_.source.pageNameBuffer;
+    result.pageUrlBuffer = run_.source.pageUrlBuffer;
+    result.sourceLineNumber = run_.source.sourceLineNumber;
+    result.destVarFileNameBuffer = run_.dest.destVarFileNameBuffer;
+    result.errFileNameBuffer = run_.dest.errFileNameBuffer;
+    if (job.dictionary == nullptr && dictionary.loaded) {
+      result.loadedDictionary = std::make_unique<UserDictionary>(dictionary);
+    }
+    platform_.SetRecording(&scratch_);
+  }
+
+ private:
+  // The memory a converter works in is made ready before it is first used.
+  static Platform& Prepared(Platform& real) {
+    real.PrepareWorkingMemory();
+    return real;
+  }
+
+  RecordingPlatform platform_;
+  Recording scratch_;  // takes what is written between jobs: nothing
+  Run run_;
+  Driver driver_;
+  const UserDictionary* copied_ = nullptr;  // the dictionary the driver holds a copy of
+};
+
 ConvertAhead::ConvertAhead(Platform& platform, const Settings& settings, int threads,
                            MessageStyle messages)
     : platform_(platform),
       settings_(settings),
       messages_(std::move(messages)),
-      threadCount_(threads > 0 ? static_cast<std::size_t>(threads) : 1) {}
+      workerCount_(threads > 2 ? static_cast<std::size_t>(threads) - 1 : 1) {}
 
 ConvertAhead::~ConvertAhead() {
   {
@@ -23,16 +79,18 @@ ConvertAhead::~ConvertAhead() {
   for (std::thread& thread : threads_) thread.join();
 }
 
+void ConvertAhead::Start() {
+  if (!threads_.empty()) return;
+  for (std::size_t i = 0; i < workerCount_; ++i) threads_.emplace_back([this] { Work(); });
+}
+
 std::shared_ptr<AheadJob> ConvertAhead::Submit(const std::string& name, bool pageFlag,
                                                std::shared_ptr<const UserDictionary> dictionary) {
   auto job = std::make_shared<AheadJob>();
   job->name = name;
   job->pageFlag = pageFlag;
   job->dictionary = std::move(dictionary);
-  // The workers start with the first job: a run of one file needs none.
-  if (threads_.empty()) {
-    for (std::size_t i = 0; i < threadCount_; ++i) threads_.emplace_back([this] { Work(); });
-  }
+  Start();
   {
     std::lock_guard<std::mutex> lock(mutex_);
     queue_.push_back(job);
@@ -41,14 +99,41 @@ std::shared_ptr<AheadJob> ConvertAhead::Submit(const std::string& name, bool pag
   return job;
 }
 
+std::shared_ptr<AheadJob> ConvertAhead::StartNextJob() {
+  while (!queue_.empty() && queue_.front()->state == AheadJob::State::Dropped) queue_.pop_front();
+  if (queue_.empty()) return nullptr;
+  std::shared_ptr<AheadJob> job = std::move(queue_.front());
+  queue_.pop_front();
+  job->state = AheadJob::State::Running;
+  if (!spareRecordings_.empty()) {
+    job->result.recording = std::move(spareRecordings_.back());
+    spareRecordings_.pop_back();
+  }
+  return job;
+}
+
 AheadResult* ConvertAhead::Take(AheadJob& job) {
   std::unique_lock<std::mutex> lock(mutex_);
   if (job.state == AheadJob::State::Queued) {
-    // Waiting for a worker to begin it would only add to the wait.
+    // Converting it in turn costs no more than converting it ahead would.
     job.state = AheadJob::State::Dropped;
     return nullptr;
   }
-  jobDone_.wait(lock, [&] { return job.state == AheadJob::State::Done; });
+  while (job.state != AheadJob::State::Done) {
+    std::shared_ptr<AheadJob> later = StartNextJob();
+    if (later == nullptr) {
+      jobDone_.wait(lock);
+      continue;
+    }
+    lock.unlock();
+    if (driverConverter_ == nullptr) {
+      driverConverter_ = std::make_unique<Converter>(platform_, settings_, messages_);
+    }
+    driverConverter_->Convert(*later);
+    lock.lock();
+    // No one but this thread waits for it.
+    later->state = AheadJob::State::Done;
+  }
   return &job.result;
 }
 
@@ -60,66 +145,19 @@ void ConvertAhead::Recycle(AheadJob& job) {
 }
 
 void ConvertAhead::Work() {
-  // One run and driver per worker, as one run converts file after file: the
-  // per-file state is formed anew for each, the working storage is reused.
-  platform_.PrepareWorkingMemory();
-  RecordingPlatform platform(platform_);
-  Recording scratch;
-  platform.SetRecording(&scratch);
-  Run run(platform, settings_);
-  run.messageStyle = messages_;
-  platform.SetConsole(&run.console);
-  Driver driver(run);
-  const UserDictionary* copied = nullptr;  // the dictionary the driver holds a copy of
-
+  Converter converter(platform_, settings_, messages_);
   for (;;) {
     std::shared_ptr<AheadJob> job;
     {
       std::unique_lock<std::mutex> lock(mutex_);
       for (;;) {
         if (stopping_) return;
-        while (!queue_.empty() && queue_.front()->state == AheadJob::State::Dropped)
-          queue_.pop_front();
-        if (!queue_.empty()) break;
+        job = StartNextJob();
+        if (job != nullptr) break;
         workAvailable_.wait(lock);
       }
-      job = std::move(queue_.front());
-      queue_.pop_front();
-      job->state = AheadJob::State::Running;
-      if (!spareRecordings_.empty()) {
-        job->result.recording = std::move(spareRecordings_.back());
-        spareRecordings_.pop_back();
-      }
     }
-
-    AheadResult& result = job->result;
-    platform.SetRecording(&result.recording);
-    run.collected = RunCollection{};
-    run.dest.destVarFileNameBuffer.clear();
-    UserDictionary& dictionary = driver.Dictionary();
-    if (job->dictionary == nullptr) {
-      if (dictionary.loaded) dictionary = UserDictionary();
-      copied = nullptr;
-    } else if (copied != job->dictionary.get()) {
-      dictionary = *job->dictionary;
-      copied = job->dictionary.get();
-    }
-
-    result.failed = Failed(driver.ProcessFileName(job->name));
-    run.console.Flush();
-
-    result.collected = std::move(run.collected);
-    result.sourceFileNameBuffer = run.source.sourceFileNameBuffer;
-    result.pageNameBuffer = run.source.pageNameBuffer;
-    result.pageUrlBuffer = run.source.pageUrlBuffer;
-    result.sourceLineNumber = run.source.sourceLineNumber;
-    result.destVarFileNameBuffer = run.dest.destVarFileNameBuffer;
-    result.errFileNameBuffer = run.dest.errFileNameBuffer;
-    if (job->dictionary == nullptr && dictionary.loaded) {
-      result.loadedDictionary = std::make_unique<UserDictionary>(dictionary);
-    }
-    platform.SetRecording(&scratch);
-
+    converter.Convert(*job);
     {
       std::lock_guard<std::mutex> lock(mutex_);
       job->state = AheadJob::State::Done;

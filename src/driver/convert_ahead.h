@@ -6,6 +6,11 @@
 // the run's output, messages and failures are those of converting one file
 // after the other; only the time differs.
 //
+// The driver's thread is one of the converting threads: while the file it
+// has reached is still being converted by a worker, it converts a later one
+// of the queue ahead, as a worker would, rather than wait. So a run on n
+// processors keeps n threads busy, not n + 1 taking turns.
+//
 // Each conversion ahead starts from what the run knew when it was queued:
 // whether the user dictionary was loaded (and then a copy of it) and none of
 // the run's object names. The driver checks both before it replays. The
@@ -56,6 +61,8 @@ struct AheadJob {
 
 class ConvertAhead {
  public:
+  // `threads` converting threads, the driver's among them: at least one
+  // worker is started.
   ConvertAhead(Platform& platform, const Settings& settings, int threads,
                MessageStyle messages = {});
   ~ConvertAhead();  // jobs not begun are dropped; begun ones are finished
@@ -63,25 +70,37 @@ class ConvertAhead {
   ConvertAhead& operator=(const ConvertAhead&) = delete;
 
   // How many files of a list are worth queueing ahead of the one in hand.
-  std::size_t Lookahead() const { return 3 * threadCount_; }
+  std::size_t Lookahead() const { return 3 * (workerCount_ + 1); }
 
+  // Starts the workers, as the first Submit would: a list of names that
+  // will queue files may start them before its first file is converted in
+  // turn, so that they are ready when the queueing begins.
+  void Start();
   // Queues a name that is a single source file (not a batch, not a scan).
   std::shared_ptr<AheadJob> Submit(const std::string& name, bool pageFlag,
                                    std::shared_ptr<const UserDictionary> dictionary);
 
-  // The job's result once it is done; none when no worker had begun it, in
+  // The job's result once it is done; none when no thread had begun it, in
   // which case none ever will and the caller converts the name itself.
+  // Until a worker is done with it, the caller converts later jobs of the
+  // queue. Only the driver's thread calls this.
   AheadResult* Take(AheadJob& job);
   // Gives the room of a job's recording, once replayed, to later jobs.
   void Recycle(AheadJob& job);
 
  private:
+  class Converter;
   void Work();
+  // The first job of the queue that is not dropped, now running, with a
+  // spare recording if there is one; none when the queue is empty.
+  std::shared_ptr<AheadJob> StartNextJob();
 
   Platform& platform_;
   const Settings& settings_;
   const MessageStyle messages_;
-  const std::size_t threadCount_;
+  const std::size_t workerCount_;
+  // The driver's thread's own, made when it first converts ahead.
+  std::unique_ptr<Converter> driverConverter_;
   std::mutex mutex_;
   std::condition_variable workAvailable_;
   std::condition_variable jobDone_;

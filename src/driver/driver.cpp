@@ -196,12 +196,23 @@ SourceKind NamedSourceKind(const std::string& name) {
   return SourceKind::None;
 }
 
+// Whether a name after the one at `index` stands for a source file.
+bool SourceFollows(const std::vector<std::string>& names, std::size_t index) {
+  for (std::size_t i = index + 1; i < names.size(); ++i) {
+    if (NamedSourceKind(names[i]) != SourceKind::None) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 Driver::Driver(Run& run, ConvertAhead* ahead) : run_(run), ahead_(ahead) {}
 
 Result Driver::ProcessListed(ListedNames& list, std::size_t index) {
   if (ahead_ != nullptr) {
+    // The workers start while the first file is converted in turn; a run of
+    // one file needs none.
+    if (list.queued == 0 && SourceFollows(list.names, index)) ahead_->Start();
     list.jobs.resize(list.names.size());
     const std::size_t end = std::min(list.names.size(), index + 1 + ahead_->Lookahead());
     for (; list.queued < end; ++list.queued) {
