@@ -196,6 +196,15 @@ SourceKind NamedSourceKind(const std::string& name) {
   return SourceKind::None;
 }
 
+// Whether a name is a batch file's or a directory scan's.
+bool NamesAList(const std::string& name) {
+  if (EndsWith(name, "*.*")) return true;
+  const std::size_t slash = name.rfind('/');
+  const std::size_t dot = name.rfind('.');
+  return dot != std::string::npos && (slash == std::string::npos || dot > slash) &&
+         IsBatchExtension(LowerCased(name.substr(dot)));
+}
+
 // Whether a name after the one at `index` stands for a source file.
 bool SourceFollows(const std::vector<std::string>& names, std::size_t index) {
   for (std::size_t i = index + 1; i < names.size(); ++i) {
@@ -534,6 +543,8 @@ int Main(Platform& platform, const std::vector<std::string>& args, const RunOpti
   }
   Driver driver(run, ahead.get());
   if (!failed) {
+    // A list to convert: the workers start while the run gets ready.
+    if (ahead != nullptr && NamesAList(inputName)) ahead->Start();
     platform.PrepareWorkingMemory();
     failed = Failed(driver.ProcessFileName(inputName));
   }
