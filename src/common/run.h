@@ -5,6 +5,7 @@
 
 #include <iterator>
 #include <memory>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -141,6 +142,11 @@ class Run {
   SourceFile source;
   DestinationFiles dest;
   ReusableStorage storage;
+
+  // Told when a page has looked for the user dictionary and, if there is
+  // one, read it: from then on the page's conversion no longer changes which
+  // dictionary the pages after it meet. Empty when no one listens.
+  std::function<void()> dictionaryLookedFor;
 
   OutputFile* PageFile() { return dest.destPageFilePtr.get(); }
   OutputFile* VarFile() { return dest.destVarFilePtr.get(); }

@@ -215,28 +215,44 @@ bool SourceFollows(const std::vector<std::string>& names, std::size_t index) {
 
 }  // namespace
 
-Driver::Driver(Run& run, ConvertAhead* ahead) : run_(run), ahead_(ahead) {}
+Driver::Driver(Run& run, ConvertAhead* ahead) : run_(run), ahead_(ahead) {
+  if (ahead_ != nullptr) run_.dictionaryLookedFor = [this] { DictionaryLookedFor(); };
+}
+
+Driver::~Driver() {
+  if (ahead_ != nullptr) run_.dictionaryLookedFor = nullptr;
+}
+
+void Driver::QueueAhead(ListedNames& list, std::size_t index) {
+  list.jobs.resize(list.names.size());
+  const std::size_t end = std::min(list.names.size(), index + 1 + ahead_->Lookahead());
+  for (; list.queued < end; ++list.queued) {
+    const std::string& name = list.names[list.queued];
+    if (list.queued <= index) continue;
+    const SourceKind kind = NamedSourceKind(name);
+    if (kind == SourceKind::None) continue;
+    // Names are queued in list order, so a page waits, and all after it.
+    if (kind == SourceKind::Page && !dictionaryLookedForFlag_) break;
+    if (userDictionary_.loaded && !dictionaryForAhead_) {
+      dictionaryForAhead_ = std::make_shared<const UserDictionary>(userDictionary_);
+    }
+    list.jobs[list.queued] = ahead_->Submit(
+        name, kind == SourceKind::Page, userDictionary_.loaded ? dictionaryForAhead_ : nullptr);
+  }
+}
+
+void Driver::DictionaryLookedFor() {
+  if (dictionaryLookedForFlag_) return;
+  dictionaryLookedForFlag_ = true;
+  if (inTurnList_ != nullptr) QueueAhead(*inTurnList_, inTurnIndex_);
+}
 
 Result Driver::ProcessListed(ListedNames& list, std::size_t index) {
   if (ahead_ != nullptr) {
     // The workers start while the first file is converted in turn; a run of
     // one file needs none.
     if (list.queued == 0 && SourceFollows(list.names, index)) ahead_->Start();
-    list.jobs.resize(list.names.size());
-    const std::size_t end = std::min(list.names.size(), index + 1 + ahead_->Lookahead());
-    for (; list.queued < end; ++list.queued) {
-      const std::string& name = list.names[list.queued];
-      if (list.queued <= index) continue;
-      const SourceKind kind = NamedSourceKind(name);
-      if (kind == SourceKind::None) continue;
-      // Names are queued in list order, so a page waits, and all after it.
-      if (kind == SourceKind::Page && !dictionaryLookedForFlag_) break;
-      if (userDictionary_.loaded && !dictionaryForAhead_) {
-        dictionaryForAhead_ = std::make_shared<const UserDictionary>(userDictionary_);
-      }
-      list.jobs[list.queued] = ahead_->Submit(
-          name, kind == SourceKind::Page, userDictionary_.loaded ? dictionaryForAhead_ : nullptr);
-    }
+    QueueAhead(list, index);
     if (std::shared_ptr<AheadJob> job = std::move(list.jobs[index])) {
       if (AheadResult* result = ahead_->Take(*job); result != nullptr && ReplayAhead(*job)) {
         ahead_->Recycle(*job);
@@ -244,7 +260,14 @@ Result Driver::ProcessListed(ListedNames& list, std::size_t index) {
       }
     }
   }
-  return ProcessFileName(list.names[index]);
+  ListedNames* const outerList = inTurnList_;
+  const std::size_t outerIndex = inTurnIndex_;
+  inTurnList_ = &list;
+  inTurnIndex_ = index;
+  const Result result = ProcessFileName(list.names[index]);
+  inTurnList_ = outerList;
+  inTurnIndex_ = outerIndex;
+  return result;
 }
 
 bool Driver::ReplayAhead(AheadJob& job) {

@@ -31,6 +31,9 @@ class Driver {
   // With a ConvertAhead, the files of batch lists and directory scans are
   // converted ahead where the settings allow.
   explicit Driver(Run& run, ConvertAhead* ahead = nullptr);
+  ~Driver();
+  Driver(const Driver&) = delete;
+  Driver& operator=(const Driver&) = delete;
 
   Result ProcessFileName(std::string thePathNamePtr);
   // Closing work after the input has been processed: the final close and,
@@ -60,6 +63,12 @@ class Driver {
     std::size_t queued = 0;  // names considered for queueing so far
   };
   Result ProcessListed(ListedNames& list, std::size_t index);
+  // Queues the source files among the names after `index`, as far as the
+  // look-ahead reaches and the dictionary allows.
+  void QueueAhead(ListedNames& list, std::size_t index);
+  // A page converted in turn has looked for the dictionary: the files after
+  // it in its list may be queued at once rather than when it is done.
+  void DictionaryLookedFor();
   // Replays a conversion done ahead, unless it no longer fits the run; true
   // when it did.
   bool ReplayAhead(AheadJob& job);
@@ -78,6 +87,9 @@ class Driver {
   // there is one to keep: until then pages are not converted ahead, since
   // each would read the dictionary for itself and then not fit the run.
   bool dictionaryLookedForFlag_ = false;
+  // The list whose name at inTurnIndex_ is being converted in turn.
+  ListedNames* inTurnList_ = nullptr;
+  std::size_t inTurnIndex_ = 0;
   // Directory part, base name and extension of the name being resolved.
   std::string directoryPart_, baseName_, extensionAsWritten_;
 };

@@ -348,11 +348,8 @@ Result ReplaceInOneSweep(Run& run, const UserDictEntry& entry, CharEntries& theB
   return FailedIf(failed);
 }
 
-}  // namespace
-
-Result ReadUserDictionary(Run& run, UserDictionary& userDict,
+Result LoadUserDictionary(Run& run, UserDictionary& userDict,
                           const std::string& theSourceFilePathPtr) {
-  if (userDict.loaded) return Result::Ok;
   bool error = false;
   DictionaryFiles files;
   std::unordered_set<std::string> namesSeen;
@@ -388,6 +385,15 @@ Result ReadUserDictionary(Run& run, UserDictionary& userDict,
   // dictionary was built with.
   if (!userDict.entries.empty()) userDict.IndexPhraseLengths();
   userDict.loaded = true;
+  return Result::Ok;
+}
+
+}  // namespace
+
+Result ReadUserDictionary(Run& run, UserDictionary& userDict,
+                          const std::string& theSourceFilePathPtr) {
+  if (!userDict.loaded) RETURN_IF_FAILED(LoadUserDictionary(run, userDict, theSourceFilePathPtr));
+  if (run.dictionaryLookedFor) run.dictionaryLookedFor();
   return Result::Ok;
 }
 
