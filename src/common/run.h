@@ -3,9 +3,9 @@
 // conversion in-process.
 #pragma once
 
+#include <functional>
 #include <iterator>
 #include <memory>
-#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>

@@ -236,8 +236,8 @@ void Driver::QueueAhead(ListedNames& list, std::size_t index) {
     if (userDictionary_.loaded && !dictionaryForAhead_) {
       dictionaryForAhead_ = std::make_shared<const UserDictionary>(userDictionary_);
     }
-    list.jobs[list.queued] = ahead_->Submit(
-        name, kind == SourceKind::Page, userDictionary_.loaded ? dictionaryForAhead_ : nullptr);
+    list.jobs[list.queued] = ahead_->Submit(name, kind == SourceKind::Page,
+                                            userDictionary_.loaded ? dictionaryForAhead_ : nullptr);
   }
 }
 
