@@ -1,5 +1,10 @@
 #include "driver/convert_ahead.h"
 
+#if defined(__linux__)
+#include <pthread.h>
+#include <sched.h>
+#endif
+
 #include "common/run.h"
 #include "driver/driver.h"
 
@@ -81,7 +86,34 @@ ConvertAhead::~ConvertAhead() {
 
 void ConvertAhead::Start() {
   if (!threads_.empty()) return;
+#if defined(__linux__)
+  // A new thread is queued on the processor of the thread that starts it,
+  // where it may wait for milliseconds before the scheduler moves it to an
+  // idle one: workers start on the other processors, and may go anywhere
+  // once they run.
+  cpu_set_t all;
+  bool placeFlag = sched_getaffinity(0, sizeof all, &all) == 0;
+  cpu_set_t others = all;
+  const int current = sched_getcpu();
+  if (placeFlag && current >= 0 && current < CPU_SETSIZE) CPU_CLR(current, &others);
+  placeFlag = placeFlag && CPU_COUNT(&others) > 0;
+  for (std::size_t i = 0; i < workerCount_; ++i) {
+    threads_.emplace_back([this, placeFlag, all] {
+      if (placeFlag) {
+        placed_.wait(false);
+        (void)sched_setaffinity(0, sizeof all, &all);
+      }
+      Work();
+    });
+    if (placeFlag) {
+      (void)pthread_setaffinity_np(threads_.back().native_handle(), sizeof others, &others);
+    }
+  }
+  placed_ = true;
+  placed_.notify_all();
+#else
   for (std::size_t i = 0; i < workerCount_; ++i) threads_.emplace_back([this] { Work(); });
+#endif
 }
 
 std::shared_ptr<AheadJob> ConvertAhead::Submit(const std::string& name, bool pageFlag,

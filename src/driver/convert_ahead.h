@@ -19,6 +19,7 @@
 // would.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <memory>
@@ -107,6 +108,8 @@ class ConvertAhead {
   std::deque<std::shared_ptr<AheadJob>> queue_;
   std::vector<Recording> spareRecordings_;
   bool stopping_ = false;
+  // Set once the workers have been placed on their first processors.
+  std::atomic<bool> placed_{false};
   std::vector<std::thread> threads_;
 };
 
