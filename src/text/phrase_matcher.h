@@ -21,6 +21,9 @@ struct PhraseMatchOptions {
   bool caseSensitiveConversionFlag = false;
   // Hold back at most one white-space character before each phrase attempt.
   bool minimizeWhiteSpaceFlag = false;
+  // Some characters may be marked eCharFlag_ExtendedString; when the caller
+  // knows that none is, the matcher need not look.
+  bool extendedStringsFlag = true;
 };
 
 class PhraseSink {
@@ -251,7 +254,8 @@ class PhraseMatcher {
         options_(options),
         sink_(sink),
         classes_(options.caseSensitiveConversionFlag ? kCharClasses.exact.data()
-                                                     : kCharClasses.folded.data()) {}
+                                                     : kCharClasses.folded.data()),
+        extendedStrings_(options.extendedStringsFlag) {}
 
   Result MatchRun() {
     RETURN_IF_FAILED(ResetToInitialDictState(begin_));
@@ -368,7 +372,7 @@ class PhraseMatcher {
     auto row = static_cast<std::size_t>(dictEventPtr - gDictEvents.data());
     unsigned short found = kStopBase;
     for (;;) {
-      if (p->fFlags & eCharFlag_ExtendedString) {
+      if (extendedStrings_ && (p->fFlags & eCharFlag_ExtendedString)) {
         found = kStopBase;  // no event takes it
         break;
       }
@@ -483,6 +487,7 @@ class PhraseMatcher {
   const PhraseMatchOptions& options_;
   Sink& sink_;
   const unsigned char* const classes_;  // the input classes for the case option
+  const bool extendedStrings_;          // whether any entry may be marked so
 
   const DictEvent* dictEventPtr = gState_Initial;
   const CharEntry* preDictBufferCurrentPtr = nullptr;

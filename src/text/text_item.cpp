@@ -809,7 +809,9 @@ Result FinishNullTerminatedItem(TextItemContext& context, bool theValueModeFlag)
     PostDictWriter writer(run, post, capacity, collected, builder.phrasePositions);
     error = Failed(MatchSystemPhrasesWith(
         std::span<const CharEntry>(builder.preDictBufferPtr.data(), collected),
-        {page.caseSensitiveConversionFlag, run.settings.minimizeWhiteSpaceFlag}, writer));
+        {page.caseSensitiveConversionFlag, run.settings.minimizeWhiteSpaceFlag,
+         builder.extendedAsciiCharacterFoundFlag},
+        writer));
   } else if (collected > capacity) {
     error = Failed(ReportPreDictBufferFull(run));
   } else {
