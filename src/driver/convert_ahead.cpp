@@ -74,6 +74,11 @@ ConvertAhead::ConvertAhead(Platform& platform, const Settings& settings, int thr
       workerCount_(threads > 2 ? static_cast<std::size_t>(threads) - 1 : 1) {}
 
 ConvertAhead::~ConvertAhead() {
+  Stop();
+  for (std::thread& thread : threads_) thread.join();
+}
+
+void ConvertAhead::Stop() {
   {
     std::lock_guard<std::mutex> lock(mutex_);
     stopping_ = true;
@@ -81,7 +86,6 @@ ConvertAhead::~ConvertAhead() {
     queue_.clear();
   }
   workAvailable_.notify_all();
-  for (std::thread& thread : threads_) thread.join();
 }
 
 void ConvertAhead::Start() {

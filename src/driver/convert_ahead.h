@@ -66,7 +66,7 @@ class ConvertAhead {
   // worker is started.
   ConvertAhead(Platform& platform, const Settings& settings, int threads,
                MessageStyle messages = {});
-  ~ConvertAhead();  // jobs not begun are dropped; begun ones are finished
+  ~ConvertAhead();  // stops, and waits for the workers to end
   ConvertAhead(const ConvertAhead&) = delete;
   ConvertAhead& operator=(const ConvertAhead&) = delete;
 
@@ -80,6 +80,10 @@ class ConvertAhead {
   // Queues a name that is a single source file (not a batch, not a scan).
   std::shared_ptr<AheadJob> Submit(const std::string& name, bool pageFlag,
                                    std::shared_ptr<const UserDictionary> dictionary);
+
+  // Drops the jobs not begun and lets the workers end once they have
+  // finished the ones begun; nothing may be queued afterwards.
+  void Stop();
 
   // The job's result once it is done; none when no thread had begun it, in
   // which case none ever will and the caller converts the name itself.

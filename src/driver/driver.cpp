@@ -571,6 +571,8 @@ int Main(Platform& platform, const std::vector<std::string>& args, const RunOpti
     platform.PrepareWorkingMemory();
     failed = Failed(driver.ProcessFileName(inputName));
   }
+  // Nothing more is converted ahead: the workers end while the run closes.
+  if (ahead != nullptr) ahead->Stop();
   failed = Failed(driver.FinishRun(failed));
 
   if (failed && n < 2) {
