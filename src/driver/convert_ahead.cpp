@@ -101,6 +101,14 @@ void ConvertAhead::Start() {
   const int current = sched_getcpu();
   if (placeFlag && current >= 0 && current < CPU_SETSIZE) CPU_CLR(current, &others);
   placeFlag = placeFlag && CPU_COUNT(&others) > 0;
+  // Released however the loop ends, so that no worker waits forever.
+  struct Release {
+    std::atomic<bool>& placed;
+    ~Release() {
+      placed = true;
+      placed.notify_all();
+    }
+  } release{placed_};
   for (std::size_t i = 0; i < workerCount_; ++i) {
     threads_.emplace_back([this, placeFlag, all] {
       if (placeFlag) {
@@ -113,8 +121,6 @@ void ConvertAhead::Start() {
       (void)pthread_setaffinity_np(threads_.back().native_handle(), sizeof others, &others);
     }
   }
-  placed_ = true;
-  placed_.notify_all();
 #else
   for (std::size_t i = 0; i < workerCount_; ++i) threads_.emplace_back([this] { Work(); });
 #endif
