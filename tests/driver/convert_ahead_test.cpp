@@ -102,6 +102,14 @@ TEST(ConvertAhead, SameAsConvertingInTurn) {
     cases.push_back({"a page in the middle fails", site});
   }
   {
+    // The pages after the first are queued once it has read the dictionary,
+    // before it fails.
+    Site site = Pages(16);
+    site.files["WvUsrDct.txt"] = "ROW = C_oTR C_oTD \"row \"\n";
+    site.files["p0.htm"] = "<P>text</P>\n</FORM>\n";
+    cases.push_back({"the first page fails after reading the dictionary", site});
+  }
+  {
     Site site = Pages(16);
     site.files.erase("g7.gif");
     cases.push_back({"a listed file is missing", site});
