@@ -92,9 +92,9 @@ class FdSink final : public ByteSink {
 
 PosixPlatform::PosixPlatform() : stdout_(new FdSink(1, false)), stderr_(new FdSink(2, false)) {
 #if defined(__GLIBC__)
-  // What one file frees the next one takes again: the allocator keeps freed
-  // memory rather than handing it back and having it faulted in anew, and
-  // serves large buffers from that memory too. (The program's only.)
+  // What one file frees the next one takes again: the allocator of this
+  // process keeps freed memory rather than handing it back to the system and
+  // having it faulted in anew, and serves large buffers from it too.
   mallopt(M_TRIM_THRESHOLD, 64 << 20);
   mallopt(M_MMAP_THRESHOLD, 16 << 20);
 #endif
