@@ -179,6 +179,15 @@ Result Driver::ProcessFileName(std::string thePathNamePtr) {
 
 namespace {
 
+// The extension of a name's last component, from its dot, in lower case;
+// empty when the component has no dot.
+std::string LowerCasedExtension(const std::string& name) {
+  const std::size_t slash = name.rfind('/');
+  const std::size_t dot = name.rfind('.');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return {};
+  return LowerCased(name.substr(dot));
+}
+
 // Whether a name stands for one source file, which is all that can be
 // converted ahead: it has a raw or page extension, so it is neither a batch
 // file nor a scan, nor a name whose extension is still to be found.
@@ -186,11 +195,8 @@ enum class SourceKind { None, Raw, Page };
 SourceKind NamedSourceKind(const std::string& name) {
   if (name.empty() || name.size() > kPathNameLimit || EndsWith(name, "*.*"))
     return SourceKind::None;
-  const std::size_t slash = name.rfind('/');
-  const std::size_t dot = name.rfind('.');
-  if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
-    return SourceKind::None;
-  const std::string extension = LowerCased(name.substr(dot));
+  const std::string extension = LowerCasedExtension(name);
+  if (extension.empty()) return SourceKind::None;
   if (FindType(gRawFileTypes, extension) != nullptr) return SourceKind::Raw;
   if (FindType(gHtmlFileTypes, extension) != nullptr) return SourceKind::Page;
   return SourceKind::None;
@@ -198,11 +204,7 @@ SourceKind NamedSourceKind(const std::string& name) {
 
 // Whether a name is a batch file's or a directory scan's.
 bool NamesAList(const std::string& name) {
-  if (EndsWith(name, "*.*")) return true;
-  const std::size_t slash = name.rfind('/');
-  const std::size_t dot = name.rfind('.');
-  return dot != std::string::npos && (slash == std::string::npos || dot > slash) &&
-         IsBatchExtension(LowerCased(name.substr(dot)));
+  return EndsWith(name, "*.*") || IsBatchExtension(LowerCasedExtension(name));
 }
 
 // Whether a name after the one at `index` stands for a source file.
