@@ -55,28 +55,7 @@ largest=$(wc -c site/*.htm | grep -v ' total$' | sort -n | tail -n 1 | awk '{ pr
 # text run; both legs use the larger multiplier.
 multiplier=$(( (largest + 3999) / 4000 ))
 
-# One run of a leg: appends "seconds peak_kib" to $work/<leg>.times, or
-# marks the leg failed.
-run_leg() {
-  local leg=$1
-  shift
-  [ -f "$work/$leg.failed" ] && return
-  # The output of the run before is written out first, so that no run waits
-  # for the disk on another's behalf.
-  sync
-  local start=$EPOCHREALTIME
-  if ! /usr/bin/time -f "%M" -o "$work/$leg.time" "$@" > "$work/$leg.log" 2>&1; then
-    : > "$work/$leg.failed"
-    return
-  fi
-  local end=$EPOCHREALTIME
-  # Microseconds from bash's clock; /usr/bin/time only gives hundredths.
-  echo "$start $end $(cat "$work/$leg.time")" | awk '{ printf "%.4f %d\n", $2 - $1, $3 }' >> "$work/$leg.times"
-}
-# Best of the runs: "seconds peak_kib", or "failed".
-best() {
-  if [ -f "$work/$1.failed" ]; then echo failed; else sort -n "$work/$1.times" | head -n 1; fi
-}
+. "$top/bench/legs.sh"
 
 # Three rounds, each running every leg once, so that the legs share whatever
 # else the machine is doing; each leg's best round counts.

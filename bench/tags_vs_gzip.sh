@@ -24,22 +24,7 @@ make_site half 100
 input_bytes=$(cat site/*.htm | wc -c)
 half_bytes=$(cat half/*.htm | wc -c)
 
-run_leg() {
-  local leg=$1
-  shift
-  [ -f "$work/$leg.failed" ] && return
-  sync
-  local start=$EPOCHREALTIME
-  if ! /usr/bin/time -f "%M" -o "$work/$leg.time" "$@" > "$work/$leg.log" 2>&1; then
-    : > "$work/$leg.failed"
-    return
-  fi
-  local end=$EPOCHREALTIME
-  echo "$start $end $(cat "$work/$leg.time")" | awk '{ printf "%.4f %d\n", $2 - $1, $3 }' >> "$work/$leg.times"
-}
-best() {
-  if [ -f "$work/$1.failed" ]; then echo failed; else sort -n "$work/$1.times" | head -n 1; fi
-}
+. "$top/bench/legs.sh"
 
 # A page holds some 300 items: room for 800 in each list.
 for round in 1 2 3; do
