@@ -36,8 +36,8 @@ int main(int argc, char** argv) {
   }
   struct timespec end {};
   clock_gettime(CLOCK_MONOTONIC, &end);
-  const double took =
-      static_cast<double>(end.tv_sec - start.tv_sec) + 1e-9 * static_cast<double>(end.tv_nsec - start.tv_nsec);
+  const double took = static_cast<double>(end.tv_sec - start.tv_sec) +
+                      1e-9 * static_cast<double>(end.tv_nsec - start.tv_nsec);
   std::FILE* out = std::fopen(argv[1], "w");
   if (out == nullptr || std::fprintf(out, "%.4f %ld\n", took, usage.ru_maxrss) < 0 ||
       std::fclose(out) != 0) {
