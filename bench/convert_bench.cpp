@@ -68,8 +68,13 @@ void ConvertSite(benchmark::State& state) {
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * gSite.bytes));
 }
-BENCHMARK(ConvertSite)->ArgName("threads")->Arg(1)->Arg(2)->UseRealTime()->Unit(
-    benchmark::kMillisecond);
+BENCHMARK(ConvertSite)
+    ->ArgName("threads")
+    ->Arg(1)
+    ->Arg(2)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 // Discards what it is told: only the matching is measured.
 class NullSink final : public PhraseSink {
