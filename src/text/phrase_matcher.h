@@ -215,18 +215,22 @@ inline constexpr auto kEventDispatch = [] {
   return table;
 }();
 
-// What the matcher looks up for each step, from the scan above: for a
-// character event that does nothing more but lead to its next state (most
-// steps inside a phrase), that state; otherwise kStopBase plus where the scan
-// stops.
-inline constexpr unsigned short kStopBase = 0x8000;
+// What the matcher looks up for each step, from the scan above, in one flat
+// table of a row of kCharClassCount entries per event: for a character event
+// that does nothing more but lead to its next state (most steps inside a
+// phrase), where that state's row starts; otherwise kStopBase plus where the
+// scan stops. Keeping row starts rather than state numbers spares the
+// matcher a multiplication on each character, the chain it waits on.
+inline constexpr unsigned short kStopBase = 0xFF00;
+inline constexpr std::size_t RowStart(std::size_t theEvent) { return theEvent * kCharClassCount; }
 inline constexpr auto kEventSteps = [] {
-  if (kDictEventCount >= kStopBase) throw "machine too large for the step table";
-  std::array<std::array<unsigned short, kCharClassCount>, kDictEventCount> table{};
+  if (RowStart(kDictEventCount) > kStopBase) throw "machine too large for the step table";
+  std::array<unsigned short, kDictEventCount * kCharClassCount> table{};
   for (std::size_t row = 0; row < kDictEventCount; ++row) {
     for (std::size_t k = 0; k < kCharClassCount; ++k) {
       const unsigned char stop = kEventDispatch[row][k];
-      table[row][k] = static_cast<unsigned short>(kStopBase + stop);
+      unsigned short& step = table[RowStart(row) + k];
+      step = static_cast<unsigned short>(kStopBase + stop);
       if (stop == 0) continue;
       const DictEvent& e = gDictEvents[row + stop - 1];
       if (e.fMatchChar != kDictMatch_End && e.fMatchChar != kDictMatch_WhiteSpace &&
@@ -234,7 +238,7 @@ inline constexpr auto kEventSteps = [] {
         // A state is never the initial one again, which the matcher's
         // fresh-attempt test relies on.
         if (e.fNextState <= 0) throw "plain step without a next state";
-        table[row][k] = static_cast<unsigned short>(e.fNextState);
+        step = static_cast<unsigned short>(RowStart(static_cast<std::size_t>(e.fNextState)));
       }
     }
   }
@@ -369,22 +373,22 @@ class PhraseMatcher {
   MatchStep MatchEvent() {
     MatchStep step;
     const CharEntry* p = preDictBufferCurrentPtr;
-    auto row = static_cast<std::size_t>(dictEventPtr - gDictEvents.data());
+    std::size_t rowStart = RowStart(static_cast<std::size_t>(dictEventPtr - gDictEvents.data()));
     unsigned short found = kStopBase;
     for (;;) {
       if (extendedStrings_ && (p->fFlags & eCharFlag_ExtendedString)) {
         found = kStopBase;  // no event takes it
         break;
       }
-      found = kEventSteps[row][classes_[p->fCharacter]];
+      found = kEventSteps[rowStart + classes_[p->fCharacter]];
       if (found >= kStopBase) break;
-      row = found;
+      rowStart = found;
       ++p;
       if (p == end_) break;
     }
     if (p != preDictBufferCurrentPtr) {
       preDictBufferCurrentPtr = p;
-      dictEventPtr = &gDictEvents[row];
+      dictEventPtr = &gDictEvents[rowStart / kCharClassCount];
       whiteSpaceAllowedFlag = false;
       if (p == end_) {
         // The run ended after a plain step: found, with nothing more to do.
