@@ -168,9 +168,9 @@ TEST(DictMachine, DispatchTablesAgreeWithTryingEventsInOrder) {
         const bool plain = stop != nullptr && stop->fMatchChar != kDictMatch_End &&
                            stop->fMatchChar != kDictMatch_WhiteSpace &&
                            !(stop->fFlags & kEventsThatDoMore);
-        EXPECT_EQ(kEventSteps[RowStart(row) + k],
-                  plain ? RowStart(static_cast<std::size_t>(stop->fNextState))
-                        : kStopBase + expected)
+        EXPECT_EQ(
+            kEventSteps[RowStart(row) + k],
+            plain ? RowStart(static_cast<std::size_t>(stop->fNextState)) : kStopBase + expected)
             << row << " " << c;
       }
     }
