@@ -327,10 +327,9 @@ eVarCType DetermineVarCType(eWvItemType theItemType, eWvTextType theCurrentTextT
   }
 }
 
-void AddItemToStructure(Run& run, Page& page, const TagValues& tag, VarInfo& theVarInfo,
+void AddItemToStructure(OutputFile* var, Page& page, const TagValues& tag, VarInfo& theVarInfo,
                         const std::string& theFieldName, eWvItemType theItemType,
                         eVarCType theVarCType) {
-  OutputFile* var = run.VarFile();
   Fputc('\t', var);
   WriteOneOfCTypeTypeList(var, theVarCType, true, true);
   Fprintf(var, "f%s", theFieldName.c_str());
@@ -375,60 +374,51 @@ void AddItemToStructure(Run& run, Page& page, const TagValues& tag, VarInfo& the
   Fputs(";\n", var);
 }
 
-Result AddItemToVarsLists(Run& run, Page& page, TagValues& tag, eWvItemType theItemType,
-                          unsigned char theTagFlags) {
-  if (!page.header.pageStructuredAccessFlag) return Result::Ok;
-  if (theItemType == eWvItemType_LastItemInList) theItemType = page.CurrentEntry().fItemType;
-  VarInfo record;
-  record.fVarCType = DetermineVarCType(theItemType, tag.wvTextType, &record.fWvTextType);
-  // An element without a value of its own (an image button) adds nothing.
-  if (record.fVarCType == eVarCType_count) return Result::Ok;
-  if (page.access.currentVarNumber >= kVarsPerUnit * run.settings.bufferSizeMultiplier) {
-    PrintLineErr(run, 1,
-                 "too many variables on the page -- try increasing the buffer size multiplier "
-                 "(\"BufferSizeMultiplier\")\n");
-    return Result::Failed;
-  }
-  record.fWvItemType = theItemType;
-  record.fTagFlags = theTagFlags;
-  RETURN_IF_FAILED(CreateVariableName(run, tag.nameToken, record.fNamePtr));
-  record.fMaxItemsToken = tag.wvMaxItemsToken;
-  tag.nameToken = record.fNamePtr;
-  tag.wvGetPtrToken = "WvGet_" + record.fNamePtr;
+namespace {
 
+// The fields of a new variable, in the order they are declared.
+void WriteVariableFields(OutputFile* var, Page& page, const TagValues& tag, VarInfo& record) {
   const std::string& name = record.fNamePtr;
-  switch (theItemType) {
+  const eWvItemType type = record.fWvItemType;
+  switch (type) {
     case eWvItemType_FormVariableSingleSelect:
     case eWvItemType_FormVarValueSingleSelect:
       // The count and the selection are one per list, whatever the groups.
-      Fprintf(run.VarFile(), "\tUnsigned8\t\tf%s_count;\n\twvOneOfSeveral\tf%s_selected;\n",
-              name.c_str(), name.c_str());
-      AddItemToStructure(run, page, tag, record, name + "_data[" + tag.wvMaxItemsToken + "]",
-                         theItemType, record.fVarCType);
-      if (theItemType == eWvItemType_FormVarValueSingleSelect)
-        AddItemToStructure(run, page, tag, record, name + "_value[" + tag.wvMaxItemsToken + "]",
-                           theItemType, eVarCType_Unsigned32);
+      Fprintf(var, "\tUnsigned8\t\tf%s_count;\n\twvOneOfSeveral\tf%s_selected;\n", name.c_str(),
+              name.c_str());
+      AddItemToStructure(var, page, tag, record, name + "_data[" + tag.wvMaxItemsToken + "]", type,
+                         record.fVarCType);
+      if (type == eWvItemType_FormVarValueSingleSelect)
+        AddItemToStructure(var, page, tag, record, name + "_value[" + tag.wvMaxItemsToken + "]",
+                           type, eVarCType_Unsigned32);
       break;
     case eWvItemType_FormTextArea:
-      AddItemToStructure(run, page, tag, record, name + "_count", theItemType,
-                         eVarCType_Unsigned32);
-      AddItemToStructure(run, page, tag, record, name + "_data", theItemType, record.fVarCType);
+      AddItemToStructure(var, page, tag, record, name + "_count", type, eVarCType_Unsigned32);
+      AddItemToStructure(var, page, tag, record, name + "_data", type, record.fVarCType);
       break;
-    default: AddItemToStructure(run, page, tag, record, name, theItemType, record.fVarCType); break;
+    default: AddItemToStructure(var, page, tag, record, name, type, record.fVarCType); break;
   }
+}
 
-  // The list grows as it is filled; see note [page lists grow].
-  const auto index = static_cast<std::size_t>(page.access.currentVarNumber);
-  if (page.access.varsInfoPtr.size() <= index) page.access.varsInfoPtr.resize(index + 1);
-  page.access.varsInfoPtr[index] = record;
-  ++page.access.currentVarNumber;
+// Whether an item may take an earlier variable of its name: the same
+// fields, accessed alike.
+bool SameVariable(const VarInfo& theEarlier, const VarInfo& theItem) {
+  const Accessor earlier = AccessorOf(theEarlier.fWvItemType);
+  const Accessor item = AccessorOf(theItem.fWvItemType);
+  return earlier.kind == item.kind && earlier.externType == item.externType &&
+         theEarlier.fWvTextType == theItem.fWvTextType &&
+         theEarlier.fVarCType == theItem.fVarCType && theEarlier.fFieldLines == theItem.fFieldLines;
+}
 
-  if ((theTagFlags & kFormListBit) == 0) return Result::Ok;
-  tag.wvSetPtrToken = "WvSet_" + name;
+// A form element's variable joins the current form's list, once.
+Result AddToCurrentForm(Run& run, Page& page, int theIndex, const VarInfo& record) {
   // Outside any form the element is refused by its handler.
   if (page.formCount == 0) return Result::Ok;
   FormInfo& form = page.formsInfo[page.formCount - 1];
   form.fMaxGroupLevel = std::max(form.fMaxGroupLevel, static_cast<int>(record.fGroupLevel));
+  const auto listed = form.fVarInfoIndex.begin();
+  if (std::find(listed, listed + form.fVarsInForm, theIndex) != listed + form.fVarsInForm)
+    return Result::Ok;
   if (form.fVarsInForm >= kFormVarsPerUnit * run.settings.bufferSizeMultiplier) {
     PrintLineErr(run, 1, "too many items in form ");
     if (!form.fActionToken.empty()) {
@@ -441,9 +431,76 @@ Result AddItemToVarsLists(Run& run, Page& page, TagValues& tag, eWvItemType theI
   }
   const auto formIndex = static_cast<std::size_t>(form.fVarsInForm);
   if (form.fVarInfoIndex.size() <= formIndex) form.fVarInfoIndex.resize(formIndex + 1);
-  form.fVarInfoIndex[formIndex] = static_cast<int>(index);
+  form.fVarInfoIndex[formIndex] = theIndex;
   ++form.fVarsInForm;
   return Result::Ok;
+}
+
+}  // namespace
+
+// note [one variable, several items]: a page may show a value in several
+// places, or show it and take it in a form. Such items share one variable:
+// the structure declares its fields once and its accessors are defined once
+// (the set function as soon as any of the items is a form element), where a
+// variable for each item would declare the same field and function twice,
+// which no compiler takes. Items of one name whose fields or accessors would
+// differ cannot share it and are refused.
+Result AddItemToVarsLists(Run& run, Page& page, TagValues& tag, eWvItemType theItemType,
+                          unsigned char theTagFlags) {
+  if (!page.header.pageStructuredAccessFlag) return Result::Ok;
+  if (theItemType == eWvItemType_LastItemInList) theItemType = page.CurrentEntry().fItemType;
+  VarInfo record;
+  record.fVarCType = DetermineVarCType(theItemType, tag.wvTextType, &record.fWvTextType);
+  // An element without a value of its own (an image button) adds nothing.
+  if (record.fVarCType == eVarCType_count) return Result::Ok;
+  StructuredAccessState& access = page.access;
+  RETURN_IF_FAILED(CreateVariableName(run, tag.nameToken, record.fNamePtr));
+  const auto registered = access.varsInfoPtr.begin();
+  const auto earlier =
+      std::find_if(registered, registered + access.currentVarNumber,
+                   [&](const VarInfo& v) { return v.fNamePtr == record.fNamePtr; });
+  const auto index = static_cast<int>(earlier - registered);
+  const bool newFlag = index == access.currentVarNumber;
+  if (newFlag && access.currentVarNumber >= kVarsPerUnit * run.settings.bufferSizeMultiplier) {
+    PrintLineErr(run, 1,
+                 "too many variables on the page -- try increasing the buffer size multiplier "
+                 "(\"BufferSizeMultiplier\")\n");
+    return Result::Failed;
+  }
+  record.fWvItemType = theItemType;
+  record.fTagFlags = theTagFlags;
+  record.fLineNumber = run.source.sourceLineNumber;
+  record.fMaxItemsToken = tag.wvMaxItemsToken;
+  tag.nameToken = record.fNamePtr;
+  tag.wvGetPtrToken = "WvGet_" + record.fNamePtr;
+
+  if (!access.fieldRenderer) access.fieldRenderer = StringOutputFile(&access.fieldLines);
+  access.fieldLines.clear();
+  WriteVariableFields(access.fieldRenderer.get(), page, tag, record);
+  access.fieldRenderer->Flush();
+  record.fFieldLines = access.fieldLines;
+
+  if (!newFlag) {
+    VarInfo& shared = *earlier;
+    if (!SameVariable(shared, record)) {
+      PrintLineErr(run, 1, "the variable \"%s\" was declared differently on line %d\n",
+                   record.fNamePtr.c_str(), shared.fLineNumber);
+      return Result::Failed;
+    }
+    shared.fTagFlags |= theTagFlags;
+  } else {
+    Fputs(record.fFieldLines, run.VarFile());
+    // The list grows as it is filled; see note [page lists grow].
+    if (access.varsInfoPtr.size() <= static_cast<std::size_t>(index))
+      access.varsInfoPtr.resize(static_cast<std::size_t>(index) + 1);
+    access.varsInfoPtr[static_cast<std::size_t>(index)] = std::move(record);
+    ++access.currentVarNumber;
+  }
+
+  if ((theTagFlags & kFormListBit) == 0) return Result::Ok;
+  const VarInfo& variable = access.varsInfoPtr[static_cast<std::size_t>(index)];
+  tag.wvSetPtrToken = "WvSet_" + variable.fNamePtr;
+  return AddToCurrentForm(run, page, index, variable);
 }
 
 void WriteVariableAccessors(Run& run, Page& page, VarInfo& v) {

@@ -41,15 +41,16 @@ inline constexpr unsigned char kFormElementListBits = kPageListBit | kFormListBi
 // Registers the value of the item being read as a variable of the page (no
 // effect unless the page uses structured access): writes its structure fields,
 // makes NAME a C name and points GETPTR (and for a form element SETPTR) at
-// its generated accessors. An item type of eWvItemType_LastItemInList means
-// the type of the current list entry; theTagFlags holds the list bits of the
-// tag below.
+// its generated accessors. An item whose NAME is already a variable of the
+// page shares that variable (see note [one variable, several items]). An item
+// type of eWvItemType_LastItemInList means the type of the current list
+// entry; theTagFlags holds the list bits of the tag below.
 Result AddItemToVarsLists(Run& run, Page& page, TagValues& tag, eWvItemType theItemType,
                           unsigned char theTagFlags);
 
-// One field line of the structure, with the dimensions of the enclosing
-// groups and, for text, its character width.
-void AddItemToStructure(Run& run, Page& page, const TagValues& tag, VarInfo& theVarInfo,
+// One field line of the structure, written to `var`, with the dimensions of
+// the enclosing groups and, for text, its character width.
+void AddItemToStructure(OutputFile* var, Page& page, const TagValues& tag, VarInfo& theVarInfo,
                         const std::string& theFieldName, eWvItemType theItemType,
                         eVarCType theVarCType);
 

@@ -89,6 +89,11 @@ struct VarInfo {
   // The repeat group record of each enclosing level, outermost first
   // (indexes into page.repeatGroupInfoPtr).
   std::array<int, kItemListLevelCount> fRepeatGroupInfoIndex{};
+  // Its structure fields as written, and the line of the tag that gave
+  // them: a later item of the same name shares the variable only when its
+  // fields come out the same.
+  std::string fFieldLines;
+  int fLineNumber = 0;
 };
 
 struct FormInfo {
@@ -193,6 +198,9 @@ struct StructuredAccessState {
   std::vector<VarInfo> varsInfoPtr;        // up to 75 x multiplier
   int currentVarNumber = 0;
   int maxPageGroupLevel = 0;  // the deepest group level a variable sits in
+  // Where a variable's fields are written first, to be compared.
+  std::string fieldLines;
+  std::unique_ptr<OutputFile> fieldRenderer;
 };
 
 // A C name that the page's access declarations gave (a function or variable

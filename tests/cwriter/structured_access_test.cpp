@@ -93,8 +93,13 @@ TEST(StructuredFields, NothingWithoutStructuredAccess) {
 
 TEST(StructuredFields, FullListsAreRefused) {
   StructuredFixture f;
-  for (int i = 0; i < 75; ++i) ASSERT_FALSE(Failed(f.Add(eWvItemType_DisplayText, "v", kPageList)));
-  EXPECT_TRUE(Failed(f.Add(eWvItemType_DisplayText, "v", kPageList)));
+  for (int i = 0; i < 75; ++i) {
+    const std::string name = "v" + std::to_string(i);
+    ASSERT_FALSE(Failed(f.Add(eWvItemType_DisplayText, name.c_str(), kPageList)));
+  }
+  // A name already there needs no room.
+  EXPECT_FALSE(Failed(f.Add(eWvItemType_DisplayText, "v0", kPageList)));
+  EXPECT_TRUE(Failed(f.Add(eWvItemType_DisplayText, "v75", kPageList)));
   EXPECT_EQ(f.Console(),
             "Error on line 1:  too many variables on the page -- try increasing the buffer size "
             "multiplier "
@@ -104,14 +109,57 @@ TEST(StructuredFields, FullListsAreRefused) {
     StructuredFixture g;
     g.OpenForm();
     g.OpenForm(action);
-    for (int i = 0; i < 50; ++i)
-      ASSERT_FALSE(Failed(g.Add(eWvItemType_FormCheckbox, "c", kBothLists)));
-    EXPECT_TRUE(Failed(g.Add(eWvItemType_FormCheckbox, "c", kBothLists)));
+    for (int i = 0; i < 50; ++i) {
+      const std::string name = "c" + std::to_string(i);
+      ASSERT_FALSE(Failed(g.Add(eWvItemType_FormCheckbox, name.c_str(), kBothLists)));
+    }
+    EXPECT_TRUE(Failed(g.Add(eWvItemType_FormCheckbox, "c50", kBothLists)));
     EXPECT_EQ(g.Console(),
               std::string("Error on line 1:  too many items in form ") +
                   (*action ? "\"/set\"" : "2") +
                   " -- try increasing the buffer size multiplier (\"BufferSizeMultiplier\")\n");
   }
+}
+
+// A value shown twice, and shown and also taken in two forms, is one
+// variable: one field, listed once by each form that takes it, with a set
+// function once a form takes it. An item that would need other fields is
+// refused.
+TEST(StructuredFields, ItemsOfOneNameShareTheVariable) {
+  StructuredFixture f;
+  auto size12 = [](TagValues& t) { t.sizeToken = "12"; };
+  ASSERT_FALSE(Failed(f.Add(eWvItemType_DisplayText, "host", kPageList, size12)));
+  ASSERT_FALSE(Failed(f.Add(eWvItemType_DisplayText, "host", kPageList, size12)));
+  EXPECT_EQ(f.tag.wvSetPtrToken, "");
+  f.OpenForm();
+  ASSERT_FALSE(Failed(f.Add(eWvItemType_FormAsciiText, "host", kBothLists, size12)));
+  EXPECT_EQ(f.tag.wvGetPtrToken, "WvGet_host");
+  EXPECT_EQ(f.tag.wvSetPtrToken, "WvSet_host");
+  ASSERT_FALSE(Failed(f.Add(eWvItemType_FormAsciiText, "host", kBothLists, size12)));
+  f.OpenForm();
+  ASSERT_FALSE(Failed(f.Add(eWvItemType_FormAsciiText, "host", kBothLists, size12)));
+  EXPECT_EQ(f.VarText(), "\tchar\t\t\tfhost[12];\n");
+  ASSERT_EQ(f.page.access.currentVarNumber, 1);
+  EXPECT_EQ(f.page.access.varsInfoPtr[0].fTagFlags, kBothLists);
+  EXPECT_EQ(f.page.formsInfo[0].fVarsInForm, 1);
+  EXPECT_EQ(f.page.formsInfo[1].fVarsInForm, 1);
+
+  for (auto other : {+[](TagValues& t) { t.sizeToken = "20"; },
+                     +[](TagValues& t) { t.wvTextType = eWvTextType_Unsigned16; }}) {
+    StructuredFixture g;
+    ASSERT_FALSE(Failed(g.Add(eWvItemType_DisplayText, "host", kPageList, size12)));
+    g.run->source.sourceLineNumber = 7;
+    EXPECT_TRUE(Failed(g.Add(eWvItemType_DisplayText, "host", kPageList, other)));
+    EXPECT_EQ(g.Console(),
+              "Error on line 7:  the variable \"host\" was declared differently on line 1\n");
+    EXPECT_EQ(g.page.access.currentVarNumber, 1);
+  }
+  // Another kind of item, even with the same field, has other accessors.
+  StructuredFixture h;
+  ASSERT_FALSE(Failed(h.Add(eWvItemType_DisplayText, "level", kPageList,
+                            [](TagValues& t) { t.wvTextType = eWvTextType_Unsigned8; })));
+  EXPECT_TRUE(Failed(h.Add(eWvItemType_DynamicDisplay, "level", kPageList)));
+  EXPECT_EQ(h.VarText(), "\tUnsigned8\t\tflevel;\n");
 }
 
 TEST(StructuredFields, EmptyNameIsRefused) {
