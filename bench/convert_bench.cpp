@@ -24,6 +24,7 @@
 
 #include "common/chars.h"
 #include "common/platform.h"
+#include "common/text.h"
 #include "driver/driver.h"
 #include "text/phrase_matcher.h"
 
@@ -49,9 +50,10 @@ bool LoadSite(const std::filesystem::path& directory) {
   return !error && !gSite.files.empty();
 }
 
+// An HTML page, whatever the case of its extension.
 bool IsPage(const std::string& path) {
-  const std::string extension = std::filesystem::path(path).extension().string();
-  return extension == ".htm" || extension == ".html" || extension == ".HTM";
+  const std::string extension = LowerCased(std::filesystem::path(path).extension().string());
+  return extension == ".htm" || extension == ".html";
 }
 
 void ConvertSite(benchmark::State& state) {
