@@ -133,6 +133,9 @@ class Run {
 
   bool batchFileEncounteredFlag = false;
   bool writeFailedFlag = false;  // a generated file could not be written completely
+  // A list or buffer of the current source that BUFFERSIZEMULTIPLIER sizes
+  // was full: the driver then names the multiplier that makes room.
+  bool roomRanOutFlag = false;
 
   MessageStyle messageStyle;
   // The gnu-form message being put together: where it points ("path:line:

@@ -405,6 +405,7 @@ void WriteOneOfCTypeTypeList(OutputFile* file, eVarCType theCType, bool theArray
 Result AddResetItem(Run& run, Page& page, eResetType theResetType, const std::string& theName) {
   const int capacity = kResetItemsPerUnit * run.settings.bufferSizeMultiplier;
   if (page.currentResetItemNumber >= capacity) {
+    run.roomRanOutFlag = true;
     PrintLineErr(run, 1,
                  "too many reset items on the page -- try increasing the buffer size multiplier "
                  "(\"BufferSizeMultiplier\")\n");

@@ -420,6 +420,7 @@ Result AddToCurrentForm(Run& run, Page& page, int theIndex, const VarInfo& recor
   if (std::find(listed, listed + form.fVarsInForm, theIndex) != listed + form.fVarsInForm)
     return Result::Ok;
   if (form.fVarsInForm >= kFormVarsPerUnit * run.settings.bufferSizeMultiplier) {
+    run.roomRanOutFlag = true;
     PrintLineErr(run, 1, "too many items in form ");
     if (!form.fActionToken.empty()) {
       PrintErr(run, "\"%s\"", form.fActionToken.c_str());
@@ -462,6 +463,7 @@ Result AddItemToVarsLists(Run& run, Page& page, TagValues& tag, eWvItemType theI
   const auto index = static_cast<int>(earlier - registered);
   const bool newFlag = index == access.currentVarNumber;
   if (newFlag && access.currentVarNumber >= kVarsPerUnit * run.settings.bufferSizeMultiplier) {
+    run.roomRanOutFlag = true;
     PrintLineErr(run, 1,
                  "too many variables on the page -- try increasing the buffer size multiplier "
                  "(\"BufferSizeMultiplier\")\n");

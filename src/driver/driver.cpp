@@ -407,6 +407,7 @@ Result Driver::ConvertOpenedSource(const FileType& type, bool raw, const std::st
     CreatePageNameBuffer(run_);
     WritePathMessages(name, raw ? true : hardPage);
     run_.source.sourceLineNumber = 1;
+    run_.roomRanOutFlag = false;
     if (raw) {
       failed = Failed(ConvertRawFile(run_, type));
     } else if (hardPage) {
@@ -415,11 +416,57 @@ Result Driver::ConvertOpenedSource(const FileType& type, bool raw, const std::st
       failed = Failed(CompressSoftPageFile(run_, userDictionary_, name));
     }
     if (!raw) dictionaryLookedForFlag_ = true;
+    // Rather than leave the user to guess how far to raise the multiplier.
+    if (failed && run_.roomRanOutFlag && !tryingMultiplierFlag_) {
+      if (const int multiplier = SmallestMultiplierWithRoom(name); multiplier != 0) {
+        PrintErr(run_, "a buffer size multiplier of %d makes room for this page\n", multiplier);
+      }
+    }
   }
   FlushGnuMessage(run_);
   run_.source.sourceFilePtr.reset();
   CloseDestinationFiles(run_, false);
   return FailedIf(failed || run_.writeFailedFlag);
+}
+
+int Driver::SmallestMultiplierWithRoom(const std::string& name) {
+  const auto fits = [&](int multiplier) {
+    Settings settings = run_.settings;
+    settings.bufferSizeMultiplier = multiplier;
+    RecordingPlatform platform(run_.platform);
+    Recording discarded;
+    platform.SetRecording(&discarded);
+    Run trial(platform, settings);
+    platform.SetConsole(&trial.console);
+    Driver driver(trial);
+    driver.tryingMultiplierFlag_ = true;
+    if (userDictionary_.loaded) driver.userDictionary_ = userDictionary_;
+    (void)driver.ProcessFileName(name);
+    trial.console.Flush();
+    return !trial.roomRanOutFlag;
+  };
+  // Doubling finds a multiplier that fits; halving the gap below it then
+  // finds the smallest.
+  int tooSmall = std::max(1, run_.settings.bufferSizeMultiplier);
+  int enough = 0;
+  while (enough == 0) {
+    if (tooSmall >= kMaxBufferSizeMultiplier) return 0;
+    const int next = std::min(kMaxBufferSizeMultiplier, 2 * tooSmall);
+    if (fits(next)) {
+      enough = next;
+    } else {
+      tooSmall = next;
+    }
+  }
+  while (enough - tooSmall > 1) {
+    const int middle = tooSmall + (enough - tooSmall) / 2;
+    if (fits(middle)) {
+      enough = middle;
+    } else {
+      tooSmall = middle;
+    }
+  }
+  return enough;
 }
 
 Result Driver::ScanDirectory(const std::string& pattern) {

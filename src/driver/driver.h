@@ -53,6 +53,10 @@ class Driver {
   Result ConvertOpenedSource(const FileType& type, bool raw, const std::string& name,
                              const std::string& destination, const std::string& tableSuffix);
   void WritePathMessages(const std::string& name, bool box);
+  // The smallest buffer size multiplier above the run's at which the source
+  // `name` converts without running out of room, found by converting it
+  // again where nothing is written; 0 when none up to the limit does.
+  int SmallestMultiplierWithRoom(const std::string& name);
 
   // A list of names in hand (a batch file's lines, a directory's entries),
   // with the conversions queued ahead for the single source files among
@@ -90,6 +94,9 @@ class Driver {
   // The list whose name at inTurnIndex_ is being converted in turn.
   ListedNames* inTurnList_ = nullptr;
   std::size_t inTurnIndex_ = 0;
+  // A driver that only tries whether a source fits a larger multiplier
+  // names no multiplier itself.
+  bool tryingMultiplierFlag_ = false;
   // Directory part, base name and extension of the name being resolved.
   std::string directoryPart_, baseName_, extensionAsWritten_;
 };

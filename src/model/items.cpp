@@ -69,6 +69,7 @@ Result FinishItem(Run& run, Page& page, TagValues& tag, bool theListFlag,
       // The entry at this index is filled before the next item is written, so
       // a level holds one entry fewer than its list has places.
       if (page.currentListItemNumber >= kItemsPerUnit * run.settings.bufferSizeMultiplier) {
+        run.roomRanOutFlag = true;
         PrintLineErr(
             run, 1,
             "too many items on the page or in a group -- try increasing the buffer size multiplier "

@@ -109,6 +109,7 @@ class SoftPageCompressor final : public PhraseSink {
     return Result::Ok;
   }
   Result ReportNoRoom() {
+    run_.roomRanOutFlag = true;
     PrintErr(run_, "%s", kNoMoreRoomMessage);
     return Result::Failed;
   }
@@ -319,6 +320,7 @@ Result SoftPageCompressor::UseUserDictEntry(std::string& theRebuilt, std::size_t
   if (thePhraseLength < 2) {
     std::size_t growth = 2 - thePhraseLength;
     if (growth > userDictBufferAvailable) {
+      run_.roomRanOutFlag = true;
       PrintErr(run_, "%s", kNoMoreRoomMessage);
       return Result::Failed;
     }

@@ -590,6 +590,7 @@ Result AddItemToFormList(PageContext& cx, eWvItemType theItemType) {
   if (formListFlag) {
     FormInfo& form = page.formsInfo[page.formCount - 1];
     if (form.fItemsInForm >= kFormItemsPerUnit * run.settings.bufferSizeMultiplier) {
+      run.roomRanOutFlag = true;
       PrintLineErr(run, 1, "too many items in form ");
       if (!form.fActionToken.empty()) {
         PrintErr(run, "\"%s\"", form.fActionToken.c_str());

@@ -114,6 +114,7 @@ Result PushItemList(PageContext& cx, bool theStructuredFlag) {
   // Every group takes a record, closed or not, for the rest of the page.
   const int record = page.currentRepeatGroupIndex + 1;
   if (record >= kRepeatGroupsPerUnit * run.settings.bufferSizeMultiplier) {
+    run.roomRanOutFlag = true;
     PrintLineErr(run, 1, "too many repeat groups at");
     return Result::Failed;
   }

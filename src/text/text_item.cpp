@@ -133,6 +133,7 @@ class PostDictWriter final : public PhraseSink {
     size_ = buffer_.size();
   }
   Result ReportFull() {
+    run_.roomRanOutFlag = true;
     PrintErr(run_, "%s", kNoMoreRoomMessage);
     return Result::Failed;
   }
@@ -720,6 +721,7 @@ void MakeRoomInRun(TextItemBuilder& builder, std::size_t theCount, std::size_t t
 }
 
 Result ReportPreDictBufferFull(Run& run) {
+  run.roomRanOutFlag = true;
   PrintErr(run, "%s", kTextBufferFullMessage);
   return Result::Failed;
 }

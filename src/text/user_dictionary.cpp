@@ -268,6 +268,7 @@ void AppendReplacement(CharEntries& theBuffer, const UserDictEntry& theEntry, bo
 }
 
 Result ReportNoRoom(Run& run) {
+  run.roomRanOutFlag = true;
   ConsolePrintf(run, "%s", kNoMoreRoomMessage);
   return Result::Failed;
 }

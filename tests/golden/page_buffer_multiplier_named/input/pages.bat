@@ -1,0 +1,2 @@
+small.htm
+long.htm
