@@ -28,13 +28,16 @@ class ConvertAhead::Converter {
     run_.collected = RunCollection{};
     run_.dest.destVarFileNameBuffer.clear();
     UserDictionary& dictionary = driver_.Dictionary();
+    // The driver's copy may have read another file in an earlier job.
     if (job.dictionary == nullptr) {
       if (dictionary.loaded) dictionary = UserDictionary();
       copied_ = nullptr;
-    } else if (copied_ != job.dictionary.get()) {
+    } else if (copied_ != job.dictionary.get() ||
+               dictionary.filesRead != job.dictionary->filesRead) {
       dictionary = *job.dictionary;
       copied_ = job.dictionary.get();
     }
+    const int filesRead = dictionary.filesRead;
 
     result.failed = Failed(driver_.ProcessFileName(job.name));
     run_.console.Flush();
@@ -46,7 +49,7 @@ class ConvertAhead::Converter {
     result.sourceLineNumber = run_.source.sourceLineNumber;
     result.destVarFileNameBuffer = run_.dest.destVarFileNameBuffer;
     result.errFileNameBuffer = run_.dest.errFileNameBuffer;
-    if (job.dictionary == nullptr && dictionary.loaded) {
+    if (dictionary.filesRead != filesRead) {
       result.loadedDictionary = std::make_unique<UserDictionary>(dictionary);
     }
     platform_.SetRecording(&scratch_);

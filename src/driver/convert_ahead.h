@@ -46,7 +46,7 @@ struct AheadResult {
   int sourceLineNumber = 1;
   std::string destVarFileNameBuffer;  // empty when no variables file was formed
   std::string errFileNameBuffer;
-  // A dictionary the file loaded because the run had none yet.
+  // The dictionary as the file left it, when it read a dictionary file.
   std::unique_ptr<UserDictionary> loadedDictionary;
 };
 

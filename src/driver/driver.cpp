@@ -235,7 +235,8 @@ void Driver::QueueAhead(ListedNames& list, std::size_t index) {
     if (kind == SourceKind::None) continue;
     // Names are queued in list order, so a page waits, and all after it.
     if (kind == SourceKind::Page && !dictionaryLookedForFlag_) break;
-    if (userDictionary_.loaded && !dictionaryForAhead_) {
+    if (userDictionary_.loaded &&
+        (!dictionaryForAhead_ || dictionaryForAhead_->filesRead != userDictionary_.filesRead)) {
       dictionaryForAhead_ = std::make_shared<const UserDictionary>(userDictionary_);
     }
     list.jobs[list.queued] = ahead_->Submit(name, kind == SourceKind::Page,
@@ -274,9 +275,11 @@ Result Driver::ProcessListed(ListedNames& list, std::size_t index) {
 
 bool Driver::ReplayAhead(AheadJob& job) {
   AheadResult& result = job.result;
-  // A page found the dictionary loaded or not as it was when it was queued
-  // (once loaded, it stays as it is); every file collected from nothing.
-  if (job.pageFlag && userDictionary_.loaded != (job.dictionary != nullptr)) return false;
+  // A page found the dictionary as it was when it was queued (it changes
+  // only by reading another file); every file collected from nothing.
+  if (job.pageFlag &&
+      userDictionary_.filesRead != (job.dictionary != nullptr ? job.dictionary->filesRead : 0))
+    return false;
   // A name or an output file that an earlier source, or the run itself,
   // has taken fails the file: converting it in turn reports that.
   if (!run_.collected.Fits(result.collected, MaxObjectNames(run_.settings),

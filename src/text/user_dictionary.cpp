@@ -1,5 +1,6 @@
 #include "text/user_dictionary.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -62,16 +63,21 @@ void WriteTabs(OutputFile* file, int count) {
   for (int i = 0; i < count; ++i) Fputc('\t', file);
 }
 
+// The page's dictionary file: the one in the current directory, else the one
+// beside the source; its path is left in thePath. None when neither opens.
+std::unique_ptr<ByteSource> OpenUserDictionary(Run& run, const std::string& theSourceFilePathPtr,
+                                               std::string& thePath) {
+  thePath = kUserDictionaryFileName;
+  if (std::unique_ptr<ByteSource> source = run.platform.OpenRead(thePath)) return source;
+  const std::size_t slash = theSourceFilePathPtr.rfind('/');
+  thePath = (slash == std::string::npos ? "" : theSourceFilePathPtr.substr(0, slash + 1)) +
+            kUserDictionaryFileName;
+  return run.platform.OpenRead(thePath);
+}
+
 // Calls the line function for every keyword line of the dictionary file.
-Result ProcessUserDictionary(Run& run, const std::string& theSourceFilePathPtr,
+Result ProcessUserDictionary(Run& run, std::unique_ptr<ByteSource> source,
                              const LineFunction& lineFunction) {
-  std::unique_ptr<ByteSource> source = run.platform.OpenRead(kUserDictionaryFileName);
-  if (!source) {
-    std::size_t slash = theSourceFilePathPtr.rfind('/');
-    std::string directory =
-        slash == std::string::npos ? "" : theSourceFilePathPtr.substr(0, slash + 1);
-    source = run.platform.OpenRead(directory + kUserDictionaryFileName);
-  }
   if (!source) {
     ConsolePrintf(run, "Cannot open the User Dictionary file \"%s\" for reading\n",
                   kUserDictionaryFileName);
@@ -349,8 +355,7 @@ Result ReplaceInOneSweep(Run& run, const UserDictEntry& entry, CharEntries& theB
   return FailedIf(failed);
 }
 
-Result LoadUserDictionary(Run& run, UserDictionary& userDict,
-                          const std::string& theSourceFilePathPtr) {
+Result LoadUserDictionary(Run& run, UserDictionary& userDict, std::unique_ptr<ByteSource> source) {
   bool error = false;
   DictionaryFiles files;
   std::unordered_set<std::string> namesSeen;
@@ -363,7 +368,7 @@ Result LoadUserDictionary(Run& run, UserDictionary& userDict,
     Fprintf(files.outputFilePtr.get(), "%schar *gUserPhrasesEnglish[] = {\n",
             run.settings.leadInObjectStringPtr.c_str());
     error = Failed(ProcessUserDictionary(
-        run, theSourceFilePathPtr,
+        run, std::move(source),
         [&](const std::string& name, const CharEntries& phrase, int phraseNumber) {
           return BuildUserDictEntry(run, userDict, files, namesSeen, name, phrase, phraseNumber);
         }));
@@ -393,9 +398,26 @@ Result LoadUserDictionary(Run& run, UserDictionary& userDict,
 
 Result ReadUserDictionary(Run& run, UserDictionary& userDict,
                           const std::string& theSourceFilePathPtr) {
-  if (!userDict.loaded) RETURN_IF_FAILED(LoadUserDictionary(run, userDict, theSourceFilePathPtr));
+  if (NeedsReading(userDict)) {
+    std::string path;
+    std::unique_ptr<ByteSource> source = OpenUserDictionary(run, theSourceFilePathPtr, path);
+    const auto& read = userDict.emptyFilesRead;
+    if (!source || std::find(read.begin(), read.end(), path) == read.end()) {
+      RETURN_IF_FAILED(LoadUserDictionary(run, userDict, std::move(source)));
+      ++userDict.filesRead;
+      if (userDict.entries.empty()) userDict.emptyFilesRead.push_back(path);
+    }
+  }
   if (run.dictionaryLookedFor) run.dictionaryLookedFor();
   return Result::Ok;
+}
+
+bool NeedsReading(const UserDictionary& userDict) {
+  if (!userDict.loaded) return true;
+  if (!userDict.entries.empty()) return false;
+  // An empty file in the current directory is every page's dictionary.
+  const auto& read = userDict.emptyFilesRead;
+  return std::find(read.begin(), read.end(), kUserDictionaryFileName) == read.end();
 }
 
 bool GetUserPhraseLength(const UserDictionary& userDict, std::string_view theMacroNamePtr,

@@ -63,15 +63,19 @@ struct MacroNameKey {
   }
 };
 
-// Read once per run, on the first page that needs it, and kept to the end.
+// Read on the first page that needs it and kept to the end of the run once
+// it holds a phrase. While the files read were empty, a page whose
+// dictionary is another file (beside it, with none in the current
+// directory) reads that one; no file is read twice.
 class UserDictionary {
  public:
   UserDictionary() { IndexPhraseLengths(); }
 
   std::vector<UserDictEntry> entries;  // in file order
-  // Read in this run; an empty file counts, so that it is not read (and its
-  // C files written) again for every page.
-  bool loaded = false;
+  bool loaded = false;                 // a file has been read in this run
+  // Files read in this run: the count tells a copy that is out of date.
+  int filesRead = 0;
+  std::vector<std::string> emptyFilesRead;  // their paths, while none held a phrase
 
   // Builds the index of FindPhraseLength from the entries as they are now
   // and the system phrases; ReadUserDictionary calls it whenever the
@@ -109,13 +113,17 @@ class UserDictionary {
   std::array<int, kSystemPhraseCount> systemPhraseLengths_{};
 };
 
-// Loads the dictionary unless it is loaded already: writes "WvUsrDct.h"
-// and "WvUsrDct.c" in the current directory (not when only the object list
-// is generated) and resolves the phrase lengths. The file is looked for in
-// the current directory, then beside the source. Every problem is reported on
-// standard output.
+// Loads the page's dictionary file unless it has been read already or a
+// dictionary with phrases is loaded: writes "WvUsrDct.h" and "WvUsrDct.c"
+// in the current directory (not when only the object list is generated) and
+// resolves the phrase lengths. The file is looked for in the current
+// directory, then beside the source. Every problem is reported on standard
+// output.
 Result ReadUserDictionary(Run& run, UserDictionary& userDict,
                           const std::string& theSourceFilePathPtr);
+// Whether a page may still read a dictionary file: none has been read, or
+// only empty ones and not the current directory's.
+[[nodiscard]] bool NeedsReading(const UserDictionary& userDict);
 
 // Length of the first entry with exactly this name, when it is resolved.
 [[nodiscard]] bool GetUserPhraseLength(const UserDictionary& userDict,

@@ -136,11 +136,13 @@ TEST(FormTags, PageAndFormCapacities) {
   PageRun named("<form action=/x>\n" + Repeated(input, 51) + "</form>\n");
   EXPECT_EQ(named.Messages(),
             "Error on line 52:  too many items in form \"/x\" -- try increasing the buffer size "
-            "multiplier (\"BufferSizeMultiplier\")\n");
+            "multiplier (\"BufferSizeMultiplier\")\n"
+            "a buffer size multiplier of 2 makes room for this page\n");
   PageRun numbered("<form method=post></form>\n<form method=get>\n" + Repeated(input, 51));
   EXPECT_EQ(numbered.Messages(),
             "Error on line 53:  too many items in form 2 -- try increasing the buffer size "
-            "multiplier (\"BufferSizeMultiplier\")\n");
+            "multiplier (\"BufferSizeMultiplier\")\n"
+            "a buffer size multiplier of 2 makes room for this page\n");
   EXPECT_EQ(PageRun("<form action=/x>\n" + Repeated(input, 51) + "</form>\n",
                     {"-BUFFERSIZEMULTIPLIER", "2"})
                 .status,

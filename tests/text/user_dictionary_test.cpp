@@ -110,6 +110,31 @@ TEST(UserDictionary, FindsTheFileBesideThePage) {
   EXPECT_EQ(g.dict.entries.at(0).fMacroNamePtr, "HERE");
 }
 
+// An empty dictionary does not end the search: a later page in another
+// directory may bring its own, which is then the run's. No file is read
+// twice, and an empty one in the current directory is every page's.
+TEST(UserDictionary, ReadsThePagesOwnFilesWhileThoseReadWereEmpty) {
+  DictFixture f;
+  f.platform.files["a/WvUsrDct.txt"] = "";
+  f.platform.files["b/WvUsrDct.txt"] = "B = \"bee\"\n";
+  f.platform.files["c/WvUsrDct.txt"] = "C = \"sea\"\n";
+  for (const char* page : {"a/1.htm", "a/2.htm", "b/3.htm", "c/4.htm", "b/5.htm"})
+    ASSERT_FALSE(f.Load(page)) << page;
+  ASSERT_EQ(f.dict.entries.size(), 1u);
+  EXPECT_EQ(f.dict.entries[0].fMacroNamePtr, "B");
+  EXPECT_NE(f.platform.files["WvUsrDct.h"].find("#define B\t"), std::string::npos);
+  EXPECT_EQ(f.platform.readOpenings["b/WvUsrDct.txt"], 1);
+  EXPECT_EQ(f.platform.readOpenings.count("c/WvUsrDct.txt"), 0u);
+
+  DictFixture here;
+  here.platform.files["WvUsrDct.txt"] = "";
+  here.platform.files["b/WvUsrDct.txt"] = "B = \"bee\"\n";
+  for (const char* page : {"a/1.htm", "b/2.htm", "b/3.htm"}) ASSERT_FALSE(here.Load(page)) << page;
+  EXPECT_TRUE(here.dict.entries.empty());
+  EXPECT_EQ(here.platform.readOpenings["WvUsrDct.txt"], 1);
+  EXPECT_EQ(here.platform.readOpenings.count("b/WvUsrDct.txt"), 0u);
+}
+
 TEST(UserDictionary, ReportsBadFilesOnStandardOutput) {
   std::string longLine = "X = \"" + std::string(260, 'a') + "\"\n";
   struct Case {

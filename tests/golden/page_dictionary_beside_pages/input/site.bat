@@ -1,0 +1,3 @@
+a/one.htm
+b/two.htm
+a/three.htm
