@@ -7,9 +7,11 @@
 #include <thread>
 #include <vector>
 
+#include "common/working_memory.h"
 #include "driver/command.h"
 
 int main(int argc, char** argv) {
+  tagsmith::TuneAllocator();
   tagsmith::PosixPlatform platform;
   std::vector<std::string> args(argv + 1, argv + argc);
   // One converting thread per processor unless TAGSMITH_JOBS says otherwise;
@@ -20,6 +22,7 @@ int main(int argc, char** argv) {
     options.jobs = std::atoi(jobs);
   }
   options.jobs = std::min(options.jobs, 64);
+  options.prepareThread = tagsmith::PrepareThreadMemory;
   std::error_code error;
   const std::string currentDirectory = std::filesystem::current_path(error).string();
   return tagsmith::RunCommand(platform, args, options, currentDirectory);

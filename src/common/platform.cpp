@@ -2,10 +2,6 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -90,35 +86,8 @@ class FdSink final : public ByteSink {
 
 }  // namespace
 
-PosixPlatform::PosixPlatform() : stdout_(new FdSink(1, false)), stderr_(new FdSink(2, false)) {
-#if defined(__GLIBC__)
-  // What one file frees the next one takes again: the allocator of this
-  // process keeps freed memory rather than handing it back to the system and
-  // having it faulted in anew, and serves large buffers from it too.
-  mallopt(M_TRIM_THRESHOLD, 64 << 20);
-  mallopt(M_MMAP_THRESHOLD, 16 << 20);
-#endif
-}
+PosixPlatform::PosixPlatform() : stdout_(new FdSink(1, false)), stderr_(new FdSink(2, false)) {}
 PosixPlatform::~PosixPlatform() = default;
-
-void PosixPlatform::PrepareWorkingMemory() {
-#if defined(__GLIBC__) && defined(MADV_POPULATE_WRITE)
-  // About what converting a large page takes (buffers, the page's items,
-  // the runs of text), taken and given back to the allocator, which keeps it
-  // for the thread. A kernel without the request leaves it to the faults.
-  constexpr std::size_t kWorkingMemory = std::size_t{2} << 20;
-  void* block = std::malloc(kWorkingMemory);
-  if (block == nullptr) return;
-  const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
-  const auto start = reinterpret_cast<std::uintptr_t>(block);
-  const std::uintptr_t first = (start + page - 1) / page * page;
-  const std::uintptr_t last = (start + kWorkingMemory) / page * page;
-  if (last > first) {
-    (void)::madvise(reinterpret_cast<void*>(first), last - first, MADV_POPULATE_WRITE);
-  }
-  std::free(block);
-#endif
-}
 
 std::unique_ptr<ByteSource> PosixPlatform::OpenRead(const std::string& path) {
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);

@@ -64,9 +64,6 @@ class Platform {
   virtual ByteSink& Stderr() { return Stdout(); }
   // One byte of standard input, or -1 at its end.
   virtual int ReadStdinChar() = 0;
-  // Called by a thread about to convert files: a platform may make ready at
-  // once the memory such a thread works in.
-  virtual void PrepareWorkingMemory() {}
 };
 
 // The real machine. Header times are the local time, or the instant in
@@ -89,7 +86,6 @@ class PosixPlatform final : public Platform {
   // a fault each, which on virtual machines can cost more than the page's
   // share of the work: the warm-up of a thread would be a good part of a
   // run's time.
-  void PrepareWorkingMemory() override;
 
  private:
   std::unique_ptr<ByteSink> stdout_;

@@ -15,8 +15,9 @@ namespace tagsmith {
 // reused.
 class ConvertAhead::Converter {
  public:
-  Converter(Platform& real, const Settings& settings, const MessageStyle& messages)
-      : platform_(Prepared(real)), run_(platform_, settings), driver_(run_) {
+  Converter(Platform& real, const Settings& settings, const MessageStyle& messages,
+            void (*prepareThread)())
+      : platform_(Prepared(real, prepareThread)), run_(platform_, settings), driver_(run_) {
     platform_.SetRecording(&scratch_);
     run_.messageStyle = messages;
     platform_.SetConsole(&run_.console);
@@ -57,8 +58,8 @@ class ConvertAhead::Converter {
 
  private:
   // The memory a converter works in is made ready before it is first used.
-  static Platform& Prepared(Platform& real) {
-    real.PrepareWorkingMemory();
+  static Platform& Prepared(Platform& real, void (*prepareThread)()) {
+    if (prepareThread != nullptr) prepareThread();
     return real;
   }
 
@@ -70,10 +71,11 @@ class ConvertAhead::Converter {
 };
 
 ConvertAhead::ConvertAhead(Platform& platform, const Settings& settings, int threads,
-                           MessageStyle messages)
+                           MessageStyle messages, void (*prepareThread)())
     : platform_(platform),
       settings_(settings),
       messages_(std::move(messages)),
+      prepareThread_(prepareThread),
       workerCount_(threads > 2 ? static_cast<std::size_t>(threads) - 1 : 1) {}
 
 ConvertAhead::~ConvertAhead() {
@@ -172,7 +174,8 @@ AheadResult* ConvertAhead::Take(AheadJob& job) {
     }
     lock.unlock();
     if (driverConverter_ == nullptr) {
-      driverConverter_ = std::make_unique<Converter>(platform_, settings_, messages_);
+      driverConverter_ =
+          std::make_unique<Converter>(platform_, settings_, messages_, prepareThread_);
     }
     driverConverter_->Convert(*later);
     lock.lock();
@@ -190,7 +193,7 @@ void ConvertAhead::Recycle(AheadJob& job) {
 }
 
 void ConvertAhead::Work() {
-  Converter converter(platform_, settings_, messages_);
+  Converter converter(platform_, settings_, messages_, prepareThread_);
   for (;;) {
     std::shared_ptr<AheadJob> job;
     {

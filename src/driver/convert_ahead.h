@@ -64,8 +64,10 @@ class ConvertAhead {
  public:
   // `threads` converting threads, the driver's among them: at least one
   // worker is started.
+  // `prepareThread`, when given, is called by every converting thread
+  // before its first file.
   ConvertAhead(Platform& platform, const Settings& settings, int threads,
-               MessageStyle messages = {});
+               MessageStyle messages = {}, void (*prepareThread)() = nullptr);
   ~ConvertAhead();  // stops, and waits for the workers to end
   ConvertAhead(const ConvertAhead&) = delete;
   ConvertAhead& operator=(const ConvertAhead&) = delete;
@@ -103,6 +105,7 @@ class ConvertAhead {
   Platform& platform_;
   const Settings& settings_;
   const MessageStyle messages_;
+  void (*const prepareThread_)();
   const std::size_t workerCount_;
   // The driver's thread's own, made when it first converts ahead.
   std::unique_ptr<Converter> driverConverter_;

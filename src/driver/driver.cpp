@@ -614,13 +614,14 @@ int Main(Platform& platform, const std::vector<std::string>& args, const RunOpti
   std::unique_ptr<ConvertAhead> ahead;
   if (!failed && options.jobs > 1 && !settings.createSingleSourceFileFlag &&
       !settings.justGenerateObjectListFlag) {
-    ahead = std::make_unique<ConvertAhead>(platform, settings, options.jobs, options.messages);
+    ahead = std::make_unique<ConvertAhead>(platform, settings, options.jobs, options.messages,
+                                           options.prepareThread);
   }
   Driver driver(run, ahead.get());
   if (!failed) {
     // A list to convert: the workers start while the run gets ready.
     if (ahead != nullptr && NamesAList(inputName)) ahead->Start();
-    platform.PrepareWorkingMemory();
+    if (options.prepareThread != nullptr) options.prepareThread();
     failed = Failed(driver.ProcessFileName(inputName));
   }
   // Nothing more is converted ahead: the workers end while the run closes.

@@ -20,6 +20,9 @@ struct RunOptions {
   // every file is converted in turn. The output is the same either way.
   int jobs = 1;
   MessageStyle messages;
+  // Called by each thread about to convert files (the program's own and the
+  // workers), to make its working memory ready; none: nothing is done.
+  void (*prepareThread)() = nullptr;
 };
 
 // The whole program over a platform; `args` excludes the program name.
