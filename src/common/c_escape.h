@@ -1,4 +1,4 @@
-// How bytes are written inside a generated C string literal.
+// How bytes are written inside a generated C string literal or comment.
 #pragma once
 
 #include <array>
@@ -47,11 +47,43 @@ inline constexpr std::array<CStringChar, 256> kCStringChars = [] {
   return table;
 }();
 
-// The characters written as they are, for loops that test this rather than
-// wait for the table's length.
+// C reads "??" and one of these nine characters (a trigraph) as another
+// character before it reads escapes, in strict C89 and C99 and by default in
+// some compilers: "??<" is "{", and "??/" a backslash that escapes what
+// follows it.
+inline bool IsTrigraphEnding(char c) {
+  switch (c) {
+    case '=':
+    case '/':
+    case '\'':
+    case '(':
+    case ')':
+    case '!':
+    case '<':
+    case '>':
+    case '-': return true;
+    default: return false;
+  }
+}
+
+// How a byte is written in a literal between the character written just
+// before it (the opening quote at the start) and the first character written
+// after it (0 when the literal ends there): as kCStringChars has it, except a
+// question mark that would complete a trigraph, which is written "\?". The
+// character before counts as written: the '?' of a "\?" is a question mark
+// to C at that stage, so "\??<" needs its second question mark escaped too.
+inline const CStringChar& CStringCharBetween(unsigned char c, char before, char after) {
+  static constexpr CStringChar kEscapedQuestionMark{{'\\', '?', 0, 0}, 2};
+  if (c == '?' && before == '?' && IsTrigraphEnding(after)) return kEscapedQuestionMark;
+  return kCStringChars[c];
+}
+
+// The characters always written as they are, for loops that test this rather
+// than wait for the table's length. A question mark is left to
+// CStringCharBetween, which looks at its neighbours.
 inline constexpr std::array<bool, 256> kCStringCharAsItIs = [] {
   std::array<bool, 256> table{};
-  for (std::size_t c = 0; c < 256; ++c) table[c] = kCStringChars[c].length == 1;
+  for (std::size_t c = 0; c < 256; ++c) table[c] = kCStringChars[c].length == 1 && c != '?';
   return table;
 }();
 
@@ -74,20 +106,31 @@ inline bool IsHexDigit(char c) {
 
 // Bytes taken from outside (a file name, a keyword value) placed between the
 // quotes of a generated C string literal, so that a quote, a line end or a
-// byte above 126 can neither end the literal early nor make it invalid. The
-// apostrophe needs no escape there and stays as it is.
-inline void AppendCStringTextChar(std::string& out, char c) {
+// byte above 126 can neither end the literal early nor make it invalid, nor
+// a trigraph change it. The apostrophe needs no escape there and stays as it
+// is. Appends the byte at `i` of `bytes` to `out`, the literal's text so far;
+// the next byte is written after it (an escape the author wrote, which
+// passes unchanged, also starts with a backslash).
+inline void AppendCStringTextChar(std::string& out, std::string_view bytes, std::size_t i) {
+  const char c = bytes[i];
   if (c == '\'') {
     out += c;
-  } else {
-    AppendCStringChar(out, static_cast<unsigned char>(c));
+    return;
   }
+  char after = '\0';
+  if (i + 1 < bytes.size()) {
+    const char next = bytes[i + 1];
+    after = next == '\'' ? next : kCStringChars[static_cast<unsigned char>(next)].text[0];
+  }
+  const CStringChar& escaped =
+      CStringCharBetween(static_cast<unsigned char>(c), out.empty() ? '\0' : out.back(), after);
+  out.append(escaped.text, escaped.length);
 }
 
 inline std::string CStringText(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size());
-  for (const char c : bytes) AppendCStringTextChar(out, c);
+  for (std::size_t i = 0; i < bytes.size(); ++i) AppendCStringTextChar(out, bytes, i);
   return out;
 }
 
@@ -125,10 +168,29 @@ inline std::string CStringValue(std::string_view value) {
         continue;
       }
     }
-    AppendCStringTextChar(out, value[i]);
+    AppendCStringTextChar(out, value, i);
     ++i;
   }
   return out;
+}
+
+// Text placed inside a generated C comment: a "*/" would end the comment
+// early, a "/*" would open a nested one, and a trigraph would still be read
+// as its character ("??/" at a line end joins the next line to the comment).
+// A backslash breaks each such pair; the reader sees it as the C text a
+// string literal would hold. Whatever follows the text must not be a
+// trigraph ending.
+inline std::string CCommentText(std::string_view text) {
+  std::string safe;
+  safe.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    const char next = i + 1 < text.size() ? text[i + 1] : '\0';
+    if (c == '?' && !safe.empty() && safe.back() == '?' && IsTrigraphEnding(next)) safe += '\\';
+    safe += c;
+    if ((c == '*' && next == '/') || (c == '/' && next == '*')) safe += '\\';
+  }
+  return safe;
 }
 
 }  // namespace tagsmith

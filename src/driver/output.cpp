@@ -1,5 +1,6 @@
 #include "driver/output.h"
 
+#include "common/c_escape.h"
 #include "common/output_files.h"
 #include "common/text.h"
 #include "text/user_dictionary.h"
@@ -123,10 +124,12 @@ void CloseDestinationFiles(Run& run, bool finalFlag) {
 }
 
 void WriteBox(Run& run, const std::string& theMessagePtr) {
-  std::string stars(theMessagePtr.size(), '*');
+  // The message may quote a file name.
+  const std::string message = CCommentText(theMessagePtr);
+  std::string stars(message.size(), '*');
   for (OutputFile* file : {run.PageFile(), run.VarFile()}) {
     Fprintf(file, "\n\n/* *****%s***** */\n/* *    %s    * */\n/* *****%s***** */\n\n",
-            stars.c_str(), theMessagePtr.c_str(), stars.c_str());
+            stars.c_str(), message.c_str(), stars.c_str());
   }
 }
 

@@ -390,16 +390,25 @@ Result LineBuilder::BuildAndWriteLine() {
     index += name.length;
     lineStartFlag = false;
   };
-  // Whether the character needed an escape.
-  auto putEscaped = [&](unsigned char c) {
+  // Whether the character needed an escape. `next` is the entry written
+  // after it in the same string piece, or `count` for none: a question mark
+  // is escaped where it would complete a trigraph.
+  auto putEscaped = [&](unsigned char c, std::size_t next) {
     if (kCStringCharAsItIs[c]) {
       line[length++] = static_cast<char>(c);
       return false;
     }
-    const CStringChar& escaped = kCStringChars[c];
+    char before = '\0';
+    char after = '\0';
+    if (c == '?') {
+      if (length > 0) before = line[length - 1];
+      if (next < count && (entries[next].fFlags & eCharFlag_QuotedText))
+        after = kCStringChars[entries[next].fCharacter].text[0];
+    }
+    const CStringChar& escaped = CStringCharBetween(c, before, after);
     std::memcpy(line + length, escaped.text, sizeof escaped.text);
     length += escaped.length;
-    return true;
+    return escaped.length > 1;
   };
 
   // Only the full step changes the extended run state, and then it ends the line.
@@ -435,7 +444,7 @@ Result LineBuilder::BuildAndWriteLine() {
         ++index;
         bool endFlag = index >= count;
         // A line feed, which ends the line, is always escaped.
-        if (putEscaped(c)) endFlag = endFlag || c == '\n';
+        if (putEscaped(c, index)) endFlag = endFlag || c == '\n';
         if ((entry.fFlags & eCharFlag_LineBreakOK) || endFlag) {
           cutIndex = index;
           cutLength = length;
@@ -466,7 +475,7 @@ Result LineBuilder::BuildAndWriteLine() {
         !IsDictWhiteSpace(e.fCharacter)) {
       // The later characters of a macro name.
       for (;;) {
-        putEscaped(entries[index].fCharacter);
+        putEscaped(entries[index].fCharacter, count);
         ++index;
         lineStartFlag = false;
         if (index >= count) {
@@ -576,7 +585,7 @@ Result LineBuilder::BuildAndWriteLine() {
         // The whole name at once: no line ends inside a name.
         putSystemName(*systemName);
       } else {
-        putEscaped(e.fCharacter);
+        putEscaped(e.fCharacter, (e.fFlags & eCharFlag_QuotedText) ? index + 1 : count);
         if (e.fCharacter == '\n') lineEndFlag = true;
         ++index;
         if (e.fFlags & eCharFlag_LineBreakOK) saveCurrentCharacterPosition();

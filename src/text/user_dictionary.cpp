@@ -33,30 +33,23 @@ std::string PhraseText(const CharEntries& thePhrase) {
   if (thePhrase.empty()) return "\"\"";
   std::string text;
   bool inQuote = false;
-  for (const CharEntry& e : thePhrase) {
+  for (std::size_t i = 0; i < thePhrase.size(); ++i) {
+    const CharEntry& e = thePhrase[i];
     bool quoted = e.fFlags & eCharFlag_QuotedText;
     if (quoted != inQuote) {
       text += '"';
       inQuote = quoted;
     }
-    AppendCStringChar(text, e.fCharacter);
+    // The next character counts only where it goes into the same literal.
+    char after = '\0';
+    if (quoted && i + 1 < thePhrase.size() && (thePhrase[i + 1].fFlags & eCharFlag_QuotedText))
+      after = kCStringChars[thePhrase[i + 1].fCharacter].text[0];
+    const CStringChar& escaped =
+        CStringCharBetween(e.fCharacter, text.empty() ? '\0' : text.back(), after);
+    text.append(escaped.text, escaped.length);
   }
   if (inQuote) text += '"';
   return text;
-}
-
-// The phrase stands inside a C comment in the defines file: a quoted "*/"
-// would end that comment early, and a "/*" would open a nested one.
-std::string CommentSafe(const std::string& text) {
-  std::string safe;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    safe += text[i];
-    if (i + 1 < text.size() &&
-        ((text[i] == '*' && text[i + 1] == '/') || (text[i] == '/' && text[i + 1] == '*'))) {
-      safe += '\\';
-    }
-  }
-  return safe;
 }
 
 void WriteTabs(OutputFile* file, int count) {
@@ -165,7 +158,7 @@ Result BuildUserDictEntry(Run& run, UserDictionary& userDict, DictionaryFiles& f
   Fprintf(defines, "#define %s\t", theMacroNamePtr.c_str());
   WriteTabs(defines, GetTabCount(tabLength, 8, theMacroNamePtr));
   Fprintf(defines, "\"\\%03o\\%03o\"\t/* ", entry.fPhraseCode[0], entry.fPhraseCode[1]);
-  Fputs(CommentSafe(phrase), defines);
+  Fputs(CCommentText(phrase), defines);
   Fputs(" */\n", defines);
 
   OutputFile* output = files.outputFilePtr.get();

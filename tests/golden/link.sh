@@ -31,8 +31,11 @@ fi
 
 # Two warnings of -Wextra are about what the generated C is meant to be: an
 # access-function stub takes the parameters of its kind and may use none, and
-# an object extension initialises only the fields its page uses.
-cflags=(-std=c99 -Wall -Wextra -Werror -Wno-unused-parameter -Wno-missing-field-initializers)
+# an object extension initialises only the fields its page uses. Trigraphs are
+# read, as strict C and some embedded compilers read them: one in a string
+# literal is a warning, so an error.
+cflags=(-std=c99 -trigraphs -Wall -Wextra -Werror -Wno-unused-parameter
+  -Wno-missing-field-initializers)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 passed=0

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/c_escape.h"
 #include "model/page_test_support.h"
 #include "text/phrase_matcher.h"
 
@@ -66,7 +67,7 @@ std::string DecodeLine(const std::string& line) {
           out += static_cast<char>((e - '0') * 64 + (line[i + 1] - '0') * 8 + (line[i + 2] - '0'));
           i += 2;
         } else {
-          const std::string from = "btnvfr\"'\\", to = "\b\t\n\v\f\r\"'\\";
+          const std::string from = "btnvfr\"'\\?", to = "\b\t\n\v\f\r\"'\\?";
           std::size_t k = from.find(e);
           EXPECT_NE(k, std::string::npos) << line;
           out += to[k];
@@ -133,6 +134,10 @@ TEST(TextItem, EscapesAndLineEnds) {
       {"minimized white space", 1, true, "a  \t\n  b", "\t\"a\\n\"\n\t\"b\""},
       {"kept white space", 1, false, "a \t b", "\t\"a \\t b\""},
       {"isolated extended", 1, false, "caf\xe9!", "\t\"caf\\373\\351!\""},
+      // A question mark that would complete a trigraph in its piece.
+      {"trigraphs", 0, false, "a?\?<b ??\?= ?? ?\?' ?\\?\?/",
+       "\t\"a?\\?<b ??\\?= ?? ??\\' ?\\\\?\\?/\""},
+      {"no trigraph across a piece's end", 1, false, "x?\?<br>", "\t\"x??\" C_oBR"},
   };
   for (const Case& c : cases) {
     TextFixture f;
@@ -244,7 +249,7 @@ TEST(TextItem, LinesKeepTheTextWithinTheWidth) {
   for (int i = 0; i < 40; ++i) {
     text += "word" + std::to_string(i) + (i % 7 == 0 ? "\n" : " ") +
             (i % 5 == 0 ? "\"q\"\t'a'\\" : "") + (i % 9 == 0 ? "\xe9" : "") +
-            (i % 11 == 0 ? std::string(30, 'x') : "");
+            (i % 3 == 0 ? "??\?<?\?/" : "") + (i % 11 == 0 ? std::string(30, 'x') : "");
   }
   std::string expected;
   for (char c : text) {
@@ -264,6 +269,8 @@ TEST(TextItem, LinesKeepTheTextWithinTheWidth) {
       EXPECT_LE(line.size() + 4, static_cast<std::size_t>(width)) << width << ": " << line;
       EXPECT_NE(line.front(), ' ') << width;
       EXPECT_NE(line.back(), ' ') << width;
+      for (std::size_t k = 0; k + 2 < line.size(); ++k)
+        EXPECT_FALSE(line[k] == '?' && line[k + 1] == '?' && IsTrigraphEnding(line[k + 2])) << line;
     }
   }
 }

@@ -1,0 +1,4 @@
+/* Created with Tagsmith version 4.04 on Thu Jan  1 00:00:00 1970 */
+
+#define Y					"\377\000"	/* "q?\?/" */
+
