@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# Real pages (pages/, taken from the documentation of Debian packages; see
+# README.md here) converted the way a device developer converts a site of
+# ordinary pages: one run per page, in a fresh directory holding the pages,
+# the user dictionary WvUsrDct.txt and the settings TsSetUp.txt of this
+# folder. Then:
+#  - each page converts or is refused with the first error message that
+#    expected.txt gives it, so that a change in what is accepted shows;
+#  - every file a converted page's run writes compiles as ISO C with
+#    trigraphs and warnings as errors against the stand-in server header;
+#  - the text the device serves for each converted page, expanded from its
+#    generated file and the user dictionary (expand_page), is the page again
+#    as far as the phrases allow (compare_page).
+#
+#   run.sh --tool TAGSMITH --expand EXPAND_PAGE --compare COMPARE_PAGE [--cc CC] [--update]
+#
+# --update writes this run's outcomes into expected.txt (and still runs the
+# checks); read the diff before committing it.
+set -u
+here=$(cd "$(dirname "$0")" && pwd)
+support=$(cd "$here/../support" && pwd)
+tool="" expand="" compare="" cc=cc update=0
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --tool) tool=$2; shift 2 ;;
+    --expand) expand=$2; shift 2 ;;
+    --compare) compare=$2; shift 2 ;;
+    --cc) cc=$2; shift 2 ;;
+    --update) update=1; shift ;;
+    *) echo "usage: run.sh --tool T --expand E --compare C [--cc CC] [--update]" >&2; exit 2 ;;
+  esac
+done
+if [ -z "$tool" ] || [ -z "$expand" ] || [ -z "$compare" ]; then
+  echo "run.sh: --tool, --expand and --compare are needed" >&2
+  exit 2
+fi
+tool=$(realpath "$tool") expand=$(realpath "$expand") compare=$(realpath "$compare")
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cp "$here"/pages/*.html "$here/WvUsrDct.txt" "$here/TsSetUp.txt" "$work/"
+cd "$work" || exit 2
+export SOURCE_DATE_EPOCH=0
+
+# The first message of a refused page: its first line that is not a warning,
+# with the lines that continue it (they begin with a blank).
+first_error() {
+  sed -n '/^Converting /,$p' | sed 1d | grep -v '^Warning on line' |
+    awk 'NR == 1 { line = $0; next } /^ / { line = line $0; next } { exit } END { print line }'
+}
+
+failed=0
+outcomes="$work/outcomes.txt"
+: > "$outcomes"
+generated=()
+for page in "$here"/pages/*.html; do
+  name=$(basename "$page")
+  base=${name%.html}
+  if "$tool" "$name" > "$base.out" 2>&1; then
+    echo "$name converts" >> "$outcomes"
+    generated+=("$base.c" "${base}_v.c")
+    if ! "$expand" --records "$base.c" > "$base.served" 2> "$base.expand"; then
+      echo "FAILED to expand $name: $(cat "$base.expand")"
+      failed=1
+    elif ! "$compare" "$name" "$base.served"; then
+      echo "FAILED: the device serves $name otherwise"
+      failed=1
+    fi
+  else
+    echo "$name refused: $(first_error < "$base.out")" >> "$outcomes"
+  fi
+done
+
+# The dictionary files are written anew by each run, alike; compile them once.
+[ -f WvUsrDct.c ] && generated+=(WvUsrDct.c)
+if [ ${#generated[@]} -gt 0 ]; then
+  mkdir objects
+  if ! (cd objects && "$cc" -std=c99 -trigraphs -Wall -Wextra -Werror -Wno-unused-parameter \
+      -Wno-missing-field-initializers -I "$support" -I "$work" -c "${generated[@]/#/$work/}" \
+      > "$work/cc.log" 2>&1); then
+    echo "FAILED to compile the generated files:"
+    head -n 40 "$work/cc.log"
+    failed=1
+  fi
+fi
+
+if [ $update -eq 1 ]; then
+  {
+    echo "# Each page of pages/ and what converting it gives today: \"converts\", or"
+    echo "# \"refused:\" and the first error message. Written by run.sh --update."
+    cat "$outcomes"
+  } > "$here/expected.txt"
+  echo "realpages: wrote expected.txt"
+elif ! diff -u <(grep -v '^#' "$here/expected.txt") "$outcomes" > "$work/outcomes.diff"; then
+  echo "FAILED: the pages converted or were refused otherwise than expected.txt says"
+  echo "(- expected, + this run; run.sh --update records this run)"
+  tail -n +3 "$work/outcomes.diff"
+  failed=1
+fi
+converted=$(grep -c ' converts$' "$outcomes")
+echo "realpages: $(wc -l < "$outcomes") pages, $converted converted and held against the served text"
+exit $failed
