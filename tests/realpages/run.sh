@@ -56,7 +56,9 @@ generated=()
 for page in "$here"/pages/*.html; do
   name=$(basename "$page")
   base=${name%.html}
-  if "$tool" "$name" > "$base.out" 2>&1; then
+  "$tool" "$name" > "$base.out" 2>&1
+  status=$?
+  if [ $status -eq 0 ]; then
     echo "$name converts" >> "$outcomes"
     generated+=("$base.c" "${base}_v.c")
     if ! "$expand" --records "$base.c" > "$base.served" 2> "$base.expand"; then
@@ -66,8 +68,10 @@ for page in "$here"/pages/*.html; do
       echo "FAILED: the device serves $name otherwise"
       failed=1
     fi
-  else
+  elif [ $status -eq 1 ]; then
     echo "$name refused: $(first_error < "$base.out")" >> "$outcomes"
+  else
+    echo "$name ends with status $status: $(tail -n 1 "$base.out")" >> "$outcomes"
   fi
 done
 
