@@ -449,7 +449,7 @@ UserDictionary ReadUserDictionary(const std::string& dir) {
   const std::string header = dir + "/WvUsrDct.h";
   const std::optional<std::string> defines = ReadFile(header);
   if (!defines) Fail("cannot read " + header);
-  for (const Token& directive : Lex(*defines, header)) {
+  for (const Token& directive : Lex(ReplaceTrigraphsAndSplices(*defines), header)) {
     if (directive.kind != TokenKind::Directive) continue;
     const std::vector<Token> parts = Lex(directive.text, header);
     if (parts.size() != 3 || !Is(parts[0], "define") || parts[2].kind != TokenKind::String)
@@ -463,7 +463,8 @@ UserDictionary ReadUserDictionary(const std::string& dir) {
   dict.path = dir + "/WvUsrDct.c";
   const std::optional<std::string> table = ReadFile(dict.path);
   if (!table) Fail("cannot read " + dict.path);
-  for (const Declaration& d : SplitDeclarations(Lex(*table, dict.path))) {
+  for (const Declaration& d :
+       SplitDeclarations(Lex(ReplaceTrigraphsAndSplices(*table), dict.path))) {
     const std::optional<size_t> at = DeclaredName(d);
     if (!at || d[*at].text != "gUserPhrasesEnglish") continue;
     std::vector<Token> phrase;
