@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Real pages (pages/, taken from the documentation of Debian packages; see
 # README.md here) converted the way a device developer converts a site of
-# ordinary pages: one run per page, in a fresh directory holding the pages,
-# the user dictionary WvUsrDct.txt and the settings TsSetUp.txt of this
-# folder. Then:
+# ordinary pages: one run per page, in a fresh directory holding the pages
+# and the settings TsSetUp.txt of this folder, once with the user dictionary
+# WvUsrDct.txt of this folder and once with an empty one. Then:
 #  - each page converts or is refused with the first error message that
 #    expected.txt gives it, so that a change in what is accepted shows;
 #  - every file a converted page's run writes compiles as ISO C with
@@ -38,8 +38,6 @@ tool=$(realpath "$tool") expand=$(realpath "$expand") compare=$(realpath "$compa
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cp "$here"/pages/*.html "$here/WvUsrDct.txt" "$here/TsSetUp.txt" "$work/"
-cd "$work" || exit 2
 export SOURCE_DATE_EPOCH=0
 
 # The first message of a refused page: its first line that is not a warning,
@@ -50,42 +48,61 @@ first_error() {
 }
 
 failed=0
-outcomes="$work/outcomes.txt"
-: > "$outcomes"
-generated=()
-for page in "$here"/pages/*.html; do
-  name=$(basename "$page")
-  base=${name%.html}
-  "$tool" "$name" > "$base.out" 2>&1
-  status=$?
-  if [ $status -eq 0 ]; then
-    echo "$name converts" >> "$outcomes"
-    generated+=("$base.c" "${base}_v.c")
-    if ! "$expand" --records "$base.c" > "$base.served" 2> "$base.expand"; then
-      echo "FAILED to expand $name: $(cat "$base.expand")"
-      failed=1
-    elif ! "$compare" "$name" "$base.served"; then
-      echo "FAILED: the device serves $name otherwise"
-      failed=1
+# Converts, expands, compares and compiles the pages in directory $1, which
+# holds the user dictionary to use; writes the outcomes to $1/outcomes.txt.
+convert_pages() {
+  local dir=$1 what=$2
+  cp "$here"/pages/*.html "$here/TsSetUp.txt" "$dir/"
+  cd "$dir" || exit 2
+  : > outcomes.txt
+  local generated=() page name base status
+  for page in "$here"/pages/*.html; do
+    name=$(basename "$page")
+    base=${name%.html}
+    "$tool" "$name" > "$base.out" 2>&1
+    status=$?
+    if [ $status -eq 0 ]; then
+      echo "$name converts" >> outcomes.txt
+      generated+=("$dir/$base.c" "$dir/${base}_v.c")
+      if ! "$expand" --records "$base.c" > "$base.served" 2> "$base.expand"; then
+        echo "FAILED to expand $name ($what): $(cat "$base.expand")"
+        failed=1
+      elif ! "$compare" "$name" "$base.served"; then
+        echo "FAILED: the device serves $name otherwise ($what)"
+        failed=1
+      fi
+    elif [ $status -eq 1 ]; then
+      echo "$name refused: $(first_error < "$base.out")" >> outcomes.txt
+    else
+      echo "$name ends with status $status: $(tail -n 1 "$base.out")" >> outcomes.txt
     fi
-  elif [ $status -eq 1 ]; then
-    echo "$name refused: $(first_error < "$base.out")" >> "$outcomes"
-  else
-    echo "$name ends with status $status: $(tail -n 1 "$base.out")" >> "$outcomes"
-  fi
-done
-
-# The dictionary files are written anew by each run, alike; compile them once.
-[ -f WvUsrDct.c ] && generated+=(WvUsrDct.c)
-if [ ${#generated[@]} -gt 0 ]; then
+  done
+  # The dictionary files are written anew by each run, alike; compiled once.
+  [ -f WvUsrDct.c ] && generated+=("$dir/WvUsrDct.c")
+  [ ${#generated[@]} -gt 0 ] || return
   mkdir objects
   if ! (cd objects && "$cc" -std=c99 -trigraphs -Wall -Wextra -Werror -Wno-unused-parameter \
-      -Wno-missing-field-initializers -I "$support" -I "$work" -c "${generated[@]/#/$work/}" \
-      > "$work/cc.log" 2>&1); then
-    echo "FAILED to compile the generated files:"
-    head -n 40 "$work/cc.log"
+      -Wno-missing-field-initializers -I "$support" -I "$dir" -c "${generated[@]}" \
+      > ../cc.log 2>&1); then
+    echo "FAILED to compile the generated files ($what):"
+    head -n 40 cc.log
     failed=1
   fi
+}
+
+# Once with this folder's user dictionary, so that user phrases have their
+# part in the served text, and once with an empty one, as most sites have.
+mkdir "$work/user" "$work/empty"
+cp "$here/WvUsrDct.txt" "$work/user/"
+: > "$work/empty/WvUsrDct.txt"
+convert_pages "$work/user" "with the user dictionary"
+convert_pages "$work/empty" "with an empty user dictionary"
+outcomes="$work/user/outcomes.txt"
+if ! diff -u "$outcomes" "$work/empty/outcomes.txt" > "$work/dictionaries.diff"; then
+  echo "FAILED: the user dictionary decides which pages convert"
+  echo "(- with the user dictionary, + with an empty one)"
+  tail -n +3 "$work/dictionaries.diff"
+  failed=1
 fi
 
 if [ $update -eq 1 ]; then
