@@ -3,17 +3,20 @@
 # that lets everything pass shows: what expand_page serves for a hand-written
 # page file (tools/page.c and its dictionary; tools/page.items was written
 # from the phrase rules by hand), the faults it reports, and which
-# differences compare_page allows and which it does not.
+# differences compare_page allows and which it does not. Last, a page that
+# holds every system phrase (tools/phrases.htm, in various letter cases and
+# white space) is converted, and what the device serves for it agrees with it.
 #
-#   tools_test.sh --expand EXPAND_PAGE --compare COMPARE_PAGE
+#   tools_test.sh --tool TAGSMITH --expand EXPAND_PAGE --compare COMPARE_PAGE
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
-expand="" compare=""
+tool="" expand="" compare=""
 while [ $# -gt 0 ]; do
   case "$1" in
+    --tool) tool=$(realpath "$2"); shift 2 ;;
     --expand) expand=$(realpath "$2"); shift 2 ;;
     --compare) compare=$(realpath "$2"); shift 2 ;;
-    *) echo "usage: tools_test.sh --expand E --compare C" >&2; exit 2 ;;
+    *) echo "usage: tools_test.sh --tool T --expand E --compare C" >&2; exit 2 ;;
   esac
 done
 work=$(mktemp -d)
@@ -77,5 +80,19 @@ for case in "${cases[@]}"; do
   if "$compare" page.html served > report; then got=agree; else got=differ; fi
   [ "$got" = "$expected" ] || fail "compare_page, $what: the texts $got; $(cat report)"
 done
+mkdir phrases
+cp "$here/tools/phrases.htm" phrases/
+: > phrases/WvUsrDct.txt
+if ! (cd phrases && "$tool" phrases.htm > out 2>&1); then
+  fail "phrases.htm does not convert: $(cat phrases/out)"
+else
+  used=$(grep -o '\bC_[A-Za-z0-9_]*' phrases/phrases.c | sort -u | wc -l)
+  [ "$used" -eq 96 ] || fail "phrases.htm gives $used of the 96 system phrases"
+  if ! "$expand" --records phrases/phrases.c > phrases/served 2> errors; then
+    fail "expand_page phrases.c: $(cat errors)"
+  elif ! "$compare" phrases/phrases.htm phrases/served; then
+    fail "the device serves phrases.htm otherwise"
+  fi
+fi
 [ $failed -eq 0 ] && echo "realpages_tools: passed"
 exit $failed
