@@ -54,7 +54,7 @@ std::string Lower(std::string_view text) {
   return out;
 }
 bool StartsWithNoCase(std::string_view text, size_t at, std::string_view prefix) {
-  if (text.size() - at < prefix.size()) return false;
+  if (at > text.size() || text.size() - at < prefix.size()) return false;
   for (size_t i = 0; i < prefix.size(); ++i) {
     if (Lower(text[at + i]) != prefix[i]) return false;
   }
