@@ -40,11 +40,18 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export SOURCE_DATE_EPOCH=0
 
-# The first message of a refused page: its first line that is not a warning,
-# with the lines that continue it (they begin with a blank).
+# The first message of a refused page that is not a warning, after the line
+# that names the page, with the lines that continue it (they begin with a
+# blank).
 first_error() {
-  sed -n '/^Converting /,$p' | sed 1d | grep -v '^Warning on line' |
-    awk 'NR == 1 { line = $0; next } /^ / { line = line $0; next } { exit } END { print line }'
+  awk '!started { started = /^Converting /; next }
+       /^Warning on line/ { warning = 1; next }
+       /^ / && warning { next }
+       { warning = 0 }
+       message == "" { message = $0; next }
+       /^ / { message = message $0; next }
+       { exit }
+       END { print message }'
 }
 
 failed=0
