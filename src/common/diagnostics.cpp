@@ -69,7 +69,9 @@ void WriteGnuLines(Run& run, bool all) {
   run.gnuText.erase(0, start);
   if (out.empty()) return;
   run.console.Flush();  // the two streams keep their order where they meet
-  run.platform.Stderr().Write(out.data(), out.size());
+  // Standard error is a courtesy copy: the console and the error file tell
+  // the same, so a failed write there changes nothing.
+  (void)run.platform.Stderr().Write(out.data(), out.size());
 }
 
 void AddGnuText(Run& run, const char* format, va_list args) {

@@ -14,18 +14,6 @@ constexpr std::size_t kOutputBufferSize = 256 * 1024;
 // A captured text is a declaration or two: a buffer this size seldom fills.
 constexpr std::size_t kCaptureBufferSize = 256;
 
-class StringSink final : public ByteSink {
- public:
-  explicit StringSink(std::string* target) : target_(target) {}
-  bool Write(const void* data, std::size_t size) override {
-    target_->append(static_cast<const char*>(data), size);
-    return true;
-  }
-  bool Close() override { return true; }
-
- private:
-  std::string* target_;
-};
 }  // namespace
 
 InputFile::InputFile(std::unique_ptr<ByteSource> source, bool textMode)
@@ -36,7 +24,7 @@ InputFile::InputFile(std::unique_ptr<ByteSource> source, bool textMode)
 // The byte before pos_ is always the last one read, even across a refill
 // (it is kept at the front of the buffer), so one character can be pushed
 // back by stepping over it.
-bool InputFile::Fill() {
+bool InputFile::ReadMore() {
   if (atEnd_) return false;
   if (end_ > 0) buffer_[0] = buffer_[end_ - 1];
   long n = source_->Read(buffer_.get() + 1, kInputBufferSize - 1);
@@ -75,12 +63,12 @@ std::size_t InputFile::PeekStart(unsigned char* out, std::size_t size) {
 }
 
 int InputFile::GetcSlow() {
-  if (!Fill()) return kEOF;
+  if (!ReadMore()) return kEOF;
   return Getc();
 }
 
 int InputFile::TextModeCarriageReturn() {
-  if (pos_ >= end_ && !Fill()) return '\r';
+  if (pos_ >= end_ && !ReadMore()) return '\r';
   if (buffer_[pos_] == '\n') {
     ++pos_;
     return '\n';
@@ -91,7 +79,7 @@ int InputFile::TextModeCarriageReturn() {
 std::size_t InputFile::ReadRunSlow(char* out, std::size_t limit, const bool (&stops)[256]) {
   std::size_t done = 0;
   while (done < limit) {
-    if (pos_ >= end_ && !Fill()) break;
+    if (pos_ >= end_ && !ReadMore()) break;
     const unsigned char* from = buffer_.get() + pos_;
     const std::size_t available = std::min(limit - done, end_ - pos_);
     std::size_t n = 0;
@@ -113,7 +101,7 @@ std::size_t InputFile::Read(void* buffer, std::size_t size) {
       std::memcpy(out + done, buffer_.get() + pos_, n);
       pos_ += n;
       done += n;
-    } else if (!Fill()) {
+    } else if (!ReadMore()) {
       break;
     }
   }
@@ -138,7 +126,7 @@ OutputFile::~OutputFile() {
 }
 
 void OutputFile::Flush() {
-  if (used_ > 0 && !failed_) failed_ = !sink_->Write(buffer_.get(), used_);
+  if (used_ > 0 && !failed_) failed_ = Failed(sink_->Write(buffer_.get(), used_));
   flushed_ += used_;
   used_ = 0;
 }
@@ -146,7 +134,7 @@ void OutputFile::Flush() {
 void OutputFile::WriteSlow(const char* data, std::size_t size) {
   Flush();
   if (size >= capacity_) {
-    if (!failed_) failed_ = !sink_->Write(data, size);
+    if (!failed_) failed_ = Failed(sink_->Write(data, size));
     flushed_ += size;
     return;
   }
@@ -245,7 +233,7 @@ Result OutputFile::Close() {
   if (closed_) return FailedIf(failed_);
   Flush();
   closed_ = true;
-  if (!sink_->Close()) failed_ = true;
+  if (Failed(sink_->Close())) failed_ = true;
   return FailedIf(failed_);
 }
 

@@ -74,7 +74,9 @@ class InputFile {
   int GetcSlow();
   std::size_t ReadRunSlow(char* out, std::size_t limit, const bool (&stops)[256]);
   int TextModeCarriageReturn();
-  bool Fill();
+  // Whether more bytes came into the buffer: not at the end of the file,
+  // nor after a read error (which HadError then tells).
+  bool ReadMore();
 
   std::unique_ptr<ByteSource> source_;
   bool textMode_;

@@ -54,27 +54,27 @@ class FdSink final : public ByteSink {
   ~FdSink() override {
     if (owned_ && fd_ >= 0) ::close(fd_);
   }
-  bool Write(const void* data, std::size_t size) override {
+  Result Write(const void* data, std::size_t size) override {
     const char* p = static_cast<const char*>(data);
     while (size > 0) {
       ssize_t n = ::write(fd_, p, size);
       if (n < 0) {
         if (errno == EINTR) continue;
-        return false;
+        return Result::Failed;
       }
       p += n;
       size -= static_cast<std::size_t>(n);
       written_ += n;
     }
-    return true;
+    return Result::Ok;
   }
-  bool Close() override {
-    if (!owned_ || fd_ < 0) return true;
+  Result Close() override {
+    if (!owned_ || fd_ < 0) return Result::Ok;
     bool ok = true;
     if (oldSize_ > written_) ok = ::ftruncate(fd_, static_cast<off_t>(written_)) == 0;
     ok = ::close(fd_) == 0 && ok;
     fd_ = -1;
-    return ok;
+    return FailedIf(!ok);
   }
 
  private:
@@ -119,13 +119,15 @@ std::unique_ptr<ByteSink> PosixPlatform::OpenWrite(const std::string& path) {
   return std::make_unique<FdSink>(fd, true, static_cast<long long>(st.st_size));
 }
 
-bool PosixPlatform::Remove(const std::string& path) { return ::unlink(path.c_str()) == 0; }
+Result PosixPlatform::Remove(const std::string& path) {
+  return FailedIf(::unlink(path.c_str()) != 0);
+}
 
-bool PosixPlatform::ListDirectory(const std::string& directory, std::vector<DirEntry>& entries) {
+Result PosixPlatform::ListDirectory(const std::string& directory, std::vector<DirEntry>& entries) {
   entries.clear();
   std::string dir = directory.empty() ? "." : directory;
   DIR* d = ::opendir(dir.c_str());
-  if (d == nullptr) return false;
+  if (d == nullptr) return Result::Failed;
   while (struct dirent* e = ::readdir(d)) {
     if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
     DirEntry entry;
@@ -143,7 +145,7 @@ bool PosixPlatform::ListDirectory(const std::string& directory, std::vector<DirE
   ::closedir(d);
   std::sort(entries.begin(), entries.end(),
             [](const DirEntry& a, const DirEntry& b) { return a.name < b.name; });
-  return true;
+  return Result::Ok;
 }
 
 std::string PosixPlatform::DirectoryIdentity(const std::string& directory) {
@@ -202,20 +204,6 @@ class StringSource final : public ByteSource {
   std::size_t pos_ = 0;
 };
 
-// Standard output: text is kept as it is written.
-class StringSink final : public ByteSink {
- public:
-  explicit StringSink(std::string* target) : target_(target) {}
-  bool Write(const void* data, std::size_t size) override {
-    target_->append(static_cast<const char*>(data), size);
-    return true;
-  }
-  bool Close() override { return true; }
-
- private:
-  std::string* target_;
-};
-
 }  // namespace
 
 // A file open for writing, rewritten in place as on disk (see note
@@ -225,21 +213,21 @@ class MemoryPlatform::FileSink final : public ByteSink {
  public:
   FileSink(MemoryPlatform& platform, std::string path, bool failing)
       : platform_(platform), path_(std::move(path)), failing_(failing) {}
-  bool Write(const void* data, std::size_t size) override {
-    if (failing_) return false;
+  Result Write(const void* data, std::size_t size) override {
+    if (failing_) return Result::Failed;
     std::lock_guard<std::mutex> lock(platform_.mutex_);
     std::string& text = platform_.files[path_];
     // A test may take the text written so far away; writing goes on at its end.
     position_ = std::min(position_, text.size());
     text.replace(position_, size, static_cast<const char*>(data), size);
     position_ += size;
-    return true;
+    return Result::Ok;
   }
-  bool Close() override {
+  Result Close() override {
     std::lock_guard<std::mutex> lock(platform_.mutex_);
     std::string& text = platform_.files[path_];
     if (text.size() > position_) text.resize(position_);
-    return true;
+    return Result::Ok;
   }
 
  private:
@@ -279,12 +267,12 @@ std::unique_ptr<ByteSink> MemoryPlatform::OpenWrite(const std::string& path) {
   return std::make_unique<FileSink>(*this, name, failingWrites.count(name) != 0);
 }
 
-bool MemoryPlatform::Remove(const std::string& path) {
+Result MemoryPlatform::Remove(const std::string& path) {
   std::lock_guard<std::mutex> lock(mutex_);
-  return files.erase(Normalize(path)) > 0;
+  return FailedIf(files.erase(Normalize(path)) == 0);
 }
 
-bool MemoryPlatform::ListDirectory(const std::string& directory, std::vector<DirEntry>& entries) {
+Result MemoryPlatform::ListDirectory(const std::string& directory, std::vector<DirEntry>& entries) {
   std::lock_guard<std::mutex> lock(mutex_);
   entries.clear();
   std::string prefix = Normalize(directory);
@@ -304,7 +292,7 @@ bool MemoryPlatform::ListDirectory(const std::string& directory, std::vector<Dir
   entries.erase(std::unique(entries.begin(), entries.end(),
                             [](const DirEntry& a, const DirEntry& b) { return a.name == b.name; }),
                 entries.end());
-  return found;
+  return FailedIf(!found);
 }
 
 std::string MemoryPlatform::DirectoryIdentity(const std::string& directory) {

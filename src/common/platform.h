@@ -10,7 +10,10 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "common/result.h"
 
 namespace tagsmith {
 
@@ -24,9 +27,29 @@ class ByteSource {
 class ByteSink {
  public:
   virtual ~ByteSink() = default;
-  // Both return true on success.
-  virtual bool Write(const void* data, std::size_t size) = 0;
-  virtual bool Close() = 0;
+  // A failure here has reported nothing yet: the caller tells of it.
+  virtual Result Write(const void* data, std::size_t size) = 0;
+  virtual Result Close() = 0;
+};
+
+// Text for the user (usage, notes) where a write that fails could be told to
+// no one.
+inline void Say(ByteSink& console, std::string_view text) {
+  (void)console.Write(text.data(), text.size());
+}
+
+// Appends what is written to a string that someone else owns.
+class StringSink final : public ByteSink {
+ public:
+  explicit StringSink(std::string* target) : target_(target) {}
+  Result Write(const void* data, std::size_t size) override {
+    target_->append(static_cast<const char*>(data), size);
+    return Result::Ok;
+  }
+  Result Close() override { return Result::Ok; }
+
+ private:
+  std::string* target_;
 };
 
 struct DirEntry {
@@ -44,10 +67,11 @@ class Platform {
   virtual std::unique_ptr<ByteSource> OpenRead(const std::string& path) = 0;
   // Creates the file, or replaces what it holds; none on failure.
   virtual std::unique_ptr<ByteSink> OpenWrite(const std::string& path) = 0;
-  virtual bool Remove(const std::string& path) = 0;
+  // Fails when there was no such file or it could not be removed.
+  virtual Result Remove(const std::string& path) = 0;
   // The entries of one directory ("" is the current one), without "." and
-  // "..", in byte order of their names. False when it cannot be listed.
-  virtual bool ListDirectory(const std::string& directory, std::vector<DirEntry>& entries) = 0;
+  // "..", in byte order of their names. Fails when it cannot be listed.
+  virtual Result ListDirectory(const std::string& directory, std::vector<DirEntry>& entries) = 0;
   // What tells a directory from every other however it is named (through
   // links, with "." or ".."), so that a scan enters none twice; empty when
   // the platform cannot tell.
@@ -74,8 +98,8 @@ class PosixPlatform final : public Platform {
   ~PosixPlatform() override;
   std::unique_ptr<ByteSource> OpenRead(const std::string& path) override;
   std::unique_ptr<ByteSink> OpenWrite(const std::string& path) override;
-  bool Remove(const std::string& path) override;
-  bool ListDirectory(const std::string& directory, std::vector<DirEntry>& entries) override;
+  Result Remove(const std::string& path) override;
+  Result ListDirectory(const std::string& directory, std::vector<DirEntry>& entries) override;
   std::string DirectoryIdentity(const std::string& directory) override;
   std::string HeaderTimeText() override;
   ByteSink& Stdout() override;
@@ -111,8 +135,8 @@ class MemoryPlatform final : public Platform {
 
   std::unique_ptr<ByteSource> OpenRead(const std::string& path) override;
   std::unique_ptr<ByteSink> OpenWrite(const std::string& path) override;
-  bool Remove(const std::string& path) override;
-  bool ListDirectory(const std::string& directory, std::vector<DirEntry>& entries) override;
+  Result Remove(const std::string& path) override;
+  Result ListDirectory(const std::string& directory, std::vector<DirEntry>& entries) override;
   // Without links, a directory's name, "." and ".." taken out, tells it.
   std::string DirectoryIdentity(const std::string& directory) override;
   std::string HeaderTimeText() override { return timeText; }

@@ -11,8 +11,8 @@ namespace {
 class BorrowedSink final : public ByteSink {
  public:
   explicit BorrowedSink(ByteSink& sink) : sink_(sink) {}
-  bool Write(const void* data, std::size_t size) override { return sink_.Write(data, size); }
-  bool Close() override { return true; }
+  Result Write(const void* data, std::size_t size) override { return sink_.Write(data, size); }
+  Result Close() override { return Result::Ok; }
 
  private:
   ByteSink& sink_;

@@ -17,8 +17,6 @@ struct CommandOptions {
   bool gnu = false;
 };
 
-void Say(ByteSink& console, const std::string& text) { console.Write(text.data(), text.size()); }
-
 // Takes the options from the front of the arguments; they come before the
 // switches, whose values may be any text.
 Result TakeOptions(ByteSink& console, std::vector<std::string>& args, CommandOptions& options) {

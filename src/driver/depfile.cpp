@@ -22,8 +22,6 @@ std::string Escaped(const std::string& path, const std::string& directory) {
   return out;
 }
 
-void Say(ByteSink& console, const std::string& text) { console.Write(text.data(), text.size()); }
-
 }  // namespace
 
 bool IsErrorFileName(const std::string& path) {

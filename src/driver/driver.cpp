@@ -402,7 +402,7 @@ Result Driver::ConvertOpenedSource(const FileType& type, bool raw, const std::st
   if (!failed) {
     // An error file left by an earlier run would tell of errors that are
     // gone; it is written again only when this conversion has messages.
-    run_.platform.Remove(outputs.back());
+    (void)run_.platform.Remove(outputs.back());
     failed = Failed(OpenDestinationFiles(run_, variablesFileFlag, headerFlag, destination));
   }
   if (!failed) {
@@ -486,7 +486,9 @@ Result Driver::ScanDirectory(const std::string& pattern) {
     if (!scannedDirectories_.insert(identity).second) return Result::Ok;
   }
   std::vector<DirEntry> entries;
-  if (!run_.platform.ListDirectory(directoryPart, entries)) return Result::Ok;
+  // A directory that cannot be listed matches nothing, as one that does not
+  // exist: a wildcard names what may be there, and nothing there is no fault.
+  if (Failed(run_.platform.ListDirectory(directoryPart, entries))) return Result::Ok;
   // Subdirectories are scanned in their turn among the files.
   ListedNames names;
   for (const DirEntry& entry : entries) {
@@ -530,8 +532,9 @@ Result Driver::FinishRun(bool failed) {
     failed = Failed(WriteMasterObjectList(run_)) || run_.writeFailedFlag;
   if (!failed && !run_.collected.softPageItemsPtr.empty())
     failed = Failed(WriteSoftPageFormFile(run_)) || run_.writeFailedFlag;
+  // The variables file of a failed page goes; where there is none, fine.
   if (failed && !run_.dest.destVarFileNameBuffer.empty())
-    run_.platform.Remove(run_.dest.destVarFileNameBuffer);
+    (void)run_.platform.Remove(run_.dest.destVarFileNameBuffer);
   return FailedIf(failed);
 }
 
@@ -571,7 +574,7 @@ int Main(Platform& platform, const std::vector<std::string>& args, const RunOpti
   if (args.size() == 1 && (args[0] == "--help" || args[0] == "--version")) {
     std::string text =
         args[0] == "--help" ? kUsage : std::string("Tagsmith version ") + kVersionString + "\n";
-    platform.Stdout().Write(text.data(), text.size());
+    Say(platform.Stdout(), text);
     return 0;
   }
 

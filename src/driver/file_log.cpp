@@ -6,8 +6,8 @@ namespace {
 
 class DiscardingSink final : public ByteSink {
  public:
-  bool Write(const void*, std::size_t) override { return true; }
-  bool Close() override { return true; }
+  Result Write(const void*, std::size_t) override { return Result::Ok; }
+  Result Close() override { return Result::Ok; }
 };
 
 }  // namespace
@@ -51,17 +51,17 @@ std::unique_ptr<ByteSink> FileLogPlatform::OpenWrite(const std::string& path) {
     known = directories_.count(directory) != 0;
   }
   if (!known) {
-    if (!real_.ListDirectory(directory, entries)) return nullptr;
+    if (Failed(real_.ListDirectory(directory, entries))) return nullptr;
     std::lock_guard<std::mutex> lock(mutex_);
     directories_.insert(directory);
   }
-  if (real_.ListDirectory(path, entries)) return nullptr;
+  if (!Failed(real_.ListDirectory(path, entries))) return nullptr;
   Note(writes_, writeSeen_, path);
   return std::make_unique<DiscardingSink>();
 }
 
-bool FileLogPlatform::Remove(const std::string& path) {
-  return dryRun_ ? true : real_.Remove(path);
+Result FileLogPlatform::Remove(const std::string& path) {
+  return dryRun_ ? Result::Ok : real_.Remove(path);
 }
 
 }  // namespace tagsmith

@@ -28,8 +28,8 @@ class FileLogPlatform final : public Platform {
 
   std::unique_ptr<ByteSource> OpenRead(const std::string& path) override;
   std::unique_ptr<ByteSink> OpenWrite(const std::string& path) override;
-  bool Remove(const std::string& path) override;
-  bool ListDirectory(const std::string& directory, std::vector<DirEntry>& entries) override {
+  Result Remove(const std::string& path) override;
+  Result ListDirectory(const std::string& directory, std::vector<DirEntry>& entries) override {
     return real_.ListDirectory(directory, entries);
   }
   std::string HeaderTimeText() override { return real_.HeaderTimeText(); }

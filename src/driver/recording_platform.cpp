@@ -10,14 +10,14 @@ namespace tagsmith {
 class RecordingSink final : public ByteSink {
  public:
   RecordingSink(RecordingPlatform& platform, std::size_t file) : platform_(platform), file_(file) {}
-  bool Write(const void* data, std::size_t size) override {
+  Result Write(const void* data, std::size_t size) override {
     platform_.recording_->files[file_].data.append(static_cast<const char*>(data), size);
-    return true;
+    return Result::Ok;
   }
-  bool Close() override {
+  Result Close() override {
     platform_.FlushConsole();
     platform_.recording_->ops.push_back({Recording::OpKind::Close, file_, {}});
-    return true;
+    return Result::Ok;
   }
 
  private:
@@ -28,16 +28,16 @@ class RecordingSink final : public ByteSink {
 class ConsoleRecordingSink final : public ByteSink {
  public:
   explicit ConsoleRecordingSink(RecordingPlatform& platform) : platform_(platform) {}
-  bool Write(const void* data, std::size_t size) override {
-    if (size == 0) return true;
+  Result Write(const void* data, std::size_t size) override {
+    if (size == 0) return Result::Ok;
     std::vector<Recording::Op>& ops = platform_.recording_->ops;
     if (ops.empty() || ops.back().kind != Recording::OpKind::Console) {
       ops.push_back({Recording::OpKind::Console, 0, {}});
     }
     ops.back().text.append(static_cast<const char*>(data), size);
-    return true;
+    return Result::Ok;
   }
-  bool Close() override { return true; }
+  Result Close() override { return Result::Ok; }
 
  private:
   RecordingPlatform& platform_;
@@ -48,17 +48,17 @@ class ConsoleRecordingSink final : public ByteSink {
 class StderrRecordingSink final : public ByteSink {
  public:
   explicit StderrRecordingSink(RecordingPlatform& platform) : platform_(platform) {}
-  bool Write(const void* data, std::size_t size) override {
-    if (size == 0) return true;
+  Result Write(const void* data, std::size_t size) override {
+    if (size == 0) return Result::Ok;
     platform_.FlushConsole();
     std::vector<Recording::Op>& ops = platform_.recording_->ops;
     if (ops.empty() || ops.back().kind != Recording::OpKind::Stderr) {
       ops.push_back({Recording::OpKind::Stderr, 0, {}});
     }
     ops.back().text.append(static_cast<const char*>(data), size);
-    return true;
+    return Result::Ok;
   }
-  bool Close() override { return true; }
+  Result Close() override { return Result::Ok; }
 
  private:
   RecordingPlatform& platform_;
@@ -78,10 +78,10 @@ std::unique_ptr<ByteSink> RecordingPlatform::OpenWrite(const std::string& path) 
   return std::make_unique<RecordingSink>(*this, file);
 }
 
-bool RecordingPlatform::Remove(const std::string& path) {
+Result RecordingPlatform::Remove(const std::string& path) {
   FlushConsole();
   recording_->ops.push_back({Recording::OpKind::Remove, 0, path});
-  return true;
+  return Result::Ok;
 }
 
 ByteSink& RecordingPlatform::Stdout() {
@@ -107,7 +107,7 @@ ReplayResult Replay(Run& run, const Recording& recording) {
   while (removedEarly < recording.ops.size() &&
          recording.ops[removedEarly].kind != Recording::OpKind::Open) {
     if (recording.ops[removedEarly].kind == Recording::OpKind::Remove) {
-      run.platform.Remove(recording.ops[removedEarly].text);
+      (void)run.platform.Remove(recording.ops[removedEarly].text);
     }
     ++removedEarly;
   }
@@ -130,7 +130,7 @@ ReplayResult Replay(Run& run, const Recording& recording) {
       case Recording::OpKind::Console: run.console.Write(op.text); break;
       case Recording::OpKind::Stderr:
         run.console.Flush();
-        run.platform.Stderr().Write(op.text.data(), op.text.size());
+        Say(run.platform.Stderr(), op.text);
         break;
       case Recording::OpKind::Open:
         if (openInTurn[op.file])
@@ -139,15 +139,18 @@ ReplayResult Replay(Run& run, const Recording& recording) {
       case Recording::OpKind::Close: {
         const Recording::File& file = recording.files[op.file];
         ByteSink* sink = sinks[op.file].get();
-        const bool written = sink != nullptr && sink->Write(file.data.data(), file.data.size());
-        if (sink == nullptr || !sink->Close() || !written) {
+        const bool written =
+            sink != nullptr && !Failed(sink->Write(file.data.data(), file.data.size()));
+        if (sink == nullptr || Failed(sink->Close()) || !written) {
           ConsolePrintf(run, "Can't write %s completely.\n", file.path.c_str());
           run.writeFailedFlag = true;
         }
         sinks[op.file].reset();
         break;
       }
-      case Recording::OpKind::Remove: run.platform.Remove(op.text); break;
+      // What the conversion removed, as it did: a file that was not there
+      // was no fault then either.
+      case Recording::OpKind::Remove: (void)run.platform.Remove(op.text); break;
     }
   }
   return ReplayResult::Replayed;

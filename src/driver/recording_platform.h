@@ -77,8 +77,8 @@ class RecordingPlatform final : public Platform {
     return real_.OpenRead(path);
   }
   std::unique_ptr<ByteSink> OpenWrite(const std::string& path) override;
-  bool Remove(const std::string& path) override;
-  bool ListDirectory(const std::string& directory, std::vector<DirEntry>& entries) override {
+  Result Remove(const std::string& path) override;
+  Result ListDirectory(const std::string& directory, std::vector<DirEntry>& entries) override {
     return real_.ListDirectory(directory, entries);
   }
   std::string DirectoryIdentity(const std::string& directory) override {

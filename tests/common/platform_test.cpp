@@ -42,9 +42,10 @@ TEST(PosixPlatform, RewrittenFileHoldsOnlyTheNewText) {
     ASSERT_NE(sink, nullptr);
     const std::string text = c.after;
     // In two writes, so that the length cut at close is the sum.
-    ASSERT_TRUE(sink->Write(text.data(), text.size() / 2));
-    ASSERT_TRUE(sink->Write(text.data() + text.size() / 2, text.size() - text.size() / 2));
-    ASSERT_TRUE(sink->Close());
+    ASSERT_EQ(sink->Write(text.data(), text.size() / 2), Result::Ok);
+    ASSERT_EQ(sink->Write(text.data() + text.size() / 2, text.size() - text.size() / 2),
+              Result::Ok);
+    ASSERT_EQ(sink->Close(), Result::Ok);
     EXPECT_EQ(ReadWhole(path), c.after) << "before: " << (c.before ? c.before : "(none)");
   }
   std::remove(path.c_str());
@@ -71,8 +72,8 @@ TEST(Platforms, ReopenedFileHoldsOnlyTheNewText) {
     for (const std::string text : {"a longer first text", "second"}) {
       auto sink = t.platform.OpenWrite(t.path);
       ASSERT_NE(sink, nullptr);
-      ASSERT_TRUE(sink->Write(text.data(), text.size()));
-      ASSERT_TRUE(sink->Close());
+      ASSERT_EQ(sink->Write(text.data(), text.size()), Result::Ok);
+      ASSERT_EQ(sink->Close(), Result::Ok);
       EXPECT_EQ(t.read(), text) << t.path;
     }
   }

@@ -206,8 +206,8 @@ TEST(Driver, ScanEntersNoDirectoryTwiceAndOpensNoPipe) {
     std::unique_ptr<ByteSink> OpenWrite(const std::string& path) override {
       return posix.OpenWrite(path);
     }
-    bool Remove(const std::string& path) override { return posix.Remove(path); }
-    bool ListDirectory(const std::string& directory, std::vector<DirEntry>& entries) override {
+    Result Remove(const std::string& path) override { return posix.Remove(path); }
+    Result ListDirectory(const std::string& directory, std::vector<DirEntry>& entries) override {
       return posix.ListDirectory(directory, entries);
     }
     std::string DirectoryIdentity(const std::string& directory) override {

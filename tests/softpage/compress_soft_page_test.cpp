@@ -214,14 +214,14 @@ class FailingWritesPlatform final : public Platform {
   }
   std::unique_ptr<ByteSink> OpenWrite(const std::string& path) override {
     struct Failing final : ByteSink {
-      bool Write(const void*, std::size_t) override { return false; }
-      bool Close() override { return true; }
+      Result Write(const void*, std::size_t) override { return Result::Failed; }
+      Result Close() override { return Result::Ok; }
     };
     if (path.ends_with(".htc")) return std::make_unique<Failing>();
     return memory.OpenWrite(path);
   }
-  bool Remove(const std::string& path) override { return memory.Remove(path); }
-  bool ListDirectory(const std::string& d, std::vector<DirEntry>& e) override {
+  Result Remove(const std::string& path) override { return memory.Remove(path); }
+  Result ListDirectory(const std::string& d, std::vector<DirEntry>& e) override {
     return memory.ListDirectory(d, e);
   }
   std::string HeaderTimeText() override { return memory.HeaderTimeText(); }
