@@ -154,6 +154,36 @@ TEST(FormTags, PageAndFormCapacities) {
             "Error on line 27:  too many radio button groups on the page (at most 25)\n");
 }
 
+// The slash of an empty element means nothing in an HTML form tag: a page
+// converts exactly as it does without it, whatever the tag and wherever the
+// slash stands.
+TEST(FormTags, EmptyElementSlashesChangeNothing) {
+  const std::string page =
+      "<form action=\"/cgi/net\" method=\"post\" />\n"
+      "<input type=\"text\" name=\"host\" size=\"20\" maxlength=\"32\" />\n"
+      "<input type=checkbox name=dhcp checked/>\n"
+      "<select name=\"mode\" size=\"2\" multiple />\n"
+      "<option value=\"auto\" selected />Automatic</option>\n"
+      "<option value='manual'/>Manual</option>\n"
+      "</select>\n"
+      "<textarea name=\"note\" rows=\"2\" cols=\"30\"/>Notes</textarea>\n"
+      "<input type=\"submit\" value=\"Save\"\n/></form>\n";
+  std::string plain;
+  for (std::size_t i = 0; i < page.size(); ++i) {
+    if (page.compare(i, 2, "/>") != 0) plain.push_back(page[i]);
+  }
+  ASSERT_EQ(plain.find("/>"), std::string::npos);
+  PageRun slashes(page);
+  PageRun without(plain);
+  EXPECT_EQ(slashes.status, 0) << slashes.Messages();
+  EXPECT_EQ(slashes.Messages(), without.Messages());
+  EXPECT_NE(slashes.platform.files["page.c"].find("wvTextAreaFormItem"), std::string::npos);
+  for (const char* file : {"page.c", "page_v.c"}) {
+    EXPECT_FALSE(slashes.platform.files[file].empty()) << file;
+    EXPECT_EQ(slashes.platform.files[file], without.platform.files[file]) << file;
+  }
+}
+
 // A variable access file has no forms: its elements are found by name only.
 TEST(FormTags, VariableAccessFileElementsNeedAName) {
   MemoryPlatform p;
