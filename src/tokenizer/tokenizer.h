@@ -27,6 +27,7 @@ inline constexpr TagDetectInfo gTagDetectInfo[] = {
     {"</FORM>", eTokenCode_FormEnd},
     {"<INPUT", eTokenCode_InputStart},
     {"<OPTION>", eTokenCode_OptionStart},
+    {"<OPTION/>", eTokenCode_OptionStart},  // the slash of an empty element means nothing
     {"<OPTION", eTokenCode_OptionStartKeywords},
     {"<SELECT", eTokenCode_SelectStart},
     {"</OPTION>", eTokenCode_OptionEnd},
@@ -50,11 +51,9 @@ inline constexpr TagDetectInfo gInTextAreaTagDetectInfo[] = {
     {nullptr, eTokenCode_EndOfList},
 };
 inline constexpr TagDetectInfo gIgnoreSelectDetectInfo[] = {
-    {"<!--", eTokenCode_CommentStart},
-    {"<OPTION>", eTokenCode_OptionStart},
-    {"<OPTION", eTokenCode_OptionStartKeywords},
-    {"</SELECT>", eTokenCode_SelectEnd},
-    {nullptr, eTokenCode_EndOfList},
+    {"<!--", eTokenCode_CommentStart},     {"<OPTION>", eTokenCode_OptionStart},
+    {"<OPTION/>", eTokenCode_OptionStart}, {"<OPTION", eTokenCode_OptionStartKeywords},
+    {"</SELECT>", eTokenCode_SelectEnd},   {nullptr, eTokenCode_EndOfList},
 };
 // In page text the starts of a script and of a style sheet are tags too.
 // Inside one, the tags are those of an ordinary comment and its own end;

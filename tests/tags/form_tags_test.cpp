@@ -165,6 +165,7 @@ TEST(FormTags, EmptyElementSlashesChangeNothing) {
       "<select name=\"mode\" size=\"2\" multiple />\n"
       "<option value=\"auto\" selected />Automatic</option>\n"
       "<option value='manual'/>Manual</option>\n"
+      "<option/>Off\n"
       "</select>\n"
       "<textarea name=\"note\" rows=\"2\" cols=\"30\"/>Notes</textarea>\n"
       "<input type=\"submit\" value=\"Save\"\n/></form>\n";

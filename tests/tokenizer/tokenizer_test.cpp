@@ -135,6 +135,7 @@ TEST_F(TokenizerTest, RunsAndTags) {
        "<11:<input>_<16:<select>_<12:<option>>_<13:<option>_<14:</option>>_<15:</"
        "select>>_<19:<textarea>"},
       {"a>b", "[a>][b]"},
+      {"<Option/> <option/x>", "<12:<Option/>>_[<option/x>]"},
   };
   for (const Case& c : cases) EXPECT_EQ(Tokens(c.text), c.tokens) << c.text;
 }

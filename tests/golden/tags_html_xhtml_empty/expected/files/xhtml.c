@@ -55,10 +55,17 @@ wvOption_OneSelect Pgxhtml_Item_5_Option_1 = {
 	1
 };
 
+extern wvOption_OneSelect Pgxhtml_Item_5_Option_3;
 wvOption_OneSelect Pgxhtml_Item_5_Option_2 = {
-	(wvOption_OneSelectPtr) 0,
+	&Pgxhtml_Item_5_Option_3,
 	"manual",
 	2
+};
+
+wvOption_OneSelect Pgxhtml_Item_5_Option_3 = {
+	(wvOption_OneSelectPtr) 0,
+	"Off",
+	3
 };
 
 static char Pgxhtml_Item_6[] =
