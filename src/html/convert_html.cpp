@@ -127,6 +127,18 @@ Result ProcessToken(PageContext& cx, eTokenCode& theTokenCode, char& theTokenVal
       ResetKeywordValues(cx.tag);
       p.wvCommentFlag = false;
       return ProcessHtmlSelectOption(cx);
+    // A script or a style sheet is page text to its end tag.
+    case eTokenCode_ScriptStart:
+    case eTokenCode_StyleStart:
+      p.rawTextElement =
+          theTokenCode == eTokenCode_ScriptStart ? eRawTextElement_Script : eRawTextElement_Style;
+      return ProcessStringToken(cx, cx.tokenizer.StringBuffer());
+    case eTokenCode_RawTextEnd:
+      p.rawTextElement = eRawTextElement_None;
+      // A comment opened inside the script ends with it.
+      if (p.currentParseMode == eParseMode_HtmlComment && !p.ignoreHtmlFlag)
+        return ProcessCommentEnd(cx);
+      return ProcessStringToken(cx, cx.tokenizer.StringBuffer());
     case eTokenCode_FormEnd:
       if (p.inFormFlag) {
         p.inFormFlag = false;

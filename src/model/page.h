@@ -265,6 +265,7 @@ struct Page {
   bool variableAccessStructuresFlag = false;  // a ".var" file
   bool caseSensitiveConversionFlag = false;
   eParseMode currentParseMode = eParseMode_NormalHtml;
+  eRawTextElement rawTextElement = eRawTextElement_None;  // the script or style sheet being read
   int wvParseLevel = 1;
   bool allowMultipleNtcLinesFlag = true;
   bool ignoreHtmlFlag = false;  // sample text is being dropped

@@ -14,4 +14,12 @@ enum eParseMode : unsigned char {
   eParseMode_Raw = 6,
 };
 
+// A script or a style sheet, whose content is text up to its own end tag:
+// the HTML form tags in it are no tags, and the comment tags still are.
+enum eRawTextElement : unsigned char {
+  eRawTextElement_None = 0,
+  eRawTextElement_Script = 1,
+  eRawTextElement_Style = 2,
+};
+
 }  // namespace tagsmith

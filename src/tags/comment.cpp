@@ -230,13 +230,16 @@ Result ProcessComment(PageContext& cx, eTokenCode& theTokenCode, char& theTokenV
   }
 
   // An ordinary comment: it passes through into the page text, unless sample
-  // text is being dropped or the file only describes variables.
+  // text is being dropped or the file only describes variables. The end of a
+  // script or a style sheet right after its opener ends the comment too.
+  const bool rawTextEndFlag = theTokenCode == eTokenCode_RawTextEnd;
+  if (rawTextEndFlag) page.rawTextElement = eRawTextElement_None;
   if (page.ignoreHtmlFlag || page.variableAccessStructuresFlag) return Result::Ok;
   RETURN_IF_FAILED(ProcessNullTerminatedItemString(cx.text, lineBuffer));
   if (theTokenCode == eTokenCode_CommentEnd) return ProcessCommentEnd(cx);
   if (theTokenCode == eTokenCode_EOF) return Result::Ok;
   RETURN_IF_FAILED(ProcessNullTerminatedItemString(cx.text, cx.tokenizer.StringBuffer()));
-  page.currentParseMode = eParseMode_HtmlComment;
+  if (!rawTextEndFlag) page.currentParseMode = eParseMode_HtmlComment;
   return Result::Ok;
 }
 

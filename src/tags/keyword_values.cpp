@@ -15,6 +15,7 @@ namespace tagsmith {
 namespace {
 
 constexpr CharSet kLetters("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+constexpr CharSet kAttributeNameCharacters("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz-");
 constexpr CharSet kUnquotedValueEnds(" \t\r\n>");
 constexpr CharSet kDoubleQuote("\"");
 constexpr CharSet kSingleQuote("'");
@@ -530,10 +531,22 @@ Result GetOtherKeyword(PageContext& cx, eKeywordType& theKeywordType,
 Result GetKeywordToken(PageContext& cx, eKeywordType& theKeywordType,
                        const TagParseInfo& theTagInfo) {
   InputFile& source = Source(cx);
+  const bool htmlTagFlag = (theTagInfo.fTagFlags & eTagFlags_WvComment) == 0;
   char first = 0;
-  if (cx.tokenizer.ReadNonWhiteSpaceCharacter(first)) {
-    PrintErr(cx.run, "detected end of file -- expected a keyword, \">\", or \"-->\"");
-    return Result::Failed;
+  for (;;) {
+    if (cx.tokenizer.ReadNonWhiteSpaceCharacter(first)) {
+      PrintErr(cx.run, "detected end of file -- expected a keyword, \">\", or \"-->\"");
+      return Result::Failed;
+    }
+    // A slash between the attributes of an HTML tag stands for nothing, as
+    // in "<INPUT ... />": before the ">" it only marks an empty element.
+    if (first != '/' || !htmlTagFlag) break;
+    const int next = source.Getc();
+    if (next == '>') {
+      first = '>';
+      break;
+    }
+    source.Ungetc(next);
   }
   if (first == '>') {
     theKeywordType = eKeywordType_EndOfTag;
@@ -553,6 +566,10 @@ Result GetKeywordToken(PageContext& cx, eKeywordType& theKeywordType,
   }
 
   source.Ungetc(static_cast<unsigned char>(first));
+  // An HTML attribute's name may go on with hyphens ("data-bind"); no
+  // keyword has one, so such a name is always an attribute the tag does not
+  // know.
+  const CharSet& nameCharacters = htmlTagFlag ? kAttributeNameCharacters : kLetters;
   // The name as written: keywords are letters and fit the room. A name that
   // lies whole in the source buffer, with the character after it, is read
   // from there; `written` then points into the buffer, which the next read
@@ -562,13 +579,13 @@ Result GetKeywordToken(PageContext& cx, eKeywordType& theKeywordType,
   const unsigned char* buffered = nullptr;
   const std::size_t limit = std::min<std::size_t>(source.Buffered(buffered), kKeywordRoom);
   std::size_t length = 0;
-  while (length < limit && kLetters.in[buffered[length]]) ++length;
+  while (length < limit && nameCharacters.in[buffered[length]]) ++length;
   if (length > 0 && length < limit) {
     written = std::string_view(reinterpret_cast<const char*>(buffered), length);
     source.Skip(length);
   } else {
     int count = kKeywordRoom;
-    const int end = GetStringOfChars(source, copied, kLetters, true, count);
+    const int end = GetStringOfChars(source, copied, nameCharacters, true, count);
     if (count == kKeywordRoom) {
       PrintLineErr(cx.run, 1, "keyword starting with \"%s\" is too long\n", copied.c_str());
       return Result::Failed;
@@ -580,7 +597,9 @@ Result GetKeywordToken(PageContext& cx, eKeywordType& theKeywordType,
     source.Ungetc(end);
     written = copied;
   }
-  const KeywordInfo* keyword = FindKeywordInfoOfLetters(theTagInfo.fKeywordInfoPtr, written);
+  const KeywordInfo* keyword = written.find('-') != std::string_view::npos
+                                   ? nullptr
+                                   : FindKeywordInfoOfLetters(theTagInfo.fKeywordInfoPtr, written);
   if (keyword == nullptr) return GetOtherKeyword(cx, theKeywordType, theTagInfo, written);
   theKeywordType = keyword->fKeywordType;
   if (theKeywordType == eKeywordType_EndOfTag) return Result::Ok;

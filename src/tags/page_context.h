@@ -33,7 +33,8 @@ struct PageContext {
   TextItemContext text;
 
   TokenizerModes Modes() const {
-    return {page.currentParseMode, page.ignoreHtmlFlag, page.variableAccessStructuresFlag};
+    return {page.currentParseMode, page.ignoreHtmlFlag, page.variableAccessStructuresFlag,
+            page.rawTextElement};
   }
 
  private:

@@ -116,12 +116,28 @@ void Tokenizer::GetTokenString(int theFirstCharacter) {
 
 namespace {
 
+// A detection table without its null end, or two tables one after the other.
 template <std::size_t N>
-constexpr TagKeyTable TagKeys(const TagDetectInfo (&table)[N]) {
-  static_assert(N - 1 <= std::tuple_size_v<decltype(TagKeyTable::keys)>, "too many tags");
-  std::array<TagKey, N - 1> inTableOrder{};
-  std::array<std::size_t, N - 1> lengths{};
-  for (std::size_t t = 0; t + 1 < N; ++t) {
+constexpr std::array<TagDetectInfo, N - 1> Tags(const TagDetectInfo (&table)[N]) {
+  std::array<TagDetectInfo, N - 1> tags{};
+  for (std::size_t t = 0; t + 1 < N; ++t) tags[t] = table[t];
+  return tags;
+}
+template <std::size_t N, std::size_t M>
+constexpr std::array<TagDetectInfo, N + M - 2> Tags(const TagDetectInfo (&first)[N],
+                                                    const TagDetectInfo (&second)[M]) {
+  std::array<TagDetectInfo, N + M - 2> tags{};
+  for (std::size_t t = 0; t + 1 < N; ++t) tags[t] = first[t];
+  for (std::size_t t = 0; t + 1 < M; ++t) tags[N - 1 + t] = second[t];
+  return tags;
+}
+
+template <std::size_t N>
+constexpr TagKeyTable TagKeys(const std::array<TagDetectInfo, N>& table) {
+  static_assert(N <= std::tuple_size_v<decltype(TagKeyTable::keys)>, "too many tags");
+  std::array<TagKey, N> inTableOrder{};
+  std::array<std::size_t, N> lengths{};
+  for (std::size_t t = 0; t < N; ++t) {
     TagKey& key = inTableOrder[t];
     std::size_t& length = lengths[t];
     const char* tag = table[t].fTagStringPtr;
@@ -140,7 +156,7 @@ constexpr TagKeyTable TagKeys(const TagDetectInfo (&table)[N]) {
   std::size_t k = 0;
   for (std::size_t length = 0; length <= kTagKeyLength; ++length) {
     sorted.first[length] = static_cast<unsigned char>(k);
-    for (std::size_t t = 0; t + 1 < N; ++t) {
+    for (std::size_t t = 0; t < N; ++t) {
       if (lengths[t] != length) continue;
       sorted.keys[k++] = inTableOrder[t];
       // The low five bits of a letter are those of either case.
@@ -151,13 +167,20 @@ constexpr TagKeyTable TagKeys(const TagDetectInfo (&table)[N]) {
   return sorted;
 }
 
-constexpr TagKeyTable kTagKeys = TagKeys(gTagDetectInfo);
-constexpr TagKeyTable kIgnoreHtmlKeys = TagKeys(gIgnoreHtmlDetectInfo);
-constexpr TagKeyTable kInCommentTagKeys = TagKeys(gInCommentTagDetectInfo);
-constexpr TagKeyTable kInTextAreaTagKeys = TagKeys(gInTextAreaTagDetectInfo);
-constexpr TagKeyTable kIgnoreSelectKeys = TagKeys(gIgnoreSelectDetectInfo);
-constexpr TagKeyTable kSoftPageTagKeys = TagKeys(gSoftPageTagDetectInfo);
-constexpr TagKeyTable kArbitraryTextTagKeys = TagKeys(gArbitraryTextTagDetectInfo);
+constexpr TagKeyTable kTagKeys = TagKeys(Tags(gTagDetectInfo));
+constexpr TagKeyTable kPageTextTagKeys = TagKeys(Tags(gTagDetectInfo, gRawTextStartDetectInfo));
+constexpr TagKeyTable kIgnoreHtmlKeys = TagKeys(Tags(gIgnoreHtmlDetectInfo));
+constexpr TagKeyTable kInCommentTagKeys = TagKeys(Tags(gInCommentTagDetectInfo));
+constexpr TagKeyTable kInScriptTagKeys =
+    TagKeys(Tags(gInCommentTagDetectInfo, gScriptEndDetectInfo));
+constexpr TagKeyTable kIgnoreScriptKeys =
+    TagKeys(Tags(gIgnoreHtmlDetectInfo, gScriptEndDetectInfo));
+constexpr TagKeyTable kInStyleTagKeys = TagKeys(Tags(gInCommentTagDetectInfo, gStyleEndDetectInfo));
+constexpr TagKeyTable kIgnoreStyleKeys = TagKeys(Tags(gIgnoreHtmlDetectInfo, gStyleEndDetectInfo));
+constexpr TagKeyTable kInTextAreaTagKeys = TagKeys(Tags(gInTextAreaTagDetectInfo));
+constexpr TagKeyTable kIgnoreSelectKeys = TagKeys(Tags(gIgnoreSelectDetectInfo));
+constexpr TagKeyTable kSoftPageTagKeys = TagKeys(Tags(gSoftPageTagDetectInfo));
+constexpr TagKeyTable kArbitraryTextTagKeys = TagKeys(Tags(gArbitraryTextTagDetectInfo));
 
 }  // namespace
 
@@ -165,11 +188,20 @@ const TagKeyTable& DetectedTags(eDetectSet theDetectSet, const TokenizerModes& m
   if (theDetectSet == eDetectSet_SoftPage) return kSoftPageTagKeys;
   if (theDetectSet != eDetectSet_Html) return kArbitraryTextTagKeys;
   if (modes.variableAccessStructuresFlag) return kTagKeys;
+  // A script or a style sheet is page text, perhaps with comments in it;
+  // the modes of lists, text areas and raw text keep their own tags.
+  if (modes.rawTextElement != eRawTextElement_None &&
+      (modes.currentParseMode == eParseMode_NormalHtml ||
+       modes.currentParseMode == eParseMode_HtmlComment)) {
+    if (modes.rawTextElement == eRawTextElement_Script)
+      return modes.ignoreHtmlFlag ? kIgnoreScriptKeys : kInScriptTagKeys;
+    return modes.ignoreHtmlFlag ? kIgnoreStyleKeys : kInStyleTagKeys;
+  }
   if (!modes.ignoreHtmlFlag) {
     switch (modes.currentParseMode) {
       case eParseMode_HtmlComment: return kInCommentTagKeys;
+      case eParseMode_NormalHtml: return kPageTextTagKeys;
       case eParseMode_ImageMap:
-      case eParseMode_NormalHtml:
       case eParseMode_SingleSelect:
       case eParseMode_MultiSelect: return kTagKeys;
       case eParseMode_TextArea: return kInTextAreaTagKeys;

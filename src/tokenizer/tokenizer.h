@@ -27,6 +27,7 @@ inline constexpr TagDetectInfo gTagDetectInfo[] = {
     {"</FORM>", eTokenCode_FormEnd},
     {"<INPUT", eTokenCode_InputStart},
     {"<OPTION>", eTokenCode_OptionStart},
+    {"<OPTION/>", eTokenCode_OptionStart},  // the slash of an empty element means nothing
     {"<OPTION", eTokenCode_OptionStartKeywords},
     {"<SELECT", eTokenCode_SelectStart},
     {"</OPTION>", eTokenCode_OptionEnd},
@@ -50,10 +51,26 @@ inline constexpr TagDetectInfo gInTextAreaTagDetectInfo[] = {
     {nullptr, eTokenCode_EndOfList},
 };
 inline constexpr TagDetectInfo gIgnoreSelectDetectInfo[] = {
-    {"<!--", eTokenCode_CommentStart},
-    {"<OPTION>", eTokenCode_OptionStart},
-    {"<OPTION", eTokenCode_OptionStartKeywords},
-    {"</SELECT>", eTokenCode_SelectEnd},
+    {"<!--", eTokenCode_CommentStart},     {"<OPTION>", eTokenCode_OptionStart},
+    {"<OPTION/>", eTokenCode_OptionStart}, {"<OPTION", eTokenCode_OptionStartKeywords},
+    {"</SELECT>", eTokenCode_SelectEnd},   {nullptr, eTokenCode_EndOfList},
+};
+// In page text the starts of a script and of a style sheet are tags too.
+// Inside one, the tags are those of an ordinary comment and its own end;
+// while sample text is dropped there, "<!--" and its end.
+inline constexpr TagDetectInfo gRawTextStartDetectInfo[] = {
+    {"<SCRIPT", eTokenCode_ScriptStart}, {"<SCRIPT>", eTokenCode_ScriptStart},
+    {"<STYLE", eTokenCode_StyleStart},   {"<STYLE>", eTokenCode_StyleStart},
+    {nullptr, eTokenCode_EndOfList},
+};
+inline constexpr TagDetectInfo gScriptEndDetectInfo[] = {
+    {"</SCRIPT", eTokenCode_RawTextEnd},
+    {"</SCRIPT>", eTokenCode_RawTextEnd},
+    {nullptr, eTokenCode_EndOfList},
+};
+inline constexpr TagDetectInfo gStyleEndDetectInfo[] = {
+    {"</STYLE", eTokenCode_RawTextEnd},
+    {"</STYLE>", eTokenCode_RawTextEnd},
     {nullptr, eTokenCode_EndOfList},
 };
 inline constexpr TagDetectInfo gSoftPageTagDetectInfo[] = {
@@ -92,6 +109,7 @@ struct TokenizerModes {
   eParseMode currentParseMode = eParseMode_NormalHtml;
   bool ignoreHtmlFlag = false;
   bool variableAccessStructuresFlag = false;
+  eRawTextElement rawTextElement = eRawTextElement_None;
 };
 
 // A run holds at most this many characters before its closing ">".
@@ -121,7 +139,7 @@ inline constexpr std::size_t kTagKeyLength = 16;  // longer runs are never tags
 // character c of each of them (the same bit for both cases of a letter):
 // most runs that begin like a tag are told apart by it at once.
 struct TagKeyTable {
-  std::array<TagKey, 12> keys{};
+  std::array<TagKey, 16> keys{};
   std::array<unsigned char, kTagKeyLength + 2> first{};
   std::array<std::uint32_t, kTagKeyLength + 1> secondChars{};
 };

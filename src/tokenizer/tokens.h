@@ -31,6 +31,11 @@ enum eTokenCode : unsigned char {
   eTokenCode_WholeStartIgnoreTag = 21,
   eTokenCode_WholeEndIgnore = 22,
   eTokenCode_EndOfList = 23,
+  // "<SCRIPT" and "<STYLE", with or without the ">", in page text; and the
+  // end tag of the one the text is in.
+  eTokenCode_ScriptStart = 24,
+  eTokenCode_StyleStart = 25,
+  eTokenCode_RawTextEnd = 26,
 };
 
 // Which tags the tokenizer recognises: ordinary pages, soft pages, and

@@ -156,6 +156,74 @@ TEST(FormTags, PageAndFormCapacities) {
             "Error on line 27:  too many radio button groups on the page (at most 25)\n");
 }
 
+// The slash of an empty element means nothing in an HTML form tag: a page
+// converts exactly as it does without it, whatever the tag and wherever the
+// slash stands.
+TEST(FormTags, EmptyElementSlashesChangeNothing) {
+  const std::string page =
+      "<form action=\"/cgi/net\" method=\"post\" />\n"
+      "<input type=\"text\" name=\"host\" size=\"20\" maxlength=\"32\" />\n"
+      "<input type=checkbox name=dhcp checked/>\n"
+      "<select name=\"mode\" size=\"2\" multiple />\n"
+      "<option value=\"auto\" selected />Automatic</option>\n"
+      "<option value='manual'/>Manual</option>\n"
+      "<option/>Off\n"
+      "</select>\n"
+      "<textarea name=\"note\" rows=\"2\" cols=\"30\"/>Notes</textarea>\n"
+      "<input type=\"submit\" value=\"Save\"\n/></form>\n";
+  std::string plain;
+  for (std::size_t i = 0; i < page.size(); ++i) {
+    if (page.compare(i, 2, "/>") != 0) plain.push_back(page[i]);
+  }
+  ASSERT_EQ(plain.find("/>"), std::string::npos);
+  PageRun slashes(page);
+  PageRun without(plain);
+  EXPECT_EQ(slashes.status, 0) << slashes.Messages();
+  EXPECT_EQ(slashes.Messages(), without.Messages());
+  EXPECT_NE(slashes.platform.files["page.c"].find("wvTextAreaFormItem"), std::string::npos);
+  for (const char* file : {"page.c", "page_v.c"}) {
+    EXPECT_FALSE(slashes.platform.files[file].empty()) << file;
+    EXPECT_EQ(slashes.platform.files[file], without.platform.files[file]) << file;
+  }
+}
+
+// Inside a script or a style sheet the HTML form tags are page text; the
+// comment tags still work there, and the page's own forms after the end tag
+// are forms again, however the script ends.
+TEST(FormTags, FormTagsInScriptsAndStyleSheetsAreText) {
+  const std::string form = "\n<form method=post><input name=a></form>\n";
+  const std::string display = "<!-- WvDisplayText WvGetPtr=gCount WvTextType=UNSIGNED32 WvSize=10";
+  const struct {
+    std::string page;
+    bool formFlag;     // the page has a form of its own
+    const char* item;  // a text the page file holds
+  } cases[] = {
+      {"<script>var row = '<input type=checkbox name=x>';</script>\n", false,
+       "<input type=checkbox"},
+      {"<SCRIPT type=module>\nvar cell = `<td><input value=${v}></td>`;\n</Script>\n", false,
+       "<input value=${v}>"},
+      {"<style>\n/* <select name=s> <option>a */\n</STYLE >\n", false, "<select"},
+      {"<script>document.write('<form method=post>');</script>" + form, true, "<form method=post>"},
+      {"<script>var n = " + display + " NOSAMPLE -->;</script>" + form, true, "wvTextDisplayItem"},
+      // The sample text dropped after the value holds the script's end.
+      {"<script>var n = " + display + " -->0;</script>\n<p><!-- WvEnd -->" + form, true,
+       "wvTextDisplayItem"},
+      // A comment in a script ends with it, also right after its opener.
+      {"<script><!--\nvar s = '<textarea name=t>';\n//--></script>" + form, true, "<textarea"},
+      {"<script><!--</script>" + form, true, "<script>"},
+      // A script start in a comment starts none.
+      {"<!-- <script> -->" + form, true, "<script>"},
+  };
+  for (const auto& c : cases) {
+    PageRun r(c.page);
+    EXPECT_EQ(r.status, 0) << c.page;
+    EXPECT_EQ(r.Messages(), "") << c.page;
+    const std::string& pageFile = r.platform.files["page.c"];
+    EXPECT_EQ(pageFile.find("wvTextFormItem") != std::string::npos, c.formFlag) << c.page;
+    EXPECT_NE(pageFile.find(c.item), std::string::npos) << c.page;
+  }
+}
+
 // A variable access file has no forms: its elements are found by name only.
 TEST(FormTags, VariableAccessFileElementsNeedAName) {
   MemoryPlatform p;

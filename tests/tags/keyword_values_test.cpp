@@ -341,6 +341,125 @@ TEST(GetKeywordToken, ScriptAttributesBecomeTheirOwnTextItem) {
   EXPECT_EQ(r.tag.nameToken, "n");
 }
 
+// The attributes of an HTML form tag, read from the start of `source` as
+// ParseTag reads them, up to the tag's end; with a piece size, through a
+// PieceSource.
+struct AttributeRun {
+  bool failed;
+  std::string console;
+  TagValues tag;
+  std::string rest;  // the source after the tag
+};
+
+AttributeRun ReadAttributes(const TagParseInfo& theTagInfo, const std::string& source,
+                            std::size_t piece = 0) {
+  TagFixture f;
+  f.Open(source);
+  if (piece > 0)
+    f.run->source.sourceFilePtr =
+        std::make_unique<InputFile>(std::make_unique<PieceSource>(source, piece), false);
+  eKeywordType kind = eKeywordType_EndOfTag;
+  Result result = Result::Ok;
+  do {
+    result = GetKeywordToken(*f.cx, kind, theTagInfo);
+  } while (!Failed(result) && kind != eKeywordType_EndOfTag &&
+           kind != eKeywordType_EndOfCommentTag);
+  std::string rest;
+  for (int c = f.run->source.sourceFilePtr->Getc(); c != InputFile::kEOF;
+       c = f.run->source.sourceFilePtr->Getc())
+    rest.push_back(static_cast<char>(c));
+  return {Failed(result), f.Console(), f.cx->tag, rest};
+}
+
+// The slash of an empty element, "/>", ends an HTML tag as ">" does, and so
+// does it between attributes; in a value without quotes it is the value's,
+// as a browser reads it. Attribute names may hold hyphens; they are unknown
+// attributes, warned about.
+TEST(GetKeywordToken, HtmlTagsTakeEmptyElementSlashesAndHyphenatedNames) {
+  const struct {
+    const char* what;
+    const TagParseInfo& tagInfo;
+    std::string withSlash;
+    std::string without;  // the same tag without its slashes
+  } cases[] = {
+      {"after a quoted value", gHtmlFormInputTagParseInfo, "type=\"text\" name=\"host\" />x",
+       "type=\"text\" name=\"host\" >x"},
+      {"touching a quoted value", gHtmlFormInputTagParseInfo, "name='host'/>x", "name='host'>x"},
+      {"after a flag", gHtmlFormInputTagParseInfo, "type=checkbox name=c checked/>x",
+       "type=checkbox name=c checked>x"},
+      {"after a line end", gHtmlFormInputTagParseInfo, "name=a\n/>x", "name=a\n>x"},
+      {"between attributes", gHtmlFormInputTagParseInfo, "name=a / value=b/c />x",
+       "name=a value=b/c >x"},
+      {"after a value ending in a slash", gHtmlFormStartTagParseInfo,
+       "action=/cgi/ method=post />x", "action=/cgi/ method=post >x"},
+      {"hyphenated names", gHtmlFormInputTagParseInfo,
+       "data-bind=\"value: host\" name=host aria-label=Host required />x",
+       "data-bind=\"value: host\" name=host aria-label=Host required>x"},
+      {"a hyphenated known name", gHtmlFormInputTagParseInfo, "name-x=1 x-name=2 name=n / >x",
+       "name-x=1 x-name=2 name=n >x"},
+  };
+  for (const auto& c : cases) {
+    const AttributeRun slash = ReadAttributes(c.tagInfo, c.withSlash);
+    const AttributeRun plain = ReadAttributes(c.tagInfo, c.without);
+    EXPECT_FALSE(slash.failed) << c.what << ": " << slash.console;
+    EXPECT_EQ(slash.console, plain.console) << c.what;
+    EXPECT_TRUE(slash.tag == plain.tag) << c.what;
+    EXPECT_EQ(slash.rest, "x") << c.what;
+    for (const std::size_t piece : {1u, 2u, 3u, 5u}) {
+      const AttributeRun pieces = ReadAttributes(c.tagInfo, c.withSlash, piece);
+      EXPECT_EQ(pieces.console, slash.console) << c.what << " in pieces of " << piece;
+      EXPECT_TRUE(pieces.tag == slash.tag) << c.what << " in pieces of " << piece;
+      EXPECT_EQ(pieces.rest, "x") << c.what << " in pieces of " << piece;
+    }
+  }
+  EXPECT_EQ(ReadAttributes(gHtmlFormInputTagParseInfo, "type=\"text\" name=\"host\" />").tag.type,
+            eWvItemType_FormAsciiText);
+  EXPECT_EQ(ReadAttributes(gHtmlFormInputTagParseInfo, "name=a / value=b/c />").tag.valueToken,
+            "b/c");
+  EXPECT_EQ(ReadAttributes(gHtmlFormStartTagParseInfo, "method=post action=/cgi/>").tag.actionToken,
+            "/cgi/");
+  // Without quotes the slash before ">" belongs to the value.
+  EXPECT_EQ(ReadAttributes(gHtmlFormInputTagParseInfo, "name=host/>").tag.nameToken, "host/");
+  EXPECT_EQ(ReadAttributes(gHtmlFormInputTagParseInfo, "value=/a/>").tag.valueToken, "/a/");
+  const AttributeRun hyphens = ReadAttributes(
+      gHtmlFormInputTagParseInfo, "data-bind=\"value: host\" name=host aria-label=Host />");
+  EXPECT_EQ(hyphens.console,
+            "Warning on line 1:  unexpected attribute \"data-bind\"\nWarning on line 1:  "
+            "unexpected attribute \"aria-label\"\n");
+  EXPECT_EQ(hyphens.tag.nameToken, "host");
+  EXPECT_EQ(ReadAttributes(gHtmlFormInputTagParseInfo, "name-x=1 >").tag.nameToken, "");
+}
+
+TEST(GetKeywordToken, HtmlTagSlashesAndHyphensThatStillFail) {
+  const struct {
+    const char* what;
+    std::string source;
+    std::string console;
+  } cases[] = {
+      {"a slash at the end of the file", "name=a /",
+       "detected end of file -- expected a keyword, \">\", or \"-->\""},
+      {"a name starting with a hyphen", "name=a -x>",
+       "Error on line 1:  detected '-', expected \"-->\""},
+      {"a value ending in a slash that is no number", "size=20/>",
+       "Error on line 1:  cannot convert value string to number \"SIZE=20/\" "},
+  };
+  for (const auto& c : cases) {
+    const AttributeRun r = ReadAttributes(gHtmlFormInputTagParseInfo, c.source);
+    EXPECT_TRUE(r.failed) << c.what;
+    EXPECT_EQ(r.console, c.console) << c.what;
+  }
+  // Comment tags keep keywords of letters, and a slash is no end for them.
+  TagRun slash = RunTag(" WvEnd /-->");
+  EXPECT_TRUE(slash.failed);
+  EXPECT_EQ(slash.console,
+            "Error on line 1:  expected a complete keyword, got \"\"\n in <!-- WvEnd --> tag\n");
+  TagRun hyphen = RunTag(" WvEnd data-x -->");
+  EXPECT_TRUE(hyphen.failed);
+  EXPECT_EQ(hyphen.console,
+            "Warning on line 1:  unexpected attribute \"data\"\nError on line 1:  detected '-', "
+            "expected \"-->\" in <!-- WvEnd --> tag\n");
+}
+
 // Names and values are taken straight from the input buffer when they lie
 // whole in it; wherever a refill cuts them, the tag reads the same.
 TEST(GetKeywordToken, TagsReadTheSameWhereverTheBufferIsRefilled) {

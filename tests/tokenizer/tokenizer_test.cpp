@@ -135,6 +135,7 @@ TEST_F(TokenizerTest, RunsAndTags) {
        "<11:<input>_<16:<select>_<12:<option>>_<13:<option>_<14:</option>>_<15:</"
        "select>>_<19:<textarea>"},
       {"a>b", "[a>][b]"},
+      {"<Option/> <option/x>", "<12:<Option/>>_[<option/x>]"},
   };
   for (const Case& c : cases) EXPECT_EQ(Tokens(c.text), c.tokens) << c.text;
 }
@@ -170,6 +171,41 @@ TEST_F(TokenizerTest, TablesFollowTheModes) {
             "[<!--]_[-->]_[<FORM]_[</TEXTAREA>]_[<OPTION]_[</SELECT>]");
   EXPECT_EQ(Tokens("<wvdv x</WvDv> <WVSM> </wvsm>", {}, eDetectSet_SoftPage),
             "<0:<wvdv>_[x]<4:</WvDv>>_<21:<WVSM>>_<22:</wvsm>>");
+}
+
+// Page text knows where a script or a style sheet starts, in any case, and
+// only as a whole run. Inside one the form tags are text, and the tags are
+// those of comments and its own end tag (with or without its ">"), also
+// inside a comment and, less "-->", while sample text is dropped.
+TEST_F(TokenizerTest, ScriptsAndStyleSheetsHoldOnlyCommentsAndTheirEnd) {
+  EXPECT_EQ(Tokens("<script> <SCRIPT <Style> <style <scripts> <script-x <stylesheet </script>"),
+            "<24:<script>>_<24:<SCRIPT>_<25:<Style>>_<25:<style>_[<scripts>]_[<script-x]_[<"
+            "stylesheet]_[</script>]");
+  const std::string text =
+      "<input <FORM </FORM> <option> <script> <!-- --> </style> </SCRIPTS> </script </Script>";
+  const std::string inScript =
+      "[<input]_[<FORM]_[</FORM>]_[<option>]_[<script>]_<5:<!-->_<3:-->>_[</style>]_[</"
+      "SCRIPTS>]_<26:</script>_<26:</Script>>";
+  EXPECT_EQ(Tokens(text, {eParseMode_NormalHtml, false, false, eRawTextElement_Script}), inScript);
+  EXPECT_EQ(Tokens(text, {eParseMode_HtmlComment, false, false, eRawTextElement_Script}), inScript);
+  EXPECT_EQ(Tokens(text, {eParseMode_NormalHtml, true, false, eRawTextElement_Script}),
+            "[<input]_[<FORM]_[</FORM>]_[<option>]_[<script>]_<5:<!-->_[-->]_[</style>]_[</"
+            "SCRIPTS>]_<26:</script>_<26:</Script>>");
+  EXPECT_EQ(Tokens("<input </script> </STYLE",
+                   {eParseMode_NormalHtml, false, false, eRawTextElement_Style}),
+            "[<input]_[</script>]_<26:</STYLE>");
+  // A list or a text area opened by a comment tag keeps its own tags.
+  EXPECT_EQ(Tokens("<option> </script> </select>",
+                   {eParseMode_SingleSelect, false, false, eRawTextElement_Script}),
+            "<12:<option>>_[</script>]_<15:</select>>");
+  // Outside page text a script's start is no tag: in a comment, in sample
+  // text, in a list or in a variable access file.
+  const TokenizerModes others[] = {{eParseMode_HtmlComment, false, false},
+                                   {eParseMode_NormalHtml, true, false},
+                                   {eParseMode_MultiSelect, false, false},
+                                   {eParseMode_NormalHtml, false, true}};
+  for (const TokenizerModes& modes : others)
+    EXPECT_EQ(Tokens("<script>", modes), "[<script>]") << modes.currentParseMode;
 }
 
 TEST_F(TokenizerTest, HeldTokenComesBackOnceWithItsLine) {
@@ -260,7 +296,9 @@ TEST_F(TokenizerTest, CollectingReaderSeesWhatGetTokenSees) {
                                 std::string(233, 'z') + ">",
                                 std::string(300, 'w'),
                                 "<TEXTAREA",
-                                "</textarea>"};
+                                "</textarea>",
+                                "<script ",
+                                "</Script>"};
   std::string text;
   unsigned seed = 12345;
   while (text.size() < 200000) {
@@ -275,6 +313,10 @@ TEST_F(TokenizerTest, CollectingReaderSeesWhatGetTokenSees) {
   const std::string expectedInTextArea = TokensWithLines(text, textArea, true);
   EXPECT_EQ(TokensWithLines(text, textArea), expectedInTextArea);
   EXPECT_EQ(CollectedTokens(text, textArea), expectedInTextArea);
+  TokenizerModes script{eParseMode_NormalHtml, false, false, eRawTextElement_Script};
+  const std::string expectedInScript = TokensWithLines(text, script, true);
+  EXPECT_EQ(TokensWithLines(text, script), expectedInScript);
+  EXPECT_EQ(CollectedTokens(text, script), expectedInScript);
 }
 
 TEST_F(TokenizerTest, ZeroBytesAreLeftOutWithOneWarningPerLine) {

@@ -1,0 +1,18 @@
+/* Created with Tagsmith version 4.04 on Thu Jan  1 00:00:00 1970 */
+
+#include "KtExtern.h"
+
+#if WebvaneServer
+
+
+
+/* ********************************* */
+/* *    Built from "script.htm"    * */
+/* ********************************* */
+
+Unsigned32 gCount = 0;
+
+char host[] = "";
+
+
+#endif	/* WebvaneServer */
