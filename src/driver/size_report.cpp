@@ -146,8 +146,8 @@ std::string SizeReportText(const FlashReport& report) {
          Number(table.phraseBytes) + " bytes of phrases, " + Number(table.terminatorBytes) +
          " of terminators, " + Number(table.pointerBytes) + " of pointers (" +
          Number(kPhrasePointerBytes) + " bytes each): " + Number(table.Total()) + " bytes\n";
-  out += "stored text and table: " + Number(rows.back().storedTextBytes + table.Total()) +
-         " bytes\n";
+  out +=
+      "stored text and table: " + Number(rows.back().storedTextBytes + table.Total()) + " bytes\n";
   return out;
 }
 
@@ -163,8 +163,9 @@ std::string SizeReportJson(const FlashReport& report) {
   }
   out += first ? "],\n" : "\n  ],\n";
   const SizeRow total = TotalRow(report);
-  out += "  \"total\": {\n    \"pages\": " + Number(static_cast<std::int64_t>(report.pages.size())) +
-         ",\n";
+  out +=
+      "  \"total\": {\n    \"pages\": " + Number(static_cast<std::int64_t>(report.pages.size())) +
+      ",\n";
   out += JsonRowFields(total, "    ");
   out += "  },\n";
   const DictionaryTableSize& table = report.dictionary;
