@@ -28,8 +28,9 @@ UserDictionary LoadDictionary(const std::string& text) {
 // leave it (first character marked, the rest unmarked).
 void Quoted(CharEntries& run, std::string_view text, unsigned char more = 0) {
   for (char c : text) {
-    run.push_back({static_cast<unsigned char>(c),
-                   static_cast<unsigned char>(eCharFlag_QuotedText | eCharFlag_CountAsData | more)});
+    run.push_back(
+        {static_cast<unsigned char>(c),
+         static_cast<unsigned char>(eCharFlag_QuotedText | eCharFlag_CountAsData | more)});
   }
 }
 void Name(CharEntries& run, std::string_view name) {
