@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/chars.h"
+#include "common/flash_size.h"
 #include "common/io.h"
 #include "common/platform.h"
 #include "common/result.h"
@@ -79,6 +80,9 @@ struct RunCollection {
   // The source each output file was written for, by the file's lexically
   // normal path: no source may write another's file.
   std::unordered_map<std::string, std::string> outputFileSources;
+  // The flash sizes of the pages converted, in order, when the run counts
+  // them (Run::countFlashSizesFlag).
+  std::vector<PageFlashSize> pageSizes;
 
   // Whether so many more object names fit a master object list of `limit`.
   bool HasRoomForObjectNames(std::size_t more, std::size_t limit) const {
@@ -105,6 +109,8 @@ struct RunCollection {
                             std::make_move_iterator(more.softPageItemsPtr.end()));
     objectNameSources.merge(more.objectNameSources);
     outputFileSources.merge(more.outputFileSources);
+    pageSizes.insert(pageSizes.end(), std::make_move_iterator(more.pageSizes.begin()),
+                     std::make_move_iterator(more.pageSizes.end()));
     more = RunCollection{};
   }
 };
@@ -138,6 +144,12 @@ class Run {
   bool roomRanOutFlag = false;
 
   MessageStyle messageStyle;
+
+  // A size report is made: each page converted adds its flash sizes to
+  // collected.pageSizes, counted into pageFlashSize while it converts (none
+  // between pages and when nothing is counted).
+  bool countFlashSizesFlag = false;
+  PageFlashSize* pageFlashSize = nullptr;
   // The gnu-form message being put together: where it points ("path:line:
   // error: ") and its text so far; written out at its line feed.
   std::string gnuLocation, gnuText;

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "common/c_escape.h"
 #include "common/diagnostics.h"
@@ -469,9 +470,26 @@ void WriteItem(Run& run, ItemInfo& theItemInfo, bool theReleaseFlag, bool theCom
   if (theReleaseFlag) theItemInfo.fIdentifierPtr.clear();
 }
 
+namespace {
+
+// A form's records stand in the form's list and in the page's: each record
+// is counted once, by its type and its name (or number).
+void CountRecords(PageFlashSize& theSize, std::span<const ItemInfo> theItems) {
+  for (const ItemInfo& item : theItems) {
+    std::string key = std::to_string(static_cast<int>(item.fItemType)) + " ";
+    key +=
+        item.fIdentifierPtr.empty() ? "#" + std::to_string(item.fItemNumber) : item.fIdentifierPtr;
+    if (theSize.countedRecords.insert(std::move(key)).second)
+      ++theSize.recordsByType[item.fItemType % theSize.recordsByType.size()];
+  }
+}
+
+}  // namespace
+
 void WriteItemList(Run& run, int theCount, std::span<ItemInfo> theItems) {
   const std::size_t count =
       std::min(theCount > 0 ? static_cast<std::size_t>(theCount) : 0, theItems.size());
+  if (run.pageFlashSize != nullptr) CountRecords(*run.pageFlashSize, theItems.first(count));
   OutputFile* out = run.PageFile();
   if (out == nullptr) {
     for (std::size_t i = 0; i < count; ++i) WriteItem(run, theItems[i], true, true);

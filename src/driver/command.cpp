@@ -5,6 +5,7 @@
 
 #include "driver/depfile.h"
 #include "driver/file_log.h"
+#include "driver/size_report.h"
 
 namespace tagsmith {
 
@@ -15,6 +16,8 @@ struct CommandOptions {
   bool depfile = false;
   std::string depfilePath;
   bool gnu = false;
+  bool sizeReport = false;
+  std::string format;  // of the size report: "text" or "json"; empty when not given
 };
 
 // Takes the options from the front of the arguments; they come before the
@@ -47,11 +50,29 @@ Result TakeOptions(ByteSink& console, std::vector<std::string>& args, CommandOpt
         return Result::Failed;
       }
       options.gnu = true;
+    } else if (arg == "--size-report") {
+      options.sizeReport = true;
+    } else if (arg.rfind("--format=", 0) == 0) {
+      options.format = arg.substr(9);
+      if (options.format != "text" && options.format != "json") {
+        Say(console, "unknown report format \"" + options.format +
+                         "\" (--format=text and --format=json are known)\n");
+        return Result::Failed;
+      }
     } else {
       break;
     }
   }
   args.erase(args.begin(), args.begin() + static_cast<std::ptrdiff_t>(i));
+  if (!options.format.empty() && !options.sizeReport) {
+    Say(console, "--format=" + options.format + " goes with --size-report\n");
+    return Result::Failed;
+  }
+  if (options.sizeReport && (options.listOutputs || options.depfile)) {
+    Say(console,
+        "--size-report writes nothing: it goes with neither --list-outputs nor --depfile\n");
+    return Result::Failed;
+  }
   return Result::Ok;
 }
 
@@ -63,6 +84,17 @@ int RunCommand(Platform& platform, const std::vector<std::string>& arguments, Ru
   CommandOptions command;
   if (Failed(TakeOptions(platform.Stdout(), args, command))) return 1;
   if (command.gnu) options.messages = {true, currentDirectory};
+  if (command.sizeReport) {
+    // A dry run, as for --list-outputs: the run's own report goes to
+    // standard error, and standard output holds the size report alone.
+    FileLogPlatform log(platform, true);
+    FlashReport report;
+    options.flashReport = &report;
+    if (Main(log, args, options) != 0) return 1;
+    Say(platform.Stdout(),
+        command.format == "json" ? SizeReportJson(report) : SizeReportText(report));
+    return 0;
+  }
   if (!command.listOutputs && !command.depfile) return Main(platform, args, options);
 
   FileLogPlatform log(platform, command.listOutputs);

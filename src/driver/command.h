@@ -7,6 +7,9 @@
 //                        rule naming the files written and the files read
 //   --diagnostics=gnu    messages about pages also go to standard error as
 //                        "path:line: error: text"
+//   --size-report        a dry run: prints the flash bytes of the pages' text
+//                        items, their records and the dictionary table
+//   --format=text|json   the form of the size report (text by default)
 #pragma once
 
 #include <string>

@@ -16,10 +16,11 @@ namespace tagsmith {
 class ConvertAhead::Converter {
  public:
   Converter(Platform& real, const Settings& settings, const MessageStyle& messages,
-            void (*prepareThread)())
+            void (*prepareThread)(), bool countFlashSizesFlag)
       : platform_(Prepared(real, prepareThread)), run_(platform_, settings), driver_(run_) {
     platform_.SetRecording(&scratch_);
     run_.messageStyle = messages;
+    run_.countFlashSizesFlag = countFlashSizesFlag;
     platform_.SetConsole(&run_.console);
   }
 
@@ -71,11 +72,12 @@ class ConvertAhead::Converter {
 };
 
 ConvertAhead::ConvertAhead(Platform& platform, const Settings& settings, int threads,
-                           MessageStyle messages, void (*prepareThread)())
+                           MessageStyle messages, void (*prepareThread)(), bool countFlashSizesFlag)
     : platform_(platform),
       settings_(settings),
       messages_(std::move(messages)),
       prepareThread_(prepareThread),
+      countFlashSizesFlag_(countFlashSizesFlag),
       workerCount_(threads > 2 ? static_cast<std::size_t>(threads) - 1 : 1) {}
 
 ConvertAhead::~ConvertAhead() {
@@ -174,8 +176,8 @@ AheadResult* ConvertAhead::Take(AheadJob& job) {
     }
     lock.unlock();
     if (driverConverter_ == nullptr) {
-      driverConverter_ =
-          std::make_unique<Converter>(platform_, settings_, messages_, prepareThread_);
+      driverConverter_ = std::make_unique<Converter>(platform_, settings_, messages_,
+                                                     prepareThread_, countFlashSizesFlag_);
     }
     driverConverter_->Convert(*later);
     lock.lock();
@@ -193,7 +195,7 @@ void ConvertAhead::Recycle(AheadJob& job) {
 }
 
 void ConvertAhead::Work() {
-  Converter converter(platform_, settings_, messages_, prepareThread_);
+  Converter converter(platform_, settings_, messages_, prepareThread_, countFlashSizesFlag_);
   for (;;) {
     std::shared_ptr<AheadJob> job;
     {

@@ -65,9 +65,11 @@ class ConvertAhead {
   // `threads` converting threads, the driver's among them: at least one
   // worker is started.
   // `prepareThread`, when given, is called by every converting thread
-  // before its first file.
+  // before its first file. With `countFlashSizesFlag` each page converted
+  // ahead counts its flash sizes, as the run does.
   ConvertAhead(Platform& platform, const Settings& settings, int threads,
-               MessageStyle messages = {}, void (*prepareThread)() = nullptr);
+               MessageStyle messages = {}, void (*prepareThread)() = nullptr,
+               bool countFlashSizesFlag = false);
   ~ConvertAhead();  // stops, and waits for the workers to end
   ConvertAhead(const ConvertAhead&) = delete;
   ConvertAhead& operator=(const ConvertAhead&) = delete;
@@ -106,6 +108,7 @@ class ConvertAhead {
   const Settings& settings_;
   const MessageStyle messages_;
   void (*const prepareThread_)();
+  const bool countFlashSizesFlag_;
   const std::size_t workerCount_;
   // The driver's thread's own, made when it first converts ahead.
   std::unique_ptr<Converter> driverConverter_;

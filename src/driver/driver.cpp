@@ -19,6 +19,7 @@ namespace {
 
 constexpr const char* kUsage =
     "Usage: tagsmith [--list-outputs] [--depfile FILE] [--diagnostics=gnu] [switches] [input]\n"
+    "       tagsmith --size-report [--format=text|json] [--diagnostics=gnu] [switches] [input]\n"
     "\n"
     "Converts web pages and their files into C tables for the embedded web server.\n"
     "\n"
@@ -581,6 +582,7 @@ int Main(Platform& platform, const std::vector<std::string>& args, const RunOpti
   Settings settings;
   Run run(platform, settings);
   run.messageStyle = options.messages;
+  run.countFlashSizesFlag = options.flashReport != nullptr;
   ConsolePrintf(run, "Tagsmith version %s\n\n", kVersionString);
   SettingsReader reader(platform, settings, run.console);
   bool failed = Failed(reader.ReadReplacementFile());
@@ -618,7 +620,7 @@ int Main(Platform& platform, const std::vector<std::string>& args, const RunOpti
   if (!failed && options.jobs > 1 && !settings.createSingleSourceFileFlag &&
       !settings.justGenerateObjectListFlag) {
     ahead = std::make_unique<ConvertAhead>(platform, settings, options.jobs, options.messages,
-                                           options.prepareThread);
+                                           options.prepareThread, run.countFlashSizesFlag);
   }
   Driver driver(run, ahead.get());
   if (!failed) {
@@ -630,6 +632,10 @@ int Main(Platform& platform, const std::vector<std::string>& args, const RunOpti
   // Nothing more is converted ahead: the workers end while the run closes.
   if (ahead != nullptr) ahead->Stop();
   failed = Failed(driver.FinishRun(failed));
+  if (!failed && options.flashReport != nullptr) {
+    options.flashReport->pages = std::move(run.collected.pageSizes);
+    options.flashReport->dictionary = CountDictionaryTable(driver.Dictionary());
+  }
 
   if (failed && n < 2) {
     ConsolePrintf(run, "\n\nPress enter to quit.\n");

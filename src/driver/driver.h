@@ -10,9 +10,17 @@
 #include "common/platform.h"
 #include "common/run.h"
 #include "driver/convert_ahead.h"
+#include "text/flash_size.h"
 #include "text/user_dictionary.h"
 
 namespace tagsmith {
+
+// The flash a run's pages take: each page's counts in the order of the run,
+// and the user dictionary's table.
+struct FlashReport {
+  std::vector<PageFlashSize> pages;
+  DictionaryTableSize dictionary;
+};
 
 // How the program goes about its work, beyond what the settings say.
 struct RunOptions {
@@ -23,6 +31,9 @@ struct RunOptions {
   // Called by each thread about to convert files (the program's own and the
   // workers), to make its working memory ready; none: nothing is done.
   void (*prepareThread)() = nullptr;
+  // When given, the run counts the flash its pages take and, when it
+  // succeeds, leaves the counts here.
+  FlashReport* flashReport = nullptr;
 };
 
 // The whole program over a platform; `args` excludes the program name.

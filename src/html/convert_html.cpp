@@ -250,7 +250,14 @@ Result ConvertHtmlFile(Run& run, UserDictionary& userDict, const std::string& th
                        const FileType& type) {
   // The page's state and lists live exactly as long as this call.
   auto converter = std::make_unique<PageConverter>(run, userDict);
-  return converter->Convert(theSourceFilePathPtr, type);
+  if (!run.countFlashSizesFlag) return converter->Convert(theSourceFilePathPtr, type);
+  run.collected.pageSizes.push_back({});
+  run.pageFlashSize = &run.collected.pageSizes.back();
+  run.pageFlashSize->source = theSourceFilePathPtr;
+  const Result result = converter->Convert(theSourceFilePathPtr, type);
+  run.pageFlashSize->countedRecords.clear();
+  run.pageFlashSize = nullptr;
+  return result;
 }
 
 }  // namespace tagsmith

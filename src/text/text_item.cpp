@@ -7,6 +7,7 @@
 #include "common/c_escape.h"
 #include "common/diagnostics.h"
 #include "model/items.h"
+#include "text/flash_size.h"
 #include "text/phrase_matcher.h"
 #include "text/system_dictionary.h"
 
@@ -196,6 +197,10 @@ void StartNullTerminatedItem(TextItemContext& context, const CharEntry& theFirst
 
 Result WriteNullTerminatedItemTermination(TextItemContext& context) {
   Fputs(";\n\n", context.run.PageFile());
+  if (PageFlashSize* size = context.run.pageFlashSize; size != nullptr) {
+    ++size->storedTextBytes;
+    ++size->textItems;
+  }
   if (context.page.parsingJavaScript) {
     // Another record refers to the script text; it takes no list entry.
     ++context.page.currentItemNumber;
@@ -837,6 +842,9 @@ Result FinishNullTerminatedItem(TextItemContext& context, bool theValueModeFlag)
   if (context.tag.wvTrimTrailingFlag) {
     while (!post.empty() && IsDictWhiteSpace(post.back().fCharacter)) post.pop_back();
   }
+
+  if (context.run.pageFlashSize != nullptr && !theValueModeFlag)
+    CountRunFlashBytes(context.userDict, post, *context.run.pageFlashSize);
 
   // Without user phrases the matcher's names are where it left them.
   const bool positionsFlag = page.wvParseLevel >= 1 && context.userDict.entries.empty();

@@ -139,7 +139,13 @@ TEST(Depfile, EscapesWhatMakeAndNinjaReadSpecially) {
 
 TEST(CommandOptions, RefusedWhenIncomplete) {
   for (const std::vector<std::string>& args :
-       {std::vector<std::string>{"--depfile"}, {"--depfile="}, {"--diagnostics=msvc", "a.gif"}}) {
+       {std::vector<std::string>{"--depfile"},
+        {"--depfile="},
+        {"--diagnostics=msvc", "a.gif"},
+        {"--size-report", "--format=xml", "site.bat"},
+        {"--format=json", "site.bat"},
+        {"--size-report", "--list-outputs", "site.bat"},
+        {"--depfile", "site.d", "--size-report", "site.bat"}}) {
     MemoryPlatform p;
     p.files = Site();
     EXPECT_EQ(Command(p, args), 1) << args[0];

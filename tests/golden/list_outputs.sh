@@ -37,6 +37,8 @@ for name in "${cases[@]}"; do
   if [ -f "$case_dir/args" ]; then
     while IFS= read -r line || [ -n "$line" ]; do args+=("$line"); done < "$case_dir/args"
   fi
+  # A size report is a dry run of its own, which --list-outputs does not go with.
+  [ "${args[0]:-}" = "--size-report" ] && continue
   stdin=/dev/null
   [ -f "$case_dir/stdin" ] && stdin="$case_dir/stdin"
   real="$work/$name/real"

@@ -1,0 +1,2 @@
+good.htm
+bad.htm

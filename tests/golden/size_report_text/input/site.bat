@@ -1,0 +1,2 @@
+index.htm
+setup.htm
