@@ -51,8 +51,7 @@ TEST(CheckTagValues, NamesAreCNames) {
       {"WvDisplayText ID=int GetPtr=v", "ID", "int", "is a C keyword"},
       {"WvFormTextDyn Name=n SetPtr=while", "SETPTR", "while", "is a C keyword"},
       {"WvImageSource ObjectPtr=Pg.x", "OBJECTPTR", "Pg.x", "is not a C name"},
-      {"WvRepeatGroupDynamic FunctionPtr=f() MaxItems=2", "FUNCTIONPTR", "f()",
-       "is not a C name"},
+      {"WvRepeatGroupDynamic FunctionPtr=f() MaxItems=2", "FUNCTIONPTR", "f()", "is not a C name"},
       {"WvRepeatGroup GroupPtr=a-b Start=1 Limit=2", "GROUPPTR", "a-b", "is not a C name"},
       {"WvPageHeader NextPage=do RedirectPage", "NEXTPAGE", "do", "is a C keyword"},
       {"WvSnmpDisplay OID=1.3.x-y", "OID", "1.3.x-y",
@@ -169,6 +168,42 @@ TEST(CheckTagValues, ZeroBytesAndCustomAccess) {
   EXPECT_EQ(f.Console(),
             Message("value \"GETTYPE=CUSTOM\" needs a pointer cast in \"ExplicitVoidPointers\"",
                     "WvDisplayText"));
+}
+
+// Two tags on lines 1 and 2: what the second gave.
+std::string SecondRefusal(const std::string& theFirst, const std::string& theSecond) {
+  TagFixture f;
+  f.Open(" " + theFirst + " NoSample -->\n<!-- " + theSecond + " NoSample -->", true);
+  eTokenCode code = eTokenCode_CommentStart;
+  char value = 0;
+  EXPECT_FALSE(Failed(ProcessComment(*f.cx, code, value))) << theFirst << "\n" << f.Console();
+  while (code != eTokenCode_CommentStart && code != eTokenCode_EOF)
+    code = f.cx->tokenizer.GetToken(eDetectSet_Html, f.cx->Modes(), value);
+  EXPECT_FALSE(Failed(ProcessComment(*f.cx, code, value)) && f.Console().empty());
+  return f.Console();
+}
+
+// An identifier names one thing the page defines; an access name may not be
+// one of them.
+TEST(CheckTagValues, IdentifiersNameOneThing) {
+  struct Case {
+    const char* first;
+    const char* second;
+    const char* message;  // empty: accepted
+  } cases[] = {
+      {"WvDisplayText ID=temp GetPtr=a", "WvDisplayText ID=temp GetPtr=b",
+       "Error on line 2:  identifier \"temp\" was given on line 1 already in <!-- WvDisplayText "
+       "--> tag\n"},
+      {"WvDisplayText GetPtr=temp", "WvDzt ID=temp",
+       "Error on line 2:  identifier \"temp\" is an access name declared on line 1 in <!-- WvDzt "
+       "--> tag\n"},
+      {"WvDisplayText ID=temp GetPtr=a", "WvFormTextDyn Name=n GetPtr=temp",
+       "Error on line 2:  the access name \"temp\" is the identifier given on line 1\n"},
+      {"WvDisplayText ID=temp GetPtr=a", "WvUseIdentifier ID=temp ItemType=DisplayText", ""},
+      {"WvDisplayText ID=a GetPtr=v", "WvDisplayText ID=b GetPtr=v", ""},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(SecondRefusal(c.first, c.second), c.message) << c.first << " / " << c.second;
 }
 
 }  // namespace
