@@ -49,7 +49,9 @@ Result StartStaticText(PageContext& cx) {
   ItemInfo& entry = page.CurrentEntry();
   if (entry.fIdentifierPtr.empty()) {
     tag.wvIdentifierToken = BuildDefaultItemIdentifier(cx.run, entry.fItemNumber + 1);
-    page.forceStaticFlag = true;
+    // The named indirect item declares the text before it is defined, which
+    // C allows only for a text that is not static.
+    page.forceStaticFlag = !WantsNamedIndirect(page, tag, false);
   } else {
     tag.wvIdentifierToken = entry.fIdentifierPtr;
   }
@@ -151,8 +153,10 @@ Result ParseTag(PageContext& cx, const TagParseInfo& theTagInfo) {
 
   const bool staticTextFlag = (flags & eTagFlags_StaticText) != 0;
   // A static text item named by the tag takes the entry just filled instead
-  // of a place of its own.
-  const bool countFlag = !staticTextFlag || tag.wvIdentifierToken.empty();
+  // of a place of its own; so does one that a named indirect item refers to,
+  // under the default name the tag gives it.
+  const bool countFlag =
+      !staticTextFlag || (tag.wvIdentifierToken.empty() && !WantsNamedIndirect(page, tag, false));
   if (!staticTextFlag) {
     page.wvCommentFlag = commentFlag;
     result = theTagInfo.fProcessFunc(cx);
