@@ -38,4 +38,10 @@ std::optional<long long> WholeDecimalNumber(std::string_view theText) {
   return static_cast<long long>(value);
 }
 
+bool IsValidCDigits(std::string_view theText) {
+  const std::size_t start = theText.find_first_of("0123456789");
+  if (start == std::string_view::npos || theText[start] != '0') return true;
+  return theText.find_first_of("89", start) == std::string_view::npos;
+}
+
 }  // namespace tagsmith

@@ -17,16 +17,16 @@ namespace tagsmith {
 // function or a macro in a firmware build, whichever of these dialects it
 // uses. Sorted, for a binary search.
 inline constexpr std::string_view kCKeywords[] = {
-    "_Alignas",      "_Alignof",   "_Atomic",       "_BitInt",   "_Bool",     "_Complex",
-    "_Decimal128",   "_Decimal32", "_Decimal64",    "_Generic",  "_Imaginary", "_Noreturn",
-    "_Static_assert", "_Thread_local", "alignas",   "alignof",   "asm",       "auto",
-    "bool",          "break",      "case",          "char",      "const",     "constexpr",
-    "continue",      "default",    "do",            "double",    "else",      "enum",
-    "extern",        "false",      "float",         "for",       "goto",      "if",
-    "inline",        "int",        "long",          "nullptr",   "register",  "restrict",
-    "return",        "short",      "signed",        "sizeof",    "static",    "static_assert",
-    "struct",        "switch",     "thread_local",  "true",      "typedef",   "typeof",
-    "typeof_unqual", "union",      "unsigned",      "void",      "volatile",  "while",
+    "_Alignas",       "_Alignof",      "_Atomic",      "_BitInt",  "_Bool",      "_Complex",
+    "_Decimal128",    "_Decimal32",    "_Decimal64",   "_Generic", "_Imaginary", "_Noreturn",
+    "_Static_assert", "_Thread_local", "alignas",      "alignof",  "asm",        "auto",
+    "bool",           "break",         "case",         "char",     "const",      "constexpr",
+    "continue",       "default",       "do",           "double",   "else",       "enum",
+    "extern",         "false",         "float",        "for",      "goto",       "if",
+    "inline",         "int",           "long",         "nullptr",  "register",   "restrict",
+    "return",         "short",         "signed",       "sizeof",   "static",     "static_assert",
+    "struct",         "switch",        "thread_local", "true",     "typedef",    "typeof",
+    "typeof_unqual",  "union",         "unsigned",     "void",     "volatile",   "while",
 };
 static_assert(std::is_sorted(std::begin(kCKeywords), std::end(kCKeywords)),
               "kCKeywords is searched by halves");
@@ -54,5 +54,10 @@ inline void KeepOffCKeywords(std::string& theName) {
 // it, a sign, and digits up to the end. Its value, or none for any other
 // text and for a number beyond 64 bits, which no field holds.
 std::optional<long long> WholeDecimalNumber(std::string_view theText);
+
+// Whether C reads such a number as it reads in decimal, or at all: after a
+// leading 0 the digits are octal, and an 8 or a 9 among them makes no
+// constant.
+bool IsValidCDigits(std::string_view theText);
 
 }  // namespace tagsmith

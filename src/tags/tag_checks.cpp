@@ -18,7 +18,8 @@ namespace {
 
 // What the C files make of a keyword's value.
 enum eValueKind : unsigned char {
-  eValueKind_Name,              // a variable, function, item or object is named by it
+  eValueKind_Name,              // an item or object defined elsewhere is named by it
+  eValueKind_DefinedName,       // what the page defines or declares is named by it
   eValueKind_GetAccess,         // GETPTR: by the get type, a name, an OID or a static value
   eValueKind_SetAccess,         // SETPTR: by the set type, a name or an OID
   eValueKind_ObjectIdentifier,  // numbers or macro names between dots
@@ -47,12 +48,12 @@ constexpr int kMaxOidComponents = 128;
 // writers quote and escape. The ranges are those of the record fields that
 // the numbers fill.
 constexpr ValueRule kValueRules[] = {
-    {&TagValues::wvIdentifierToken, eValueKind_Name},
+    {&TagValues::wvIdentifierToken, eValueKind_DefinedName},
     {&TagValues::wvGetPtrToken, eValueKind_GetAccess},
     {&TagValues::wvSetPtrToken, eValueKind_SetAccess},
-    {&TagValues::wvResetPtrToken, eValueKind_Name},
+    {&TagValues::wvResetPtrToken, eValueKind_DefinedName},
     {&TagValues::wvObjectPtrToken, eValueKind_Name},
-    {&TagValues::wvFunctionPtrToken, eValueKind_Name},
+    {&TagValues::wvFunctionPtrToken, eValueKind_DefinedName},
     {&TagValues::wvGroupPtrToken, eValueKind_Name},
     {&TagValues::wvJavaScriptPtrToken, eValueKind_Name},
     {&TagValues::wvNextPagePtrToken, eValueKind_Name},
@@ -107,6 +108,32 @@ Result CheckName(Run& run, const char* theKeyword, std::string_view theValue) {
   return Result::Ok;
 }
 
+// A name for something the page defines or declares: besides a C name, none
+// of the names the tool gives the page's own objects, "Pg<page>" and
+// "Pg<page>_..." (items, forms, static values), which the page may only
+// refer to.
+Result CheckDefinedName(Run& run, const char* theKeyword, std::string_view theValue) {
+  RETURN_IF_FAILED(CheckName(run, theKeyword, theValue));
+  const std::string own = "Pg" + run.source.pageNameBuffer;
+  if (theValue.starts_with(own) && (theValue.size() == own.size() || theValue[own.size()] == '_')) {
+    PrintLineErr(run, 1, "value \"%s=%s\" is a name the page's own objects take (\"%s...\")",
+                 theKeyword, CStringText(theValue).c_str(), own.c_str());
+    return Result::Failed;
+  }
+  return Result::Ok;
+}
+
+// Whether a tag's identifier names an item defined elsewhere, or nothing,
+// rather than something the tag defines.
+bool RefersByIdentifier(const TagParseInfo& theTagInfo) {
+  for (const TagHandler handler :
+       {&ProcessWvUseIdentifier, &ProcessWvUseId, &ProcessWvFormItem, &ProcessWvNamedIndirect,
+        &ProcessWvLastItemInGroup, &ProcessWvImageSource}) {
+    if (theTagInfo.fProcessFunc == handler) return true;
+  }
+  return false;
+}
+
 // A number for a field of theMin to theMax, or where macro names may stand
 // for numbers, a macro name.
 Result CheckNumber(Run& run, const char* theKeyword, std::string_view theValue,
@@ -117,6 +144,9 @@ Result CheckNumber(Run& run, const char* theKeyword, std::string_view theValue,
   if (!number && !ConvertsToInteger(theValue, shortNumber)) {
     return RefuseValue(run, theKeyword, theValue,
                        theMacroNameFlag ? "is not a number or a C name" : "is not a number");
+  }
+  if (!IsValidCDigits(theValue)) {
+    return RefuseValue(run, theKeyword, theValue, "is not a C number (a leading 0 makes it octal)");
   }
   if (!number || *number < theMin || *number > theMax) {
     PrintLineErr(run, 1, "value \"%s=%s\" is out of range (%lld to %lld)", theKeyword,
@@ -137,7 +167,7 @@ Result CheckObjectIdentifier(Run& run, const char* theKeyword, std::string_view 
     if (piece.empty()) break;
     const std::optional<long long> number = WholeDecimalNumber(piece);
     const bool numberFlag = number && *number >= 0 && *number <= kUnsigned32Max &&
-                            piece[0] >= '0' && piece[0] <= '9';
+                            piece[0] >= '0' && piece[0] <= '9' && IsValidCDigits(piece);
     if (!numberFlag && !IsCName(piece)) {
       return RefuseValue(run, theKeyword, theValue,
                          "is not an object identifier of numbers or C names");
@@ -185,9 +215,8 @@ Result CheckStaticValue(Run& run, const char* theKeyword, std::string_view theVa
   }
   if (theType.fTypeName == nullptr || theValue.empty()) return Result::Ok;
   // The lowest number of a type of 64 bits has no decimal constant in C.
-  return CheckNumber(run, theKeyword, theValue, true, theType.fMin == LLONG_MIN ? -LLONG_MAX
-                                                                               : theType.fMin,
-                     theType.fMax);
+  return CheckNumber(run, theKeyword, theValue, true,
+                     theType.fMin == LLONG_MIN ? -LLONG_MAX : theType.fMin, theType.fMax);
 }
 
 Result CheckValue(PageContext& cx, const TagParseInfo& theTagInfo, const KeywordInfo& theKeyword,
@@ -207,10 +236,16 @@ Result CheckValue(PageContext& cx, const TagParseInfo& theTagInfo, const Keyword
       const eVarWvType type = theRule.fKind == eValueKind_GetAccess ? tag.getType : tag.setType;
       if (type == eVarWvType_Snmp) return CheckObjectIdentifier(run, keyword, theValue);
       if (type == eVarWvType_Null || type == eVarWvType_Custom) return Result::Ok;  // not written
-      return CheckName(run, keyword, theValue);
+      return CheckDefinedName(run, keyword, theValue);
     }
-    case eValueKind_Name:
-      return theValue.empty() ? Result::Ok : CheckName(run, keyword, theValue);
+    case eValueKind_Name: return theValue.empty() ? Result::Ok : CheckName(run, keyword, theValue);
+    case eValueKind_DefinedName:
+      if (theValue.empty()) return Result::Ok;
+      // The page header's identifier names the page's object itself.
+      if (theRule.fToken == &TagValues::wvIdentifierToken &&
+          (RefersByIdentifier(theTagInfo) || theTagInfo.fProcessFunc == &ProcessWvPageHeader))
+        return CheckName(run, keyword, theValue);
+      return CheckDefinedName(run, keyword, theValue);
     case eValueKind_ObjectIdentifier:
       return theValue.empty() ? Result::Ok : CheckObjectIdentifier(run, keyword, theValue);
     case eValueKind_HeaderNames: return CheckHeaderNames(run, keyword, theValue);
@@ -229,17 +264,6 @@ Result CheckValue(PageContext& cx, const TagParseInfo& theTagInfo, const Keyword
     }
   }
   return Result::Ok;
-}
-
-// Whether a tag's identifier names an item defined elsewhere, or nothing,
-// rather than something the tag defines.
-bool RefersByIdentifier(const TagParseInfo& theTagInfo) {
-  for (const TagHandler handler :
-       {&ProcessWvUseIdentifier, &ProcessWvUseId, &ProcessWvFormItem, &ProcessWvNamedIndirect,
-        &ProcessWvLastItemInGroup, &ProcessWvImageSource}) {
-    if (theTagInfo.fProcessFunc == handler) return true;
-  }
-  return false;
 }
 
 // An identifier that the tag defines may name nothing else on the page.
@@ -308,7 +332,8 @@ Result CheckTagValues(PageContext& cx, const TagParseInfo& theTagInfo) {
   }
   // A custom access is written as the pointer 1, which C takes only with a
   // cast in front of it.
-  if (cx.tag.getType == eVarWvType_Custom && cx.run.settings.explicitVoidPointersStringPtr.empty()) {
+  if (cx.tag.getType == eVarWvType_Custom &&
+      cx.run.settings.explicitVoidPointersStringPtr.empty()) {
     PrintLineErr(cx.run, 1,
                  "value \"GETTYPE=CUSTOM\" needs a pointer cast in \"ExplicitVoidPointers\"");
     return Result::Failed;

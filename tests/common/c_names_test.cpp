@@ -15,12 +15,12 @@ TEST(CNames, IdentifiersThatAreNoKeywords) {
     bool identifier;
     bool keyword;
   } cases[] = {
-      {"value", true, false},   {"_x9", true, false},       {"Pg_Item_1", true, false},
-      {"for", true, true},      {"_Bool", true, true},      {"_Static_assert", true, true},
-      {"while", true, true},    {"bool", true, true},       {"asm", true, true},
-      {"For", true, false},     {"for_", true, false},      {"", false, false},
-      {"1x", false, false},     {"a-b", false, false},      {"a b", false, false},
-      {"a;", false, false},     {"caf\xc3\xa9", false, false}, {std::string("a\0b", 3), false, false},
+      {"value", true, false}, {"_x9", true, false},          {"Pg_Item_1", true, false},
+      {"for", true, true},    {"_Bool", true, true},         {"_Static_assert", true, true},
+      {"while", true, true},  {"bool", true, true},          {"asm", true, true},
+      {"For", true, false},   {"for_", true, false},         {"", false, false},
+      {"1x", false, false},   {"a-b", false, false},         {"a b", false, false},
+      {"a;", false, false},   {"caf\xc3\xa9", false, false}, {std::string("a\0b", 3), false, false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(IsCIdentifier(c.name), c.identifier) << c.name;
@@ -48,6 +48,10 @@ TEST(CNames, WholeDecimalNumbersUpTo64Bits) {
       {"1e3", std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(WholeDecimalNumber(c.text), c.value) << c.text;
+  // C reads a leading 0 as octal: 8 and 9 then make no number.
+  for (const char* text : {"0", "10", "-0", "007", " 0755", "80"})
+    EXPECT_TRUE(IsValidCDigits(text));
+  for (const char* text : {"08", "-09", " 0790"}) EXPECT_FALSE(IsValidCDigits(text));
 }
 
 }  // namespace

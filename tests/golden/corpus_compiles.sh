@@ -61,7 +61,8 @@ fi
 # header for each header that a page's INCLUDE names (unless the system has
 # it), and a value for each name that the page itself gives and no header
 # defines (a macro for a number, a static value, a part of an OID). Names
-# that the tool makes, and the server's, get none: their absence fails.
+# that the tool makes of its own, and the server's, get none: their absence
+# fails.
 headers="$work/headers"
 compile() {
   local c=$1 input=$2 defines=() names header
@@ -76,7 +77,10 @@ compile() {
     fi
     names=$(sed -n "s/.*error: '\([A-Za-z_][A-Za-z0-9_]*\)' undeclared.*/\1/p" "$work/log" | sort -u |
             while IFS= read -r name; do
-              grep -qaw -- "$name" "$input" && printf '%s\n' "$name"
+              # As the page wrote it, or as a NAME that the tool made it from
+              # ("if" gives "if_", "a-b" gives "a_b").
+              pattern=$(printf '%s' "$name" | sed 's/_/./g; s/\.$/.?/')
+              grep -qaE -- "$pattern" "$input" && printf '%s\n' "$name"
             done)
     [ -n "$names" ] || return 1
     while IFS= read -r name; do defines+=("-D$name=1"); done <<< "$names"

@@ -61,6 +61,15 @@ TEST(CheckTagValues, NamesAreCNames) {
        "is not an object identifier of numbers or C names"},
       {"WvPageHeader Include=\"<a.h>, stdio.h\"", "INCLUDE", "<a.h>, stdio.h",
        "is not a list of header names"},
+      // The page's own objects are called "PgIndex" and "PgIndex_...": the
+      // page may refer to them, not name something else so.
+      {"WvDisplayText ID=PgIndex_Item_2 GetPtr=v", "ID", "PgIndex_Item_2",
+       "is a name the page's own objects take (\"PgIndex...\")"},
+      {"WvRepeatGroupDynamic FunctionPtr=PgIndex MaxItems=2", "FUNCTIONPTR", "PgIndex",
+       "is a name the page's own objects take (\"PgIndex...\")"},
+      {"WvDisplayText GetPtr=PgIndexed", "", "", ""},
+      {"WvUseIdentifier ID=PgIndex_Item_9 ItemType=DisplayText", "", "", ""},
+      {"WvPageHeader ID=PgIndex RefreshPage=PgIndex RefreshTime=5", "", "", ""},
       // Values that are no names stay as they were.
       {"WvDisplayText GetPtr=\"a b\" GetType=CUSTOM", "", "", ""},
       {"WvDisplayText GetPtr=\"a-b\" GetType=STATIC", "", "", ""},
@@ -100,6 +109,9 @@ TEST(CheckTagValues, NumbersFitTheirFields) {
        "value \"MAXITEMS=0\" is out of range (1 to 32767)"},
       {"WvFormVariableSelect Name=n MaxItems=256", false,
        "value \"MAXITEMS=256\" is out of range (1 to 255)"},
+      {"WvDisplayText GetPtr=v Size=010", false, ""},
+      {"WvDisplayText GetPtr=v Size=09", false,
+       "value \"SIZE=09\" is not a C number (a leading 0 makes it octal)"},
       {"WvDisplayText GetPtr=v Size=kWidth", true, ""},
       {"WvDisplayText GetPtr=v Size=for", true, "value \"SIZE=for\" is a C keyword"},
       {"WvDisplayText GetPtr=v Size=a-b", true, "value \"SIZE=a-b\" is not a number or a C name"},
