@@ -41,8 +41,6 @@ constexpr long long kUnsigned32Max = 4294967295LL;
 constexpr long long kSigned16Min = -32768;
 constexpr long long kSigned16Max = 32767;
 constexpr long long kIntMax = INT_MAX;
-// The length of the longest SNMP object identifier.
-constexpr int kMaxOidComponents = 128;
 
 // The values with a meaning in C; every other string is text that the
 // writers quote and escape. The ranges are those of the record fields that
@@ -102,9 +100,55 @@ Result RefuseValue(Run& run, const char* theKeyword, std::string_view theValue,
   return Result::Failed;
 }
 
-Result CheckName(Run& run, const char* theKeyword, std::string_view theValue) {
+// The names the server's declarations give that the generated files use
+// besides its types ("wv..."), enumerators ("eWv...") and constants
+// ("kWv...").
+constexpr std::string_view kServerNames[] = {
+    "Boolean",
+    "CharPtr",
+    "False",
+    "Signed16",
+    "Signed16Ptr",
+    "Signed32",
+    "Signed64",
+    "Signed8",
+    "True",
+    "Unsigned16",
+    "Unsigned32",
+    "Unsigned32Ptr",
+    "Unsigned64",
+    "Unsigned8",
+    "WV_MEMCPY",
+    "WV_PRINTF",
+    "WebvaneServer",
+    "WvGetQueryIndexLevel",
+    "WvGetRequestCookie",
+    "WvStructuredAccessDebug",
+    "gUserPhrasesEnglish",
+    "ktSnmpAccessItem",
+};
+
+// Whether the server's declarations or the phrase macros of the two
+// dictionaries, which every page file includes, define theName already.
+bool IsDefinedForPages(const PageContext& cx, std::string_view theName) {
+  for (const std::string_view name : kServerNames) {
+    if (name == theName) return true;
+  }
+  if (theName.starts_with("eWv") || theName.starts_with("kWv") ||
+      (theName.starts_with("wv") && theName.size() > 2 && theName[2] >= 'A' && theName[2] <= 'Z'))
+    return true;
+  int length = 0;
+  return cx.userDict.FindPhraseLength(theName, length);
+}
+
+Result CheckName(PageContext& cx, const char* theKeyword, std::string_view theValue) {
+  Run& run = cx.run;
   if (!IsCIdentifier(theValue)) return RefuseValue(run, theKeyword, theValue, "is not a C name");
   if (IsCKeyword(theValue)) return RefuseValue(run, theKeyword, theValue, "is a C keyword");
+  if (IsDefinedForPages(cx, theValue)) {
+    return RefuseValue(run, theKeyword, theValue,
+                       "is a name that the server or a dictionary defines");
+  }
   return Result::Ok;
 }
 
@@ -112,10 +156,16 @@ Result CheckName(Run& run, const char* theKeyword, std::string_view theValue) {
 // of the names the tool gives the page's own objects, "Pg<page>" and
 // "Pg<page>_..." (items, forms, static values), which the page may only
 // refer to.
-Result CheckDefinedName(Run& run, const char* theKeyword, std::string_view theValue) {
-  RETURN_IF_FAILED(CheckName(run, theKeyword, theValue));
+bool IsOwnName(const Run& run, std::string_view theName) {
   const std::string own = "Pg" + run.source.pageNameBuffer;
-  if (theValue.starts_with(own) && (theValue.size() == own.size() || theValue[own.size()] == '_')) {
+  return theName.starts_with(own) && (theName.size() == own.size() || theName[own.size()] == '_');
+}
+
+Result CheckDefinedName(PageContext& cx, const char* theKeyword, std::string_view theValue) {
+  Run& run = cx.run;
+  RETURN_IF_FAILED(CheckName(cx, theKeyword, theValue));
+  if (IsOwnName(run, theValue)) {
+    const std::string own = "Pg" + run.source.pageNameBuffer;
     PrintLineErr(run, 1, "value \"%s=%s\" is a name the page's own objects take (\"%s...\")",
                  theKeyword, CStringText(theValue).c_str(), own.c_str());
     return Result::Failed;
@@ -136,9 +186,10 @@ bool RefersByIdentifier(const TagParseInfo& theTagInfo) {
 
 // A number for a field of theMin to theMax, or where macro names may stand
 // for numbers, a macro name.
-Result CheckNumber(Run& run, const char* theKeyword, std::string_view theValue,
+Result CheckNumber(PageContext& cx, const char* theKeyword, std::string_view theValue,
                    bool theMacroNameFlag, long long theMin, long long theMax) {
-  if (theMacroNameFlag && IsCIdentifier(theValue)) return CheckName(run, theKeyword, theValue);
+  Run& run = cx.run;
+  if (theMacroNameFlag && IsCIdentifier(theValue)) return CheckName(cx, theKeyword, theValue);
   const std::optional<long long> number = WholeDecimalNumber(theValue);
   int shortNumber = 0;
   if (!number && !ConvertsToInteger(theValue, shortNumber)) {
@@ -158,7 +209,8 @@ Result CheckNumber(Run& run, const char* theKeyword, std::string_view theValue,
 
 // A dotted object identifier as the SNMP access record lists it: its pieces
 // up to the end or the first empty one, each a number or a macro name.
-Result CheckObjectIdentifier(Run& run, const char* theKeyword, std::string_view theValue) {
+Result CheckObjectIdentifier(PageContext& cx, const char* theKeyword, std::string_view theValue) {
+  Run& run = cx.run;
   int count = 0;
   std::string_view rest = theValue;
   for (;;) {
@@ -168,15 +220,12 @@ Result CheckObjectIdentifier(Run& run, const char* theKeyword, std::string_view 
     const std::optional<long long> number = WholeDecimalNumber(piece);
     const bool numberFlag = number && *number >= 0 && *number <= kUnsigned32Max &&
                             piece[0] >= '0' && piece[0] <= '9' && IsValidCDigits(piece);
-    if (!numberFlag && !IsCName(piece)) {
+    // A name is a macro of the firmware's for a number.
+    if (!numberFlag && (!IsCName(piece) || IsDefinedForPages(cx, piece) || IsOwnName(run, piece))) {
       return RefuseValue(run, theKeyword, theValue,
                          "is not an object identifier of numbers or C names");
     }
-    if (++count > kMaxOidComponents) {
-      PrintLineErr(run, 1, "value \"%s=%s\" has more than %d numbers", theKeyword,
-                   CStringText(theValue).c_str(), kMaxOidComponents);
-      return Result::Failed;
-    }
+    ++count;
     if (dot == std::string_view::npos) break;
     rest.remove_prefix(dot + 1);
   }
@@ -207,15 +256,16 @@ Result CheckHeaderNames(Run& run, const char* theKeyword, std::string_view theVa
 }
 
 // GETTYPE=STATIC: the value becomes the initial value of a variable.
-Result CheckStaticValue(Run& run, const char* theKeyword, std::string_view theValue,
+Result CheckStaticValue(PageContext& cx, const char* theKeyword, std::string_view theValue,
                         const StaticValueType& theType) {
+  Run& run = cx.run;
   if (!theType.fAllowedFlag) {
     PrintLineErr(run, 1, "value \"GETTYPE=STATIC\" gives a value this tag cannot read");
     return Result::Failed;
   }
   if (theType.fTypeName == nullptr || theValue.empty()) return Result::Ok;
   // The lowest number of a type of 64 bits has no decimal constant in C.
-  return CheckNumber(run, theKeyword, theValue, true,
+  return CheckNumber(cx, theKeyword, theValue, true,
                      theType.fMin == LLONG_MIN ? -LLONG_MAX : theType.fMin, theType.fMax);
 }
 
@@ -229,37 +279,37 @@ Result CheckValue(PageContext& cx, const TagParseInfo& theTagInfo, const Keyword
     case eValueKind_GetAccess:
       // Checked even when empty: the variable is made all the same.
       if (tag.getType == eVarWvType_Static)
-        return CheckStaticValue(run, keyword, theValue, StaticValueTypeOf(theTagInfo, tag));
+        return CheckStaticValue(cx, keyword, theValue, StaticValueTypeOf(theTagInfo, tag));
       [[fallthrough]];
     case eValueKind_SetAccess: {
       if (theValue.empty()) return Result::Ok;  // made from NAME where it is needed
       const eVarWvType type = theRule.fKind == eValueKind_GetAccess ? tag.getType : tag.setType;
-      if (type == eVarWvType_Snmp) return CheckObjectIdentifier(run, keyword, theValue);
+      if (type == eVarWvType_Snmp) return CheckObjectIdentifier(cx, keyword, theValue);
       if (type == eVarWvType_Null || type == eVarWvType_Custom) return Result::Ok;  // not written
-      return CheckDefinedName(run, keyword, theValue);
+      return CheckDefinedName(cx, keyword, theValue);
     }
-    case eValueKind_Name: return theValue.empty() ? Result::Ok : CheckName(run, keyword, theValue);
+    case eValueKind_Name: return theValue.empty() ? Result::Ok : CheckName(cx, keyword, theValue);
     case eValueKind_DefinedName:
       if (theValue.empty()) return Result::Ok;
       // The page header's identifier names the page's object itself.
       if (theRule.fToken == &TagValues::wvIdentifierToken &&
           (RefersByIdentifier(theTagInfo) || theTagInfo.fProcessFunc == &ProcessWvPageHeader))
-        return CheckName(run, keyword, theValue);
-      return CheckDefinedName(run, keyword, theValue);
+        return CheckName(cx, keyword, theValue);
+      return CheckDefinedName(cx, keyword, theValue);
     case eValueKind_ObjectIdentifier:
-      return theValue.empty() ? Result::Ok : CheckObjectIdentifier(run, keyword, theValue);
+      return theValue.empty() ? Result::Ok : CheckObjectIdentifier(cx, keyword, theValue);
     case eValueKind_HeaderNames: return CheckHeaderNames(run, keyword, theValue);
     case eValueKind_Number:
     case eValueKind_MaxItems: {
       // An empty value is one not given, unless the value starts as a number.
       if (theValue.empty() && ResetText(theRule.fToken).empty()) return Result::Ok;
       if (theRule.fKind == eValueKind_Number)
-        return CheckNumber(run, keyword, theValue, macroNameFlag, theRule.fMin, theRule.fMax);
+        return CheckNumber(cx, keyword, theValue, macroNameFlag, theRule.fMin, theRule.fMax);
       // A repeat group repeats up to its count; a variable list's options
       // are counted in one byte.
       const bool groupFlag = theTagInfo.fItemType == eWvItemType_RepeatGroupDynamic ||
                              theTagInfo.fItemType == eWvItemType_RepeatGroupWhile;
-      return CheckNumber(run, keyword, theValue, macroNameFlag, 1,
+      return CheckNumber(cx, keyword, theValue, macroNameFlag, 1,
                          groupFlag ? kSigned16Max : kUnsigned8Max);
     }
   }

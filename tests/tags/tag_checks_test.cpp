@@ -70,6 +70,17 @@ TEST(CheckTagValues, NamesAreCNames) {
       {"WvDisplayText GetPtr=PgIndexed", "", "", ""},
       {"WvUseIdentifier ID=PgIndex_Item_9 ItemType=DisplayText", "", "", ""},
       {"WvPageHeader ID=PgIndex RefreshPage=PgIndex RefreshTime=5", "", "", ""},
+      // Nor may it take a name that every page file has from the server's
+      // declarations or the dictionaries.
+      {"WvDisplayText ID=True GetPtr=v", "ID", "True",
+       "is a name that the server or a dictionary defines"},
+      {"WvDisplayText GetPtr=wvItem", "GETPTR", "wvItem",
+       "is a name that the server or a dictionary defines"},
+      {"WvDisplayText GetPtr=C_oTD", "GETPTR", "C_oTD",
+       "is a name that the server or a dictionary defines"},
+      {"WvSnmpDisplay OID=1.3.C_oTD", "OID", "1.3.C_oTD",
+       "is not an object identifier of numbers or C names"},
+      {"WvDisplayText GetPtr=wvspeed", "", "", ""},
       // Values that are no names stay as they were.
       {"WvDisplayText GetPtr=\"a b\" GetType=CUSTOM", "", "", ""},
       {"WvDisplayText GetPtr=\"a-b\" GetType=STATIC", "", "", ""},
