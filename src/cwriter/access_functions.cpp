@@ -347,6 +347,11 @@ Result DeclareAccessName(Run& run, Page& page, const std::string& theName,
   if (theName.empty()) return Result::Ok;
   const DeclaredName& declared =
       page.declared.Enter(theName, theDeclaration, run.source.sourceLineNumber, theNewFlag);
+  if (declared.fItemFlag) {
+    PrintLineErr(run, 1, "the access name \"%s\" is the identifier given on line %d\n",
+                 theName.c_str(), declared.fLineNumber);
+    return Result::Failed;
+  }
   if (theNewFlag || page.declared.Declaration(declared) == theDeclaration) return Result::Ok;
   PrintLineErr(run, 1, "the access name \"%s\" was declared differently on line %d\n",
                theName.c_str(), declared.fLineNumber);

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstring>
 
+#include "common/c_names.h"
 #include "common/diagnostics.h"
 #include "common/text.h"
 #include "model/page.h"
@@ -98,6 +99,8 @@ Result CreateVariableName(Run& run, std::string_view theItemNamePtr,
   for (char& c : theVariableNamePtr) {
     if (!IsOKNameChar(static_cast<unsigned char>(c))) c = '_';
   }
+  // A NAME such as "for" names a variable "for_".
+  KeepOffCKeywords(theVariableNamePtr);
   return Result::Ok;
 }
 

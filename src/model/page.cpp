@@ -51,6 +51,12 @@ const DeclaredName& DeclaredNamesState::Enter(std::string_view theName,
   return record;
 }
 
+void DeclaredNamesState::EnterItem(std::string_view theName, int theLineNumber) {
+  bool newFlag = false;
+  Enter(theName, std::string_view(), theLineNumber, newFlag);
+  records_.back().fItemFlag = true;
+}
+
 void DeclaredNamesState::Grow() {
   if (slots_.empty()) {
     // Room for the names of a page of tags, taken once.

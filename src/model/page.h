@@ -216,6 +216,9 @@ struct DeclaredName {
   std::size_t fDeclarationLength = 0;
   std::uint32_t fHash = 0;
   int fLineNumber = 0;  // the source line of the first tag that declared it
+  // The name is the identifier of something the page defines (an item, a
+  // group, the page's object), which nothing else may be called.
+  bool fItemFlag = false;
 };
 
 // The names are kept in one text and found through an open-addressing table
@@ -231,6 +234,9 @@ class DeclaredNamesState {
   // next name is entered.
   const DeclaredName& Enter(std::string_view theName, std::string_view theDeclaration,
                             int theLineNumber, bool& theNewFlag);
+  // Enters theName as the identifier of something the page defines; it is
+  // not among the names yet.
+  void EnterItem(std::string_view theName, int theLineNumber);
   // Forgets every name, keeping the room taken.
   void Clear();
 

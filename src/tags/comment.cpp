@@ -9,6 +9,7 @@
 #include "common/text.h"
 #include "tags/handlers.h"
 #include "tags/keyword_values.h"
+#include "tags/tag_checks.h"
 
 namespace tagsmith {
 
@@ -19,28 +20,17 @@ int PrintfLength(std::string_view text) { return static_cast<int>(text.size()); 
 
 // GETTYPE STATIC: the value the tag gives as GETPTR becomes a variable of the
 // page, defined here, which the item then reads directly.
-void DefineStaticItem(PageContext& cx, eWvItemType theItemType) {
+void DefineStaticItem(PageContext& cx, const TagParseInfo& theTagInfo) {
   Run& run = cx.run;
   TagValues& tag = cx.tag;
   ++cx.page.staticItemCount;
   const std::string name =
       "Pg" + run.source.pageNameBuffer + "_StaticItem_" + std::to_string(cx.page.staticItemCount);
+  // Of the type the item reads through its access (tag_checks.h).
+  const char* numericType = StaticValueTypeOf(theTagInfo, tag).fTypeName;
   tag.getType = eVarWvType_Direct;
   OutputFile* out = run.PageFile();
   Fputs("static ", out);
-  const char* numericType = nullptr;
-  // A dynamic display reads one byte, whatever the text type says.
-  switch (theItemType == eWvItemType_DynamicDisplay ? eWvTextType_Unsigned8 : tag.wvTextType) {
-    case eWvTextType_Signed8: numericType = "Signed8 "; break;
-    case eWvTextType_Signed16: numericType = "Signed16 "; break;
-    case eWvTextType_Signed32: numericType = "Signed32 "; break;
-    case eWvTextType_Signed64: numericType = "Signed64 "; break;
-    case eWvTextType_Unsigned8: numericType = "Unsigned8 "; break;
-    case eWvTextType_Unsigned16: numericType = "Unsigned16 "; break;
-    case eWvTextType_Unsigned32: numericType = "Unsigned32 "; break;
-    case eWvTextType_Unsigned64: numericType = "Unsigned64 "; break;
-    default: break;
-  }
   if (numericType == nullptr) {
     Fprintf(out, "char %s[] = \"%s\";\n", name.c_str(), CStringValue(tag.wvGetPtrToken).c_str());
   } else {
@@ -59,7 +49,9 @@ Result StartStaticText(PageContext& cx) {
   ItemInfo& entry = page.CurrentEntry();
   if (entry.fIdentifierPtr.empty()) {
     tag.wvIdentifierToken = BuildDefaultItemIdentifier(cx.run, entry.fItemNumber + 1);
-    page.forceStaticFlag = true;
+    // The named indirect item declares the text before it is defined, which
+    // C allows only for a text that is not static.
+    page.forceStaticFlag = !WantsNamedIndirect(page, tag, false);
   } else {
     tag.wvIdentifierToken = entry.fIdentifierPtr;
   }
@@ -132,6 +124,7 @@ Result ParseTag(PageContext& cx, const TagParseInfo& theTagInfo) {
     PrintLineErr(run, 1, "\"WvIndependent\" keyword, but no \"WvIdentifier\" or \"WvId\" keyword");
     result = Result::Failed;
   }
+  if (!Failed(result)) result = CheckTagValues(cx, theTagInfo);
   if (Failed(result)) {
     if (commentFlag) {
       PrintErr(run, " in <!-- %.*s --> tag\n", PrintfLength(written), written.data());
@@ -149,7 +142,7 @@ Result ParseTag(PageContext& cx, const TagParseInfo& theTagInfo) {
   // Script attributes collected into the page text become an item of
   // their own, which the tag's record refers to.
   if (page.parsingJavaScript) RETURN_IF_FAILED(FinishNullTerminatedItem(cx.text, false));
-  if (tag.getType == eVarWvType_Static) DefineStaticItem(cx, theTagInfo.fItemType);
+  if (tag.getType == eVarWvType_Static) DefineStaticItem(cx, theTagInfo);
 
   {
     ItemInfo& entry = page.CurrentEntry();
@@ -160,8 +153,10 @@ Result ParseTag(PageContext& cx, const TagParseInfo& theTagInfo) {
 
   const bool staticTextFlag = (flags & eTagFlags_StaticText) != 0;
   // A static text item named by the tag takes the entry just filled instead
-  // of a place of its own.
-  const bool countFlag = !staticTextFlag || tag.wvIdentifierToken.empty();
+  // of a place of its own; so does one that a named indirect item refers to,
+  // under the default name the tag gives it.
+  const bool countFlag =
+      !staticTextFlag || (tag.wvIdentifierToken.empty() && !WantsNamedIndirect(page, tag, false));
   if (!staticTextFlag) {
     page.wvCommentFlag = commentFlag;
     result = theTagInfo.fProcessFunc(cx);

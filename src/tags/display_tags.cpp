@@ -260,9 +260,6 @@ Result ProcessWvNamedIndirect(PageContext& cx) {
   return AddItemToSoftPageList(cx, entry);
 }
 
-namespace {
-
-// Whether the item just written is also found by name.
 bool WantsNamedIndirect(const Page& page, const TagValues& tag, bool theLevelFlag) {
   if (page.header.pageStructuredAccessFlag) return false;
   // In a variable-access file every item at page level (or at the first
@@ -270,8 +267,6 @@ bool WantsNamedIndirect(const Page& page, const TagValues& tag, bool theLevelFla
   const bool wantedLevel = page.currentItemListIndex == (theLevelFlag ? 1 : 0);
   return !tag.nameToken.empty() || (page.variableAccessStructuresFlag && wantedLevel);
 }
-
-}  // namespace
 
 Result CreateNamedIndirectAndId(PageContext& cx, eWvItemType theItemType) {
   // Most items have no name: their identifier is not even formed.

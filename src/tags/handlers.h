@@ -98,6 +98,9 @@ Result ProcessWvImageMapRectangle(PageContext& cx);
 // by name. Written only where a name is wanted.
 Result CreateNamedIndirect(PageContext& cx, eWvItemType theItemType,
                            const std::string& theIdentifier, bool theCountFlag, bool theLevelFlag);
+// Whether the item just described is also found by name, through a named
+// indirect item; theLevelFlag for a group's own item.
+bool WantsNamedIndirect(const Page& page, const TagValues& tag, bool theLevelFlag);
 // CreateNamedIndirect for the current item list entry, counted.
 Result CreateNamedIndirectAndId(PageContext& cx, eWvItemType theItemType);
 // Enters the current item in the current form's item list.

@@ -9,6 +9,7 @@
 #include <unordered_set>
 
 #include "common/c_escape.h"
+#include "common/c_names.h"
 #include "common/diagnostics.h"
 #include "common/lines.h"
 #include "common/output_files.h"
@@ -68,6 +69,36 @@ std::unique_ptr<ByteSource> OpenUserDictionary(Run& run, const std::string& theS
   return run.platform.OpenRead(thePath);
 }
 
+// The macro names of a line become "#define" lines and the words of the
+// phrase's C text: each must be a C name. The line's own name has the form
+// of one already; it may still be a keyword.
+Result CheckMacroNames(Run& run, const std::string& theMacroName, const CharEntries& thePhrase,
+                       const std::string& theLine) {
+  if (IsCKeyword(theMacroName)) {
+    ConsolePrintf(run,
+                  "A C keyword was given as a macro name in the user dictionary file: \"%s\"\n%s\n",
+                  theMacroName.c_str(), theLine.c_str());
+    return Result::Failed;
+  }
+  std::string word;
+  for (std::size_t i = 0; i <= thePhrase.size(); ++i) {
+    if (i < thePhrase.size() && !(thePhrase[i].fFlags & eCharFlag_QuotedText) &&
+        !IsUnquotedWhiteSpace(thePhrase[i])) {
+      word += static_cast<char>(thePhrase[i].fCharacter);
+      continue;
+    }
+    if (!word.empty() && !IsCName(word)) {
+      ConsolePrintf(run,
+                    "A phrase names \"%s\", which is not a C macro name, in the user dictionary "
+                    "file:\n%s\n",
+                    CStringText(word).c_str(), theLine.c_str());
+      return Result::Failed;
+    }
+    word.clear();
+  }
+  return Result::Ok;
+}
+
 // Calls the line function for every keyword line of the dictionary file.
 Result ProcessUserDictionary(Run& run, std::unique_ptr<ByteSource> source,
                              const LineFunction& lineFunction) {
@@ -99,6 +130,7 @@ Result ProcessUserDictionary(Run& run, std::unique_ptr<ByteSource> source,
     switch (ParseLine(line, keyword, value)) {
       case ParseLineResult_Comment: break;
       case ParseLineResult_OK: {
+        RETURN_IF_FAILED(CheckMacroNames(run, keyword, value, line));
         const Result result = lineFunction(keyword, value, phraseNumber);
         ++phraseNumber;
         RETURN_IF_FAILED(result);

@@ -160,6 +160,12 @@ TEST(CreateVariableName, MakesIdentifiers) {
       {"a.b-c d", "a_b_c_d"},
       {"caf\xc3\xa9", "caf__"},
       {std::string(300, 'n'), std::string(234, 'n')},
+      // A keyword, as such or once its characters are replaced, names nothing.
+      {"for", "for_"},
+      {"int", "int_"},
+      {"_Bool", "_Bool_"},
+      {"go-to", "go_to"},
+      {"for_", "for_"},
   };
   for (const Case& c : cases) {
     PageFixture f;

@@ -260,7 +260,7 @@ typedef struct {
 } wvNamedIndirectItem;
 
 typedef struct {
-  Unsigned32 fOid[32];
+  Unsigned32 fOid[128]; /* as many numbers as SNMP allows */
   Signed16 fOidLength;
   Signed16 fLevel;
 } ktSnmpAccessItem;

@@ -90,7 +90,7 @@ TEST(PageHeader, IncludeLines) {
     const char* expected;
   } cases[] = {
       {"\"<a.h>, \\\"b.h\\\"\"", "#include <a.h>\n#include \"b.h\"\n\n"},
-      {"'x.h\ty.h,,z.h'", "#include x.h\n#include y.h\n#include z.h\n\n"},
+      {"'<x.h>\t<y.h>,,<z.h>'", "#include <x.h>\n#include <y.h>\n#include <z.h>\n\n"},
       {"\" , \"", "\n"},
   };
   for (const Case& c : cases) {

@@ -165,6 +165,17 @@ TEST(UserDictionary, ReportsBadFilesOnStandardOutput) {
        "dictionary file:\nA = a\\\n\n"},
       {"name twice", true, "A = \"a\"\nA = \"b\"\n",
        "A macro name was defined twice in the user dictionary file: \"A\"\n"},
+      // Every macro name goes into the C files: a keyword names nothing, and a
+      // hyphen ends the line's name, leaving the rest a name in the phrase.
+      {"keyword", true, "A = \"a\"\nfor = \"zz\"\n",
+       "A C keyword was given as a macro name in the user dictionary file: \"for\"\nfor = "
+       "\"zz\"\n\n"},
+      {"phrase name with a hyphen", true, "A-B = \"zz\"\n",
+       "A phrase names \"-B\", which is not a C macro name, in the user dictionary file:\nA-B = "
+       "\"zz\"\n\n"},
+      {"phrase name that is a keyword", true, "A = C_oTD int\n",
+       "A phrase names \"int\", which is not a C macro name, in the user dictionary file:\nA = "
+       "C_oTD int\n\n"},
   };
   for (const Case& c : cases) {
     DictFixture f;

@@ -1,0 +1,20 @@
+/* Created with Tagsmith version 4.04 on Thu Jan  1 00:00:00 1970 */
+
+#include "KtExtern.h"
+
+#if WebvaneServer
+
+
+
+/* ******************************* */
+/* *    Built from "mode.htm"    * */
+/* ******************************* */
+
+extern wvObjectDescription Pgmode;
+
+static char Pgmode_Item_1[] =
+	C_oHTML C_oBODY ">\n"
+	C_oP "Mode: ";
+
+
+#endif	/* WebvaneServer */

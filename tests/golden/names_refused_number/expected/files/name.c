@@ -1,0 +1,20 @@
+/* Created with Tagsmith version 4.04 on Thu Jan  1 00:00:00 1970 */
+
+#include "KtExtern.h"
+
+#if WebvaneServer
+
+
+
+/* ******************************* */
+/* *    Built from "name.htm"    * */
+/* ******************************* */
+
+extern wvObjectDescription Pgname;
+
+static char Pgname_Item_1[] =
+	C_oHTML C_oBODY ">\n"
+	C_oP "Name: ";
+
+
+#endif	/* WebvaneServer */

@@ -1,0 +1,3 @@
+/* Created with Tagsmith version 4.04 on Thu Jan  1 00:00:00 1970 */
+
+
