@@ -7,6 +7,7 @@
 
 #include "common/c_escape.h"
 #include "common/diagnostics.h"
+#include "common/internal_error.h"
 #include "common/text.h"
 #include "cwriter/item_writers.h"
 #include "cwriter/structured_access.h"
@@ -41,10 +42,8 @@ inline constexpr OneOfEntry kNumericTextTypeWriteOneList[] = {
     {nullptr, 0},
 };
 
-[[noreturn]] void InternalError(const char* theWhatPtr, int theValue) {
-  std::fprintf(stderr, "internal error: %s %d has no access-function text\n", theWhatPtr, theValue);
-  std::abort();
-}
+#define NO_ACCESS_TEXT(what, value) \
+  TAGSMITH_INTERNAL_ERROR("%s %d has no access-function text", what, static_cast<int>(value))
 
 void WriteMiscType(OutputFile* file, eExternType theExternType) {
   WriteKnownOneOf<kMiscTypeWriteOneList>(file, theExternType, "kMiscTypeWriteOneList");
@@ -79,7 +78,7 @@ std::string_view WvTextTypeExternTypeText(eWvTextType theTextType, bool theArray
   if (IsStringTextType(theTextType)) return theArrayFlag ? std::string_view("char ") : "char *";
   const std::string_view text =
       kOneOfTexts<kNumericTextTypeWriteOneList>[static_cast<std::size_t>(theTextType)];
-  if (text.empty()) InternalError("text type", theTextType);
+  if (text.empty()) NO_ACCESS_TEXT("text type", theTextType);
   return text;
 }
 
@@ -181,7 +180,7 @@ void WriteMiscTypeExternGetComplex(Run& run, const Page& page, const TagValues& 
     case eExternType_WvOneOfSeveral:
     case eExternType_DynamicDisplay:
     case eExternType_TextAreaBuf: break;
-    case eExternType_ImageMapLocation: InternalError("get access of extern type", theExternType);
+    case eExternType_ImageMapLocation: NO_ACCESS_TEXT("get access of extern type", theExternType);
   }
   WriteEndOfStubOrPrototypeReturningMiscType(run, page, tag, file, thePrototypeFlag, theExternType);
 }
@@ -209,7 +208,7 @@ void WriteMiscTypeExternGetFunction(Run& run, const Page& page, const TagValues&
     case eExternType_DynamicDisplay:
     case eExternType_TextAreaBuf: Fputs("void", file); break;
     case eExternType_ImageMapLocation:
-    case eExternType_BufferDisplay: InternalError("function get of extern type", theExternType);
+    case eExternType_BufferDisplay: NO_ACCESS_TEXT("function get of extern type", theExternType);
   }
   WriteEndOfStubOrPrototypeReturningMiscType(run, page, tag, file, thePrototypeFlag, theExternType);
 }
@@ -429,7 +428,7 @@ Result WriteMiscTypeExtern(Run& run, Page& page, TagValues& tag, std::string& th
       return Result::Ok;
     case eVarWvType_Static: break;
   }
-  InternalError("access type", theAccessType);
+  NO_ACCESS_TEXT("access type", theAccessType);
 }
 
 Result WriteWvTextTypeExtern(Run& run, Page& page, TagValues& tag, std::string& theIdentifier,
@@ -467,7 +466,7 @@ Result WriteWvTextTypeExtern(Run& run, Page& page, TagValues& tag, std::string& 
       return Result::Ok;
     case eVarWvType_Static: break;
   }
-  InternalError("access type", theAccessType);
+  NO_ACCESS_TEXT("access type", theAccessType);
 }
 
 Result WriteMiscTypeGetExtern(Run& run, Page& page, TagValues& tag, eExternType theExternType) {

@@ -9,6 +9,7 @@
 
 #include "common/c_escape.h"
 #include "common/diagnostics.h"
+#include "common/internal_error.h"
 #include "common/text.h"
 
 namespace tagsmith {
@@ -83,9 +84,7 @@ void WriteKnownOneOf(OutputFile* file, int code, const OneOfEntry* list, const c
       return;
     }
   }
-  std::fprintf(stderr, "%s:%d: internal error: code %d has no entry in %s\n", theCallerFile,
-               theCallerLine, code, theListNamePtr);
-  std::abort();
+  InternalError(theCallerFile, theCallerLine, "code %d has no entry in %s", code, theListNamePtr);
 }
 
 void WriteItemStartStruct(Run& run) { Fputs(" {\n", run.PageFile()); }

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "common/diagnostics.h"
+#include "common/internal_error.h"
 #include "common/output_files.h"
 #include "cwriter/structured_access.h"
 #include "html/page_tables.h"
@@ -163,8 +164,7 @@ Result ProcessToken(PageContext& cx, eTokenCode& theTokenCode, char& theTokenVal
     case eTokenCode_EndOfList: break;
   }
   // The page tokenizer never produces the remaining codes.
-  std::fprintf(stderr, "%s:%d: impossible token code %d\n", __FILE__, __LINE__, theTokenCode);
-  std::abort();
+  TAGSMITH_INTERNAL_ERROR("impossible token code %d", theTokenCode);
 }
 
 class PageConverter {

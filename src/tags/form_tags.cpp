@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/diagnostics.h"
+#include "common/internal_error.h"
 #include "cwriter/access_functions.h"
 #include "cwriter/item_writers.h"
 #include "cwriter/structured_access.h"
@@ -457,8 +458,7 @@ Result ProcessWvFormInput(PageContext& cx) {
     default: break;
   }
   // TYPE takes only the values above.
-  std::fprintf(stderr, "%s:%d: impossible input type %d\n", __FILE__, __LINE__, cx.tag.type);
-  std::abort();
+  TAGSMITH_INTERNAL_ERROR("impossible input type %d", cx.tag.type);
 }
 
 Result ProcessWvFormNamedSubmit(PageContext& cx) {

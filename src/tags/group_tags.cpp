@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/diagnostics.h"
+#include "common/internal_error.h"
 #include "cwriter/group_writers.h"
 #include "cwriter/item_writers.h"
 #include "cwriter/structured_access.h"
@@ -62,9 +63,7 @@ Result WriteGroupRecord(PageContext& cx, eItemListType theItemListType) {
       RETURN_IF_FAILED(WriteWvDynamicDisplayItem(run, page, tag));
       itemType = eWvItemType_DynamicDisplay;
       break;
-    case eItemListType_Page:
-      std::fprintf(stderr, "%s:%d: a group record for the page's own list\n", __FILE__, __LINE__);
-      std::abort();
+    case eItemListType_Page: TAGSMITH_INTERNAL_ERROR("a group record for the page's own list");
   }
   const std::string identifier = level.fIdentifierToken.empty()
                                      ? BuildDefaultItemIdentifier(run, page.currentItemNumber + 1)

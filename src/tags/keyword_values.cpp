@@ -7,6 +7,7 @@
 #include <span>
 
 #include "common/diagnostics.h"
+#include "common/internal_error.h"
 #include "common/text.h"
 #include "tags/page_context.h"
 
@@ -236,9 +237,7 @@ Result GetKeywordEnumValue(PageContext& cx, const KeywordInfo& theKeywordInfo,
         // Realms add up, so that one tag may name several.
         item.fStorePtr(cx.tag, static_cast<unsigned char>(item.fLoadPtr(cx.tag) | code));
         break;
-      case eEnumType_WvDataType:
-        std::fprintf(stderr, "%s:%d: no keyword reads a data type\n", __FILE__, __LINE__);
-        std::abort();
+      case eEnumType_WvDataType: TAGSMITH_INTERNAL_ERROR("no keyword reads a data type");
       default: item.fStorePtr(cx.tag, code); break;
     }
     return Result::Ok;
@@ -455,9 +454,7 @@ Result GetKeywordValue(PageContext& cx, const KeywordInfo& theKeywordInfo,
       return GetCoordinateValues(cx, theKeywordInfo, theKeywordType, character);
     default: break;
   }
-  std::fprintf(stderr, "%s:%d: keyword kind %d has no reader\n", __FILE__, __LINE__,
-               theKeywordInfo.fKeywordType);
-  std::abort();
+  TAGSMITH_INTERNAL_ERROR("keyword kind %d has no reader", theKeywordInfo.fKeywordType);
 }
 
 namespace {
