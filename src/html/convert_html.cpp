@@ -96,12 +96,12 @@ struct PageTextCollector {
   PageContext& cx;
   bool failedFlag = false;
 
-  bool WhiteSpace(char theTokenValue) {
-    return failedFlag = Failed(ProcessWhiteSpaceToken(cx, theTokenValue));
-  }
-  bool LineEnd() { return failedFlag = Failed(ProcessEolToken(cx)); }
-  bool Run(std::string_view theText) {
-    return failedFlag = Failed(ProcessStringToken(cx, theText));
+  Result WhiteSpace(char theTokenValue) { return Noted(ProcessWhiteSpaceToken(cx, theTokenValue)); }
+  Result LineEnd() { return Noted(ProcessEolToken(cx)); }
+  Result Run(std::string_view theText) { return Noted(ProcessStringToken(cx, theText)); }
+  Result Noted(Result result) {
+    failedFlag = Failed(result);
+    return result;
   }
 };
 

@@ -209,12 +209,12 @@ Result SoftPageCompressor::ReadPageText() {
     struct Collector {
       SoftPageCompressor& compressor;
       bool failedFlag = false;
-      bool WhiteSpace(char theValue) {
-        return failedFlag = Failed(compressor.StoreWhiteSpaceToken(theValue));
-      }
-      bool LineEnd() { return failedFlag = Failed(compressor.StoreLineEndToken()); }
-      bool Run(std::string_view theText) {
-        return failedFlag = Failed(compressor.StoreStringToken(theText));
+      Result WhiteSpace(char theValue) { return Noted(compressor.StoreWhiteSpaceToken(theValue)); }
+      Result LineEnd() { return Noted(compressor.StoreLineEndToken()); }
+      Result Run(std::string_view theText) { return Noted(compressor.StoreStringToken(theText)); }
+      Result Noted(Result result) {
+        failedFlag = Failed(result);
+        return result;
       }
     } collector{*this};
     eTokenCode token = tokenizer.GetTokenCollecting(eDetectSet_SoftPage, modes, value, collector);

@@ -208,9 +208,9 @@ class Tokenizer {
   // line ends and runs that are no tag go to `collector` as WhiteSpace(c),
   // LineEnd() and Run(text), in order and with the values GetToken would
   // give them (a run's text is valid only during the call), and the first
-  // token of any other kind is returned as GetToken returns it. Each call of
-  // the collector returns true to stop, and eTokenCode_EndOfList is then
-  // returned. The modes must stay as they are while plain text goes by.
+  // token of any other kind is returned as GetToken returns it. A call of
+  // the collector that fails stops the reading, and eTokenCode_EndOfList is
+  // then returned. The modes must stay as they are while plain text goes by.
   template <typename Collector>
   eTokenCode GetTokenCollecting(eDetectSet theDetectSet, const TokenizerModes& modes,
                                 char& theTokenValue, Collector& collector);
@@ -360,14 +360,14 @@ eTokenCode Tokenizer::GetTokenCollecting(eDetectSet theDetectSet, const Tokenize
       code = GetTokenSlow(theDetectSet, modes, theTokenValue);
       text = StringBuffer();
     }
-    bool stopFlag = false;
+    Result taken = Result::Ok;
     switch (code) {
-      case eTokenCode_WhiteSpace: stopFlag = collector.WhiteSpace(theTokenValue); break;
-      case eTokenCode_EOL: stopFlag = collector.LineEnd(); break;
-      case eTokenCode_String: stopFlag = collector.Run(text); break;
+      case eTokenCode_WhiteSpace: taken = collector.WhiteSpace(theTokenValue); break;
+      case eTokenCode_EOL: taken = collector.LineEnd(); break;
+      case eTokenCode_String: taken = collector.Run(text); break;
       default: return code;
     }
-    if (stopFlag) return eTokenCode_EndOfList;
+    if (Failed(taken)) return eTokenCode_EndOfList;
   }
 }
 

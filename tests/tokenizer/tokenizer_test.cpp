@@ -50,13 +50,13 @@ class TokenizerTest : public ::testing::Test {
       tagsmith::Run& run;
       int stopEvery;
       int count = 0;
-      bool Note(const std::string& token) {
+      Result Note(const std::string& token) {
         out += token + std::to_string(run.source.sourceLineNumber);
-        return stopEvery > 0 && ++count % stopEvery == 0;
+        return FailedIf(stopEvery > 0 && ++count % stopEvery == 0);
       }
-      bool WhiteSpace(char value) { return Note(value == ' ' ? "_" : "T"); }
-      bool LineEnd() { return Note("/"); }
-      bool Run(std::string_view text) { return Note("[" + std::string(text) + "]"); }
+      Result WhiteSpace(char value) { return Note(value == ' ' ? "_" : "T"); }
+      Result LineEnd() { return Note("/"); }
+      Result Run(std::string_view text) { return Note("[" + std::string(text) + "]"); }
     };
     std::string out;
     Recorder recorder{out, *run_, stopEvery};
@@ -225,9 +225,9 @@ TEST_F(TokenizerTest, HeldTokenComesBackOnceWithItsLine) {
   // The page reader takes a held tag from the string buffer as it stands.
   tokenizer.HoldToken(eTokenCode_OptionStart, value);
   struct NoText {
-    bool WhiteSpace(char) { return true; }
-    bool LineEnd() { return true; }
-    bool Run(std::string_view) { return true; }
+    Result WhiteSpace(char) { return Result::Failed; }
+    Result LineEnd() { return Result::Failed; }
+    Result Run(std::string_view) { return Result::Failed; }
   } noText;
   EXPECT_EQ(tokenizer.GetTokenCollecting(eDetectSet_Html, {}, value, noText),
             eTokenCode_OptionStart);
