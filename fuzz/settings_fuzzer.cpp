@@ -4,7 +4,7 @@
 #include <string>
 
 #include "common/platform.h"
-#include "driver/settings.h"
+#include "driver/setup_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   tagsmith::MemoryPlatform platform;

@@ -6,7 +6,7 @@
 #include "common/text.h"
 #include "driver/output.h"
 #include "driver/recording_platform.h"
-#include "driver/settings.h"
+#include "driver/setup_file.h"
 #include "driver/soft_page_form.h"
 #include "html/convert_html.h"
 #include "raw/convert_raw.h"

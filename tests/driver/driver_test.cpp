@@ -10,7 +10,7 @@
 #include <set>
 #include <string>
 
-#include "driver/settings.h"
+#include "driver/setup_file.h"
 
 namespace tagsmith {
 namespace {

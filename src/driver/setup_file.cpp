@@ -1,4 +1,4 @@
-#include "driver/settings.h"
+#include "driver/setup_file.h"
 
 #include <cerrno>
 #include <climits>
