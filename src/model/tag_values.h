@@ -74,51 +74,55 @@ struct WvPoint {
 };
 inline constexpr int kWvMaxPoints = 64;
 
-// The keyword values held as text. Strings only: a reset walks them by the
-// list below.
-struct TagTokenValues {
-  // Attributes of the HTML form tags.
-  std::string actionToken;                 // ACTION
-  std::string colsToken = "40";            // COLS
-  std::string maxLengthToken;              // MAXLENGTH
-  std::string nameToken;                   // NAME
-  std::string rowsToken = "1";             // ROWS
-  std::string sizeToken = "20";            // SIZE outside the select tags
-  std::string size_ListLengthToken = "1";  // SIZE of the select tags
-  std::string valueToken;                  // VALUE
+// The keyword values held as text, each with the text a new tag starts it
+// with: the one list both the strings and their reset are made from.
+#define TAGSMITH_TAG_TOKENS(X)                                            \
+  /* Attributes of the HTML form tags. */                                 \
+  X(actionToken, "")           /* ACTION */                               \
+  X(colsToken, "40")           /* COLS */                                 \
+  X(maxLengthToken, "")        /* MAXLENGTH */                            \
+  X(nameToken, "")             /* NAME */                                 \
+  X(rowsToken, "1")            /* ROWS */                                 \
+  X(sizeToken, "20")           /* SIZE outside the select tags */         \
+  X(size_ListLengthToken, "1") /* SIZE of the select tags */              \
+  X(valueToken, "")            /* VALUE */                                \
+  /* The keywords of the comment tags, also written with a leading WV. */ \
+  X(wvDefaultPageToken, "")                                               \
+  X(wvFieldWidthToken, "")                                                \
+  X(wvFileNameToken, "")                                                  \
+  X(wvFunctionPtrToken, "")                                               \
+  X(wvGetPtrToken, "")                                                    \
+  X(wvGroupPtrToken, "")                                                  \
+  X(wvIdentifierToken, "") /* ID, IDENTIFIER */                           \
+  X(wvImgKeywordsToken, "")                                               \
+  X(wvIncludeToken, "")                                                   \
+  X(wvIncrementToken, "1")                                                \
+  X(wvItemCountToken, "")                                                 \
+  X(wvItemNumberToken, "")                                                \
+  X(wvItemPageToken, "")                                                  \
+  X(wvJavaScriptPtrToken, "")                                             \
+  X(wvLimitToken, "")                                                     \
+  X(wvMaxItemsToken, "1")                                                 \
+  X(wvNameToken, "") /* WVNAME of WvNamedDisplayText */                   \
+  X(wvNextPagePtrToken, "")                                               \
+  X(wvObjectPtrToken, "")                                                 \
+  X(wvOidToken, "")                                                       \
+  X(wvParseLevelToken, "1") /* PARSE */                                   \
+  X(wvPortToken, "0")                                                     \
+  X(wvRadiusToken, "")                                                    \
+  X(wvRefreshPageToken, "")                                               \
+  X(wvRefreshTimeToken, "0")                                              \
+  X(wvResetPtrToken, "")                                                  \
+  X(wvSetPtrToken, "")                                                    \
+  X(wvSizeToken, "") /* WVSIZE of the display text tags */                \
+  X(wvStartToken, "")                                                     \
+  X(wvTextToken, "")                                                      \
+  X(wvUrlToken, "")
 
-  // The keywords of the comment tags, also written with a leading WV.
-  std::string wvDefaultPageToken;
-  std::string wvFieldWidthToken;
-  std::string wvFileNameToken;
-  std::string wvFunctionPtrToken;
-  std::string wvGetPtrToken;
-  std::string wvGroupPtrToken;
-  std::string wvIdentifierToken;  // ID, IDENTIFIER
-  std::string wvImgKeywordsToken;
-  std::string wvIncludeToken;
-  std::string wvIncrementToken = "1";
-  std::string wvItemCountToken;
-  std::string wvItemNumberToken;
-  std::string wvItemPageToken;
-  std::string wvJavaScriptPtrToken;
-  std::string wvLimitToken;
-  std::string wvMaxItemsToken = "1";
-  std::string wvNameToken;  // WVNAME of WvNamedDisplayText
-  std::string wvNextPagePtrToken;
-  std::string wvObjectPtrToken;
-  std::string wvOidToken;
-  std::string wvParseLevelToken = "1";  // PARSE
-  std::string wvPortToken = "0";
-  std::string wvRadiusToken;
-  std::string wvRefreshPageToken;
-  std::string wvRefreshTimeToken = "0";
-  std::string wvResetPtrToken;
-  std::string wvSetPtrToken;
-  std::string wvSizeToken;  // WVSIZE of the display text tags
-  std::string wvStartToken;
-  std::string wvTextToken;
-  std::string wvUrlToken;
+struct TagTokenValues {
+#define TAGSMITH_TAG_TOKEN_MEMBER(name, start) std::string name = start;
+  TAGSMITH_TAG_TOKENS(TAGSMITH_TAG_TOKEN_MEMBER)
+#undef TAGSMITH_TAG_TOKEN_MEMBER
 
   bool operator==(const TagTokenValues&) const = default;
 };
@@ -198,48 +202,11 @@ struct TagTokenStart {
   const char* fText;
 };
 
-// Every member of TagTokenValues, once, with its starting text as written in
-// its initializer above (the reset test holds the two together).
+// Every member of TagTokenValues, once, with its starting text.
 inline constexpr TagTokenStart kTagTokenStarts[] = {
-    {&TagTokenValues::actionToken, ""},
-    {&TagTokenValues::colsToken, "40"},
-    {&TagTokenValues::maxLengthToken, ""},
-    {&TagTokenValues::nameToken, ""},
-    {&TagTokenValues::rowsToken, "1"},
-    {&TagTokenValues::sizeToken, "20"},
-    {&TagTokenValues::size_ListLengthToken, "1"},
-    {&TagTokenValues::valueToken, ""},
-    {&TagTokenValues::wvDefaultPageToken, ""},
-    {&TagTokenValues::wvFieldWidthToken, ""},
-    {&TagTokenValues::wvFileNameToken, ""},
-    {&TagTokenValues::wvFunctionPtrToken, ""},
-    {&TagTokenValues::wvGetPtrToken, ""},
-    {&TagTokenValues::wvGroupPtrToken, ""},
-    {&TagTokenValues::wvIdentifierToken, ""},
-    {&TagTokenValues::wvImgKeywordsToken, ""},
-    {&TagTokenValues::wvIncludeToken, ""},
-    {&TagTokenValues::wvIncrementToken, "1"},
-    {&TagTokenValues::wvItemCountToken, ""},
-    {&TagTokenValues::wvItemNumberToken, ""},
-    {&TagTokenValues::wvItemPageToken, ""},
-    {&TagTokenValues::wvJavaScriptPtrToken, ""},
-    {&TagTokenValues::wvLimitToken, ""},
-    {&TagTokenValues::wvMaxItemsToken, "1"},
-    {&TagTokenValues::wvNameToken, ""},
-    {&TagTokenValues::wvNextPagePtrToken, ""},
-    {&TagTokenValues::wvObjectPtrToken, ""},
-    {&TagTokenValues::wvOidToken, ""},
-    {&TagTokenValues::wvParseLevelToken, "1"},
-    {&TagTokenValues::wvPortToken, "0"},
-    {&TagTokenValues::wvRadiusToken, ""},
-    {&TagTokenValues::wvRefreshPageToken, ""},
-    {&TagTokenValues::wvRefreshTimeToken, "0"},
-    {&TagTokenValues::wvResetPtrToken, ""},
-    {&TagTokenValues::wvSetPtrToken, ""},
-    {&TagTokenValues::wvSizeToken, ""},
-    {&TagTokenValues::wvStartToken, ""},
-    {&TagTokenValues::wvTextToken, ""},
-    {&TagTokenValues::wvUrlToken, ""},
+#define TAGSMITH_TAG_TOKEN_START(name, start) {&TagTokenValues::name, start},
+    TAGSMITH_TAG_TOKENS(TAGSMITH_TAG_TOKEN_START)
+#undef TAGSMITH_TAG_TOKEN_START
 };
 
 // The reset of the strings: each is cleared or refilled in place, so that it
