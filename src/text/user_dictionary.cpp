@@ -1,6 +1,7 @@
 #include "text/user_dictionary.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -297,12 +298,13 @@ Result UseUserDictEntry(Run& run, CharEntries& theBuffer, std::size_t thePositio
 // One entry's occurrences replaced one at a time in place; the search goes on
 // from the occurrence's position plus the name's length.
 Result ReplaceInPlace(Run& run, const UserDictEntry& entry, CharEntries& theBuffer,
-                      std::size_t theCapacity) {
+                      std::size_t theCapacity, bool& theReplacedFlag) {
   std::size_t position = 0;
   for (;;) {
     std::size_t matchedLength = 0;
     position = FindPhrase(theBuffer, position, entry.fPhrasePtr, &matchedLength);
     if (position >= theBuffer.size()) return Result::Ok;
+    theReplacedFlag = true;
     RETURN_IF_FAILED(UseUserDictEntry(run, theBuffer, position, matchedLength, entry, theCapacity));
     position += entry.fMacroNamePtr.size();
   }
@@ -315,10 +317,11 @@ Result ReplaceInPlace(Run& run, const UserDictEntry& entry, CharEntries& theBuff
 // can begin an occurrence unless the name has one character, whose first
 // character is then its last (see ReplaceInPlace).
 Result ReplaceInOneSweep(Run& run, const UserDictEntry& entry, CharEntries& theBuffer,
-                         std::size_t theCapacity, CharEntries& theRebuilt) {
+                         std::size_t theCapacity, CharEntries& theRebuilt, bool& theReplacedFlag) {
   std::size_t matchedLength = 0;
   std::size_t position = FindPhrase(theBuffer, 0, entry.fPhrasePtr, &matchedLength);
   if (position >= theBuffer.size()) return Result::Ok;
+  theReplacedFlag = true;
   theRebuilt.clear();
   std::size_t copied = 0;
   bool failed = false;
@@ -346,6 +349,16 @@ Result ReplaceInOneSweep(Run& run, const UserDictEntry& entry, CharEntries& theB
                     theBuffer.end());
   theBuffer.swap(theRebuilt);
   return FailedIf(failed);
+}
+
+// One entry's occurrences replaced; theReplacedFlag is set when the text
+// changed (or may have, on failure).
+Result ReplaceOccurrences(Run& run, const UserDictEntry& entry, CharEntries& theBuffer,
+                          std::size_t theCapacity, CharEntries& theRebuilt, bool& theReplacedFlag) {
+  theReplacedFlag = false;
+  return entry.fMacroNamePtr.size() > 1
+             ? ReplaceInOneSweep(run, entry, theBuffer, theCapacity, theRebuilt, theReplacedFlag)
+             : ReplaceInPlace(run, entry, theBuffer, theCapacity, theReplacedFlag);
 }
 
 Result LoadUserDictionary(Run& run, UserDictionary& userDict, std::unique_ptr<ByteSource> source) {
@@ -382,7 +395,10 @@ Result LoadUserDictionary(Run& run, UserDictionary& userDict, std::unique_ptr<By
   ResolvePhraseLengths(userDict);
   // The index of an empty list (the system phrases alone) is the one the
   // dictionary was built with.
-  if (!userDict.entries.empty()) userDict.IndexPhraseLengths();
+  if (!userDict.entries.empty()) {
+    userDict.IndexPhraseLengths();
+    userDict.IndexPhrases();
+  }
   userDict.loaded = true;
   return Result::Ok;
 }
@@ -530,16 +546,50 @@ std::size_t FindPhrase(const CharEntries& theBuffer, std::size_t theStart,
   return theBuffer.size();
 }
 
-Result MatchUserDictEntries(Run& run, const UserDictionary& userDict, CharEntries& theBuffer,
-                            std::size_t theCapacity) {
+Result MatchEveryUserDictEntry(Run& run, const UserDictionary& userDict, CharEntries& theBuffer,
+                               std::size_t theCapacity) {
   CharEntries rebuilt;
+  bool replaced = false;
   for (const UserDictEntry& entry : userDict.entries) {
-    const bool failed = entry.fMacroNamePtr.size() > 1
-                            ? Failed(ReplaceInOneSweep(run, entry, theBuffer, theCapacity, rebuilt))
-                            : Failed(ReplaceInPlace(run, entry, theBuffer, theCapacity));
-    if (failed) return Result::Failed;
+    RETURN_IF_FAILED(ReplaceOccurrences(run, entry, theBuffer, theCapacity, rebuilt, replaced));
   }
   return Result::Ok;
+}
+
+// An entry the index does not mark cannot occur in the text as it stands
+// when its turn comes, so skipping it changes nothing. A replacement brings
+// new neighbours (the name, its spaces), which may give later entries their
+// key: the text is marked again from the next entry on.
+Result MatchUserDictEntries(Run& run, const UserDictionary& userDict, CharEntries& theBuffer,
+                            std::size_t theCapacity) {
+  const std::vector<UserDictEntry>& entries = userDict.entries;
+  if (entries.empty()) return Result::Ok;
+  const UserPhraseIndex& index = userDict.PhraseIndex();
+  // An index of other entries than these would leave out some.
+  if (index.PhraseCount() != entries.size())
+    return MatchEveryUserDictEntry(run, userDict, theBuffer, theCapacity);
+  std::vector<std::uint64_t> marks((entries.size() + 63) / 64, 0);
+  index.MarkCandidates(theBuffer, 0, marks);
+  CharEntries rebuilt;
+  for (std::size_t word = 0; word < marks.size(); ++word) {
+    // Bits of this word may be set by a replacement in it, so it is read anew.
+    while (marks[word] != 0) {
+      const auto bit = static_cast<std::size_t>(std::countr_zero(marks[word]));
+      marks[word] &= marks[word] - 1;
+      const std::size_t k = word * 64 + bit;
+      bool replaced = false;
+      RETURN_IF_FAILED(
+          ReplaceOccurrences(run, entries[k], theBuffer, theCapacity, rebuilt, replaced));
+      if (replaced) index.MarkCandidates(theBuffer, k + 1, marks);
+    }
+  }
+  return Result::Ok;
+}
+
+void UserDictionary::IndexPhrases() {
+  phraseIndex_.Clear();
+  for (const UserDictEntry& e : entries) phraseIndex_.Add(e.fPhrasePtr);
+  phraseIndex_.Build();
 }
 
 void WritePhrase(OutputFile* theStreamPtr, const CharEntries& thePhrase) {
