@@ -152,8 +152,8 @@ inline std::string CompareMatchers(const PhraseCase& c, bool* theChangedFlag = n
   const Outcome fast = match(true);
   const Outcome plain = match(false);
   if (theChangedFlag != nullptr) {
-    *theChangedFlag = plain.text.size() != c.text.size() ||
-                      firstDifference(plain.text, c.text) != c.text.size();
+    *theChangedFlag =
+        plain.text.size() != c.text.size() || firstDifference(plain.text, c.text) != c.text.size();
   }
   if (theFailedFlag != nullptr) *theFailedFlag = Failed(plain.result);
   if (fast.result != plain.result) return "the results differ";

@@ -8,6 +8,7 @@
 #include <memory>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 #include "common/c_escape.h"
 #include "common/diagnostics.h"
@@ -273,6 +274,9 @@ Result ReportNoRoom(Run& run) {
   return Result::Failed;
 }
 
+// Stretches [from, to) of a text.
+using ChangedSpans = std::vector<std::pair<std::size_t, std::size_t>>;
+
 Result UseUserDictEntry(Run& run, CharEntries& theBuffer, std::size_t thePosition,
                         std::size_t phraseLength, const UserDictEntry& theEntry,
                         std::size_t theCapacity) {
@@ -298,13 +302,14 @@ Result UseUserDictEntry(Run& run, CharEntries& theBuffer, std::size_t thePositio
 // One entry's occurrences replaced one at a time in place; the search goes on
 // from the occurrence's position plus the name's length.
 Result ReplaceInPlace(Run& run, const UserDictEntry& entry, CharEntries& theBuffer,
-                      std::size_t theCapacity, bool& theReplacedFlag) {
+                      std::size_t theCapacity, ChangedSpans& theChanged) {
   std::size_t position = 0;
   for (;;) {
     std::size_t matchedLength = 0;
     position = FindPhrase(theBuffer, position, entry.fPhrasePtr, &matchedLength);
     if (position >= theBuffer.size()) return Result::Ok;
-    theReplacedFlag = true;
+    // A later occurrence may begin in this one's name: the whole text.
+    theChanged.assign(1, {0, theBuffer.size() + entry.fMacroNamePtr.size() + 2});
     RETURN_IF_FAILED(UseUserDictEntry(run, theBuffer, position, matchedLength, entry, theCapacity));
     position += entry.fMacroNamePtr.size();
   }
@@ -317,11 +322,11 @@ Result ReplaceInPlace(Run& run, const UserDictEntry& entry, CharEntries& theBuff
 // can begin an occurrence unless the name has one character, whose first
 // character is then its last (see ReplaceInPlace).
 Result ReplaceInOneSweep(Run& run, const UserDictEntry& entry, CharEntries& theBuffer,
-                         std::size_t theCapacity, CharEntries& theRebuilt, bool& theReplacedFlag) {
+                         std::size_t theCapacity, CharEntries& theRebuilt,
+                         ChangedSpans& theChanged) {
   std::size_t matchedLength = 0;
   std::size_t position = FindPhrase(theBuffer, 0, entry.fPhrasePtr, &matchedLength);
   if (position >= theBuffer.size()) return Result::Ok;
-  theReplacedFlag = true;
   theRebuilt.clear();
   std::size_t copied = 0;
   bool failed = false;
@@ -341,7 +346,9 @@ Result ReplaceInOneSweep(Run& run, const UserDictEntry& entry, CharEntries& theB
       failed = Failed(ReportNoRoom(run));
       break;
     }
+    const std::size_t start = theRebuilt.size();
     AppendReplacement(theRebuilt, entry, spaceBefore, spaceAfter);
+    theChanged.emplace_back(start, theRebuilt.size());
     copied = after;
     position = FindPhrase(theBuffer, after, entry.fPhrasePtr, &matchedLength);
   }
@@ -351,14 +358,15 @@ Result ReplaceInOneSweep(Run& run, const UserDictEntry& entry, CharEntries& theB
   return FailedIf(failed);
 }
 
-// One entry's occurrences replaced; theReplacedFlag is set when the text
-// changed (or may have, on failure).
+// One entry's occurrences replaced; theChanged receives the stretches of
+// the new text that replaced something.
 Result ReplaceOccurrences(Run& run, const UserDictEntry& entry, CharEntries& theBuffer,
-                          std::size_t theCapacity, CharEntries& theRebuilt, bool& theReplacedFlag) {
-  theReplacedFlag = false;
+                          std::size_t theCapacity, CharEntries& theRebuilt,
+                          ChangedSpans& theChanged) {
+  theChanged.clear();
   return entry.fMacroNamePtr.size() > 1
-             ? ReplaceInOneSweep(run, entry, theBuffer, theCapacity, theRebuilt, theReplacedFlag)
-             : ReplaceInPlace(run, entry, theBuffer, theCapacity, theReplacedFlag);
+             ? ReplaceInOneSweep(run, entry, theBuffer, theCapacity, theRebuilt, theChanged)
+             : ReplaceInPlace(run, entry, theBuffer, theCapacity, theChanged);
 }
 
 Result LoadUserDictionary(Run& run, UserDictionary& userDict, std::unique_ptr<ByteSource> source) {
@@ -549,9 +557,9 @@ std::size_t FindPhrase(const CharEntries& theBuffer, std::size_t theStart,
 Result MatchEveryUserDictEntry(Run& run, const UserDictionary& userDict, CharEntries& theBuffer,
                                std::size_t theCapacity) {
   CharEntries rebuilt;
-  bool replaced = false;
+  ChangedSpans changed;
   for (const UserDictEntry& entry : userDict.entries) {
-    RETURN_IF_FAILED(ReplaceOccurrences(run, entry, theBuffer, theCapacity, rebuilt, replaced));
+    RETURN_IF_FAILED(ReplaceOccurrences(run, entry, theBuffer, theCapacity, rebuilt, changed));
   }
   return Result::Ok;
 }
@@ -559,7 +567,8 @@ Result MatchEveryUserDictEntry(Run& run, const UserDictionary& userDict, CharEnt
 // An entry the index does not mark cannot occur in the text as it stands
 // when its turn comes, so skipping it changes nothing. A replacement brings
 // new neighbours (the name, its spaces), which may give later entries their
-// key: the text is marked again from the next entry on.
+// key: the text around each replacement is marked again from the next entry
+// on.
 Result MatchUserDictEntries(Run& run, const UserDictionary& userDict, CharEntries& theBuffer,
                             std::size_t theCapacity) {
   const std::vector<UserDictEntry>& entries = userDict.entries;
@@ -569,18 +578,19 @@ Result MatchUserDictEntries(Run& run, const UserDictionary& userDict, CharEntrie
   if (index.PhraseCount() != entries.size())
     return MatchEveryUserDictEntry(run, userDict, theBuffer, theCapacity);
   std::vector<std::uint64_t> marks((entries.size() + 63) / 64, 0);
-  index.MarkCandidates(theBuffer, 0, marks);
+  index.MarkCandidates(theBuffer, 0, theBuffer.size(), 0, marks);
   CharEntries rebuilt;
+  ChangedSpans changed;
   for (std::size_t word = 0; word < marks.size(); ++word) {
     // Bits of this word may be set by a replacement in it, so it is read anew.
     while (marks[word] != 0) {
       const auto bit = static_cast<std::size_t>(std::countr_zero(marks[word]));
       marks[word] &= marks[word] - 1;
       const std::size_t k = word * 64 + bit;
-      bool replaced = false;
       RETURN_IF_FAILED(
-          ReplaceOccurrences(run, entries[k], theBuffer, theCapacity, rebuilt, replaced));
-      if (replaced) index.MarkCandidates(theBuffer, k + 1, marks);
+          ReplaceOccurrences(run, entries[k], theBuffer, theCapacity, rebuilt, changed));
+      for (const auto& [from, to] : changed)
+        index.MarkCandidates(theBuffer, from, to, k + 1, marks);
     }
   }
   return Result::Ok;

@@ -12,25 +12,58 @@ bool IsPartingSpace(const CharEntry& e) {
   return e.fCharacter == ' ' && !(e.fFlags & eCharFlag_QuotedText);
 }
 
-std::size_t PairHash(std::uint32_t thePair) {
-  return static_cast<std::size_t>((thePair * 0x9E3779B1u) >> 7);
-}
+constexpr std::size_t kPresentBits = 1 << 16;
 
 }  // namespace
+
+std::uint64_t UserPhraseIndex::StretchKey(const CharEntry* theEntries, std::size_t theLength) {
+  std::uint64_t key = static_cast<std::uint64_t>(theLength) << kLengthShift;
+  for (std::size_t i = 0; i < theLength; ++i) key |= EntryKey(theEntries[i]) << (kEntryBits * i);
+  return key;
+}
 
 void UserPhraseIndex::Clear() { *this = UserPhraseIndex(); }
 
 void UserPhraseIndex::Add(const CharEntries& thePhrase) {
   PhraseKeys& added = phraseKeys_.emplace_back();
   added.emptyFlag = thePhrase.empty();
-  for (std::size_t i = 0; i + 1 < thePhrase.size(); ++i) {
-    if (IsPartingSpace(thePhrase[i]) || IsPartingSpace(thePhrase[i + 1])) continue;
-    added.keys.push_back(Key(thePhrase[i]) << kKeyBits | Key(thePhrase[i + 1]));
+  // The stretches between parting spaces.
+  std::vector<std::pair<std::size_t, std::size_t>> stretches;  // start, length
+  std::size_t longest = 0;
+  for (std::size_t i = 0; i < thePhrase.size();) {
+    if (IsPartingSpace(thePhrase[i])) {
+      ++i;
+      continue;
+    }
+    std::size_t j = i;
+    while (j < thePhrase.size() && !IsPartingSpace(thePhrase[j])) ++j;
+    stretches.emplace_back(i, j - i);
+    longest = std::max(longest, j - i);
+    i = j;
   }
-  added.pairsFlag = !added.keys.empty();
-  if (added.pairsFlag) return;
-  for (const CharEntry& e : thePhrase) {
-    if (!IsPartingSpace(e)) added.keys.push_back(Key(e));
+  // Single entries only when nothing longer is there: one is in most texts.
+  for (std::size_t length = longest > 1 ? 2 : 1; length <= std::min(longest, kLongestStretch);
+       ++length) {
+    for (const auto& [start, size] : stretches) {
+      for (std::size_t i = start; i + length <= start + size; ++i) {
+        added.choices.push_back({StretchKey(thePhrase.data() + i, length), kNoKey});
+      }
+    }
+  }
+  // Across one parting space, the text has a separator or nothing: the
+  // tail of the stretch before it and the head of the one after it, either
+  // way. Names that are common alone are seldom common side by side.
+  for (std::size_t k = 0; k + 1 < stretches.size(); ++k) {
+    const auto [leftStart, leftSize] = stretches[k];
+    const auto [rightStart, rightSize] = stretches[k + 1];
+    if (rightStart != leftStart + leftSize + 1) continue;  // more than one space
+    const std::size_t left = std::min<std::size_t>(leftSize, 3);
+    const std::size_t right = std::min<std::size_t>(rightSize, 2);
+    CharEntries bridge(thePhrase.begin() + static_cast<std::ptrdiff_t>(rightStart - 1 - left),
+                       thePhrase.begin() + static_cast<std::ptrdiff_t>(rightStart + right));
+    const std::uint64_t spaced = StretchKey(bridge.data(), bridge.size());
+    bridge.erase(bridge.begin() + static_cast<std::ptrdiff_t>(left));
+    added.choices.push_back({spaced, StretchKey(bridge.data(), bridge.size())});
   }
 }
 
@@ -38,99 +71,98 @@ void UserPhraseIndex::Build() {
   phraseCount_ = phraseKeys_.size();
   // How many phrases share each key: the rarest of a phrase's keys is the
   // likeliest to be missing from a text.
-  std::unordered_map<std::uint32_t, std::uint32_t> pairUses;
-  std::vector<std::uint32_t> singleUses(kKeyCount, 0);
+  std::unordered_map<std::uint64_t, std::uint32_t> uses;
   for (PhraseKeys& p : phraseKeys_) {
-    std::sort(p.keys.begin(), p.keys.end());
-    p.keys.erase(std::unique(p.keys.begin(), p.keys.end()), p.keys.end());
-    for (std::uint32_t key : p.keys) {
-      if (p.pairsFlag) {
-        ++pairUses[key];
-      } else {
-        ++singleUses[key];
+    std::vector<std::uint64_t> keys;
+    for (const Choice& choice : p.choices) {
+      for (std::uint64_t key : choice) {
+        if (key != kNoKey) keys.push_back(key);
       }
     }
+    std::sort(keys.begin(), keys.end());
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    for (std::uint64_t key : keys) ++uses[key];
   }
-  std::vector<std::pair<std::uint32_t, std::uint32_t>> filedPairs;  // pair, phrase
-  std::vector<std::pair<std::uint32_t, std::uint32_t>> filedSingles;
+  std::vector<std::pair<std::uint64_t, std::uint32_t>> filed;  // key, phrase
   for (std::size_t k = 0; k < phraseKeys_.size(); ++k) {
     const PhraseKeys& p = phraseKeys_[k];
     const auto phrase = static_cast<std::uint32_t>(k);
     if (p.emptyFlag) continue;
-    if (p.keys.empty()) {
+    if (p.choices.empty()) {
       alwaysPhrases_.push_back(phrase);
       continue;
     }
-    auto uses = [&](std::uint32_t key) { return p.pairsFlag ? pairUses[key] : singleUses[key]; };
-    std::uint32_t best = p.keys.front();
-    for (std::uint32_t key : p.keys) {
-      if (uses(key) < uses(best)) best = key;
+    // A stretch is in every text that a longer one is in, so of choices
+    // shared alike the longest is taken.
+    auto score = [&](const Choice& c) {
+      return std::pair(uses[c[0]] + (c[1] != kNoKey ? uses[c[1]] : 0), ~c[0]);
+    };
+    const Choice* best = &p.choices.front();
+    for (const Choice& choice : p.choices) {
+      if (score(choice) < score(*best)) best = &choice;
     }
-    (p.pairsFlag ? filedPairs : filedSingles).emplace_back(best, phrase);
+    for (std::uint64_t key : *best) {
+      if (key != kNoKey) filed.emplace_back(key, phrase);
+    }
   }
   phraseKeys_.clear();
   phraseKeys_.shrink_to_fit();
+  if (filed.empty()) return;
 
-  std::sort(filedSingles.begin(), filedSingles.end());
-  singleStarts_.assign(kKeyCount + 1, 0);
-  for (const auto& [key, phrase] : filedSingles) {
-    ++singleStarts_[key + 1];
-    singlePhrases_.push_back(phrase);
-  }
-  for (std::uint32_t key = 0; key < kKeyCount; ++key) singleStarts_[key + 1] += singleStarts_[key];
-
-  std::sort(filedPairs.begin(), filedPairs.end());
-  pairPresent_.assign(kPairCount / 64, 0);
+  std::sort(filed.begin(), filed.end());
+  hashPresent_.assign(kPresentBits / 64, 0);
   std::size_t size = 16;
-  while (size < 2 * filedPairs.size()) size *= 2;
-  pairSlots_.assign(size, PairSlot{});
-  for (std::size_t i = 0; i < filedPairs.size();) {
-    const std::uint32_t pair = filedPairs[i].first;
-    const auto begin = static_cast<std::uint32_t>(pairPhrases_.size());
-    for (; i < filedPairs.size() && filedPairs[i].first == pair; ++i) {
-      pairPhrases_.push_back(filedPairs[i].second);
-    }
-    pairPresent_[pair / 64] |= std::uint64_t{1} << (pair % 64);
-    std::size_t slot = PairHash(pair) & (size - 1);
-    while (pairSlots_[slot].pair != kNoKey) slot = (slot + 1) & (size - 1);
-    pairSlots_[slot] = {pair, begin, static_cast<std::uint32_t>(pairPhrases_.size())};
+  while (size < 2 * filed.size()) size *= 2;
+  slots_.assign(size, Slot{});
+  for (std::size_t i = 0; i < filed.size();) {
+    const std::uint64_t key = filed[i].first;
+    const auto begin = static_cast<std::uint32_t>(filedPhrases_.size());
+    for (; i < filed.size() && filed[i].first == key; ++i) filedPhrases_.push_back(filed[i].second);
+    lengthUsed_[key >> kLengthShift] = true;
+    const std::size_t hash = Hash(key);
+    hashPresent_[hash % kPresentBits / 64] |= std::uint64_t{1} << (hash % 64);
+    std::size_t slot = hash & (size - 1);
+    while (slots_[slot].begin != slots_[slot].end) slot = (slot + 1) & (size - 1);
+    slots_[slot] = {key, begin, static_cast<std::uint32_t>(filedPhrases_.size())};
   }
 }
 
-const UserPhraseIndex::PairSlot* UserPhraseIndex::FindPair(std::uint32_t thePair) const {
-  if (!(pairPresent_[thePair / 64] & (std::uint64_t{1} << (thePair % 64)))) return nullptr;
-  const std::size_t mask = pairSlots_.size() - 1;
-  for (std::size_t slot = PairHash(thePair) & mask;; slot = (slot + 1) & mask) {
-    if (pairSlots_[slot].pair == thePair) return &pairSlots_[slot];
+const UserPhraseIndex::Slot* UserPhraseIndex::Find(std::uint64_t theKey) const {
+  const std::size_t hash = Hash(theKey);
+  if (!(hashPresent_[hash % kPresentBits / 64] & (std::uint64_t{1} << (hash % 64)))) return nullptr;
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t slot = hash & mask; slots_[slot].begin != slots_[slot].end;
+       slot = (slot + 1) & mask) {
+    if (slots_[slot].key == theKey) return &slots_[slot];
   }
+  return nullptr;
 }
 
-void UserPhraseIndex::MarkFrom(const std::uint32_t* theBegin, const std::uint32_t* theEnd,
-                               std::size_t theFirst, std::vector<std::uint64_t>& theMarks) const {
-  for (const std::uint32_t* p = theEnd; p != theBegin;) {
-    const std::uint32_t phrase = *--p;
+void UserPhraseIndex::MarkFrom(const Slot& theSlot, std::size_t theFirst,
+                               std::vector<std::uint64_t>& theMarks) const {
+  for (std::uint32_t i = theSlot.end; i != theSlot.begin;) {
+    const std::uint32_t phrase = filedPhrases_[--i];
     if (phrase < theFirst) break;  // the list is in order
     theMarks[phrase / 64] |= std::uint64_t{1} << (phrase % 64);
   }
 }
 
-void UserPhraseIndex::MarkCandidates(const CharEntries& theText, std::size_t theFirst,
+void UserPhraseIndex::MarkCandidates(const CharEntries& theText, std::size_t theFrom,
+                                     std::size_t theTo, std::size_t theFirst,
                                      std::vector<std::uint64_t>& theMarks) const {
-  MarkFrom(alwaysPhrases_.data(), alwaysPhrases_.data() + alwaysPhrases_.size(), theFirst,
-           theMarks);
-  const bool singlesFlag = !singlePhrases_.empty();
-  const bool pairsFlag = !pairPhrases_.empty();
-  const std::size_t n = theText.size();
-  for (std::size_t b = 0; b < n; ++b) {
-    const std::uint32_t key = Key(theText[b]);
-    if (singlesFlag) {
-      MarkFrom(singlePhrases_.data() + singleStarts_[key],
-               singlePhrases_.data() + singleStarts_[key + 1], theFirst, theMarks);
-    }
-    if (pairsFlag && b + 1 < n) {
-      if (const PairSlot* slot = FindPair(key << kKeyBits | Key(theText[b + 1]))) {
-        MarkFrom(pairPhrases_.data() + slot->begin, pairPhrases_.data() + slot->end, theFirst,
-                 theMarks);
+  for (auto p = alwaysPhrases_.rbegin(); p != alwaysPhrases_.rend() && *p >= theFirst; ++p) {
+    theMarks[*p / 64] |= std::uint64_t{1} << (*p % 64);
+  }
+  if (slots_.empty()) return;
+  // Every stretch that has an entry in [theFrom, theTo): those that start
+  // up to kLongestKey - 1 entries before it.
+  const std::size_t start = theFrom > kLongestKey - 1 ? theFrom - (kLongestKey - 1) : 0;
+  const std::size_t end = std::min(theTo, theText.size());
+  for (std::size_t b = start; b < end; ++b) {
+    for (std::size_t length = 1; length <= kLongestKey && b + length <= theText.size(); ++length) {
+      if (!lengthUsed_[length]) continue;
+      if (const Slot* slot = Find(StretchKey(theText.data() + b, length))) {
+        MarkFrom(*slot, theFirst, theMarks);
       }
     }
   }

@@ -55,20 +55,20 @@ CharEntries Unquoted(const char* text) {
 // parting space needs nothing.
 TEST(UserPhraseIndex, MarksOnlyPhrasesWhoseKeyTheTextShows) {
   UserPhraseIndex index;
-  index.Add(Quoted("ab"));      // 0: the pair ab
-  index.Add(Quoted("ba"));      // 1: the pair ba, absent
-  index.Add(Unquoted("a b"));   // 2: unquoted a and b, absent
-  index.Add(Unquoted(" "));     // 3: parting spaces alone: always
-  index.Add(CharEntries{});     // 4: never found
-  index.Add(Quoted("b"));       // 5: one quoted b
-  index.Add(Unquoted("X Y"));   // 6: unquoted X or Y (the rarer): absent
+  index.Add(Quoted("ab"));     // 0: the pair ab
+  index.Add(Quoted("ba"));     // 1: the pair ba, absent
+  index.Add(Unquoted("a b"));  // 2: unquoted a and b, absent
+  index.Add(Unquoted(" "));    // 3: parting spaces alone: always
+  index.Add(CharEntries{});    // 4: never found
+  index.Add(Quoted("b"));      // 5: one quoted b
+  index.Add(Unquoted("X Y"));  // 6: unquoted X or Y (the rarer): absent
   index.Build();
   ASSERT_EQ(index.PhraseCount(), 7u);
   std::vector<std::uint64_t> marks(1, 0);
-  index.MarkCandidates(Quoted("xab"), 0, marks);
+  index.MarkCandidates(Quoted("xab"), 0, 3, 0, marks);
   EXPECT_EQ(marks[0], 0b0101001u);
   marks[0] = 0;
-  index.MarkCandidates(Quoted("xab"), 4, marks);
+  index.MarkCandidates(Quoted("xab"), 0, 3, 4, marks);
   EXPECT_EQ(marks[0], 0b0100000u);
 }
 
