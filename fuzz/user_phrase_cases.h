@@ -103,7 +103,8 @@ inline void AppendText(CaseReader& in, const PhraseCase& c, CharEntries& text) {
 inline PhraseCase ReadPhraseCase(const std::uint8_t* data, std::size_t size) {
   CaseReader in(data, size);
   PhraseCase c;
-  const std::size_t entries = in.Next(4) == 0 ? 40 + in.Next(90) : 1 + in.Next(8);
+  // Mostly dictionaries large enough for the index, some not.
+  const std::size_t entries = in.Next(4) != 0 ? kIndexedPhrasesFrom + in.Next(80) : 1 + in.Next(8);
   for (std::size_t k = 0; k < entries; ++k) {
     UserDictEntry& e = c.dict.entries.emplace_back();
     e.fMacroNamePtr = kCaseNames[in.Next(kCaseNameCount)];

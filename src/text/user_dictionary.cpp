@@ -574,8 +574,9 @@ Result MatchUserDictEntries(Run& run, const UserDictionary& userDict, CharEntrie
   const std::vector<UserDictEntry>& entries = userDict.entries;
   if (entries.empty()) return Result::Ok;
   const UserPhraseIndex& index = userDict.PhraseIndex();
-  // An index of other entries than these would leave out some.
-  if (index.PhraseCount() != entries.size())
+  // An index of other entries than these would leave out some; and reading
+  // the text for keys costs more than searching for a few phrases.
+  if (index.PhraseCount() != entries.size() || entries.size() < kIndexedPhrasesFrom)
     return MatchEveryUserDictEntry(run, userDict, theBuffer, theCapacity);
   std::vector<std::uint64_t> marks((entries.size() + 63) / 64, 0);
   index.MarkCandidates(theBuffer, 0, theBuffer.size(), 0, marks);

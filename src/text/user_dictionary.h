@@ -142,10 +142,13 @@ Result ReadUserDictionary(Run& run, UserDictionary& userDict,
 // Replaces, entry by entry in file order, every occurrence of a phrase in the
 // compressed text of a run by the entry's macro name, with the spaces it
 // needs to stand apart. The text may not grow beyond `theCapacity` entries;
-// running out of room is reported on standard output. Only the entries that
-// the dictionary's phrase index finds possible in the text are searched for.
+// running out of room is reported on standard output. In a large dictionary,
+// only the entries that its phrase index finds possible in the text are
+// searched for.
 Result MatchUserDictEntries(Run& run, const UserDictionary& userDict, CharEntries& theBuffer,
                             std::size_t theCapacity);
+// Dictionaries of fewer entries are searched for every entry.
+inline constexpr std::size_t kIndexedPhrasesFrom = 64;
 // The same, searching for every entry: what MatchUserDictEntries must equal.
 Result MatchEveryUserDictEntry(Run& run, const UserDictionary& userDict, CharEntries& theBuffer,
                                std::size_t theCapacity);

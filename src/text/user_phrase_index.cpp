@@ -159,9 +159,12 @@ void UserPhraseIndex::MarkCandidates(const CharEntries& theText, std::size_t the
   const std::size_t start = theFrom > kLongestKey - 1 ? theFrom - (kLongestKey - 1) : 0;
   const std::size_t end = std::min(theTo, theText.size());
   for (std::size_t b = start; b < end; ++b) {
+    // The stretches that start at b, each one entry longer than the last.
+    std::uint64_t entries = 0;
     for (std::size_t length = 1; length <= kLongestKey && b + length <= theText.size(); ++length) {
+      entries |= EntryKey(theText[b + length - 1]) << (kEntryBits * (length - 1));
       if (!lengthUsed_[length]) continue;
-      if (const Slot* slot = Find(StretchKey(theText.data() + b, length))) {
+      if (const Slot* slot = Find(entries | static_cast<std::uint64_t>(length) << kLengthShift)) {
         MarkFrom(*slot, theFirst, theMarks);
       }
     }

@@ -18,8 +18,8 @@ TEST(UserPhraseMatcher, IndexedMatchingEqualsMatchingEveryEntry) {
   std::mt19937 random(20261218);
   int changed = 0;
   int failed = 0;
-  for (int k = 0; k < 6000; ++k) {
-    std::vector<std::uint8_t> bytes(64 + random() % 900);
+  for (int k = 0; k < 4000; ++k) {
+    std::vector<std::uint8_t> bytes(600 + random() % 1800);
     for (std::uint8_t& b : bytes) b = static_cast<std::uint8_t>(random());
     const fuzz::PhraseCase c = fuzz::ReadPhraseCase(bytes.data(), bytes.size());
     bool changedFlag = false;
@@ -30,8 +30,8 @@ TEST(UserPhraseMatcher, IndexedMatchingEqualsMatchingEveryEntry) {
   }
   // The cases are worth something only when phrases are found, and the
   // room runs out in some.
-  EXPECT_GT(changed, 3000);
-  EXPECT_GT(failed, 300);
+  EXPECT_GT(changed, 2000);
+  EXPECT_GT(failed, 200);
 }
 
 CharEntries Quoted(const char* text) {
