@@ -1,12 +1,16 @@
 // Runs over in-memory files, without the costs of the file system and of
 // starting a process, which the scripts beside this file include:
-//   tagsmith_bench [benchmark flags] [SITE [argument...]]
+//   tagsmith_bench [benchmark flags] [--user-dictionary=FILE] [SITE [argument...]]
 // SITE is a directory of sources (the example site by default), loaded
 // whole; the arguments are the tool's (none by default, as in the example
 // site, which names its pages in its default batch file). For the generated
 // status site: `tagsmith_bench DIR -BUFFERSIZEMULTIPLIER 8 site.bat` in a
 // directory that bench/make_status_site.sh filled.
 //   ConvertSite/threads:N  the whole run, N converting threads
+//   ConvertSite/threads:N/dictionary:1
+//                          the same with FILE as the user dictionary, in
+//                          place of the site's own "WvUsrDct.txt" (for a
+//                          large one: bench/make_phrase_dictionary.sh)
 //   MatchPhrases           the system phrase matcher alone, over the bytes
 //                          of the site's pages as one text item each
 #include <benchmark/benchmark.h>
@@ -20,6 +24,7 @@
 #include <map>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/chars.h"
@@ -37,6 +42,7 @@ struct Site {
   std::size_t bytes = 0;
 };
 Site gSite;
+std::string gUserDictionary;  // the text of --user-dictionary, when given
 
 bool LoadSite(const std::filesystem::path& directory) {
   std::error_code error;
@@ -59,6 +65,7 @@ bool IsPage(const std::string& path) {
 void ConvertSite(benchmark::State& state) {
   MemoryPlatform platform;
   platform.files = gSite.files;
+  if (state.range(1) != 0) platform.files["WvUsrDct.txt"] = gUserDictionary;
   RunOptions options;
   options.jobs = static_cast<int>(state.range(0));
   for (auto _ : state) {
@@ -71,9 +78,9 @@ void ConvertSite(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * gSite.bytes));
 }
 BENCHMARK(ConvertSite)
-    ->ArgName("threads")
-    ->Arg(1)
-    ->Arg(2)
+    ->ArgNames({"threads", "dictionary"})
+    ->Args({1, 0})
+    ->Args({2, 0})
     ->MeasureProcessCPUTime()
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
@@ -123,6 +130,27 @@ BENCHMARK(MatchPhrases)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
+  constexpr std::string_view kDictionaryFlag = "--user-dictionary=";
+  if (argc > 1 && std::string_view(argv[1]).starts_with(kDictionaryFlag)) {
+    const char* path = argv[1] + kDictionaryFlag.size();
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+      std::fprintf(stderr, "cannot read %s\n", path);
+      return 1;
+    }
+    tagsmith::gUserDictionary.assign(std::istreambuf_iterator<char>(in),
+                                     std::istreambuf_iterator<char>());
+    for (const int threads : {1, 2}) {
+      benchmark::RegisterBenchmark("ConvertSite", tagsmith::ConvertSite)
+          ->ArgNames({"threads", "dictionary"})
+          ->Args({threads, 1})
+          ->MeasureProcessCPUTime()
+          ->UseRealTime()
+          ->Unit(benchmark::kMillisecond);
+    }
+    --argc;
+    ++argv;
+  }
   const std::filesystem::path site = argc > 1 ? argv[1] : TAGSMITH_EXAMPLE_SITE;
   if (!tagsmith::LoadSite(site)) {
     std::fprintf(stderr, "no files in %s\n", site.string().c_str());

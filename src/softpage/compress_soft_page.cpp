@@ -4,6 +4,8 @@
 #include <exception>
 #include <span>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "common/diagnostics.h"
 #include "softpage/soft_page_format.h"
@@ -22,7 +24,10 @@ namespace {
 // as the C compiler joins the parts in the expansion table. False when the
 // phrase names a macro that neither dictionary knows, or when the entry's own
 // code cannot stand in a soft page: such an entry is never used here.
-bool SoftPagePhraseBytes(const UserDictionary& userDict, const UserDictEntry& theEntry,
+// The first user entry of each macro name.
+using UserPhraseNames = std::unordered_map<std::string_view, const UserDictEntry*>;
+
+bool SoftPagePhraseBytes(const UserPhraseNames& theUserNames, const UserDictEntry& theEntry,
                          std::string& theBytes) {
   theBytes.clear();
   if (!IsUserPhraseLeadByte(theEntry.fPhraseCode[0])) return false;
@@ -44,15 +49,8 @@ bool SoftPagePhraseBytes(const UserDictionary& userDict, const UserDictEntry& th
            !IsDictWhiteSpace(phrase[i].fCharacter)) {
       name.push_back(static_cast<char>(phrase[i++].fCharacter));
     }
-    const UserDictEntry* user = nullptr;
-    for (const UserDictEntry& u : userDict.entries) {
-      if (u.fMacroNamePtr == name) {
-        user = &u;
-        break;
-      }
-    }
-    if (user != nullptr) {
-      theBytes.append(reinterpret_cast<const char*>(user->fPhraseCode), 2);
+    if (auto user = theUserNames.find(name); user != theUserNames.end()) {
+      theBytes.append(reinterpret_cast<const char*>(user->second->fPhraseCode), 2);
       continue;
     }
     bool found = false;
@@ -334,25 +332,55 @@ Result SoftPageCompressor::UseUserDictEntry(std::string& theRebuilt, std::size_t
 
 // Pass 3, entry by entry in file order: a later phrase may contain the code
 // an earlier one left, and an earlier phrase wins where two overlap. Each
-// entry's occurrences are replaced in one sweep over the page.
+// entry's occurrences are replaced in one sweep over the page. With a large
+// dictionary most phrases are not in the page: a phrase is only searched
+// for when every pair of neighbouring bytes in it is in the page (every
+// byte, for a phrase of one byte). Replacing keeps the pairs that went, and
+// adds those around the code.
 Result SoftPageCompressor::MatchUserDictEntries() {
+  UserPhraseNames userNames;
+  for (const UserDictEntry& u : userDict_.entries) userNames.try_emplace(u.fMacroNamePtr, &u);
+  std::vector<bool> present(256 + 256 * 256);  // bytes, then pairs
+  auto pair = [](unsigned char a, unsigned char b) { return 256 + a * 256u + b; };
+  auto note = [&](const std::string& text, std::size_t from, std::size_t to) {
+    for (std::size_t i = from; i < to && i < text.size(); ++i) {
+      const auto c = static_cast<unsigned char>(text[i]);
+      present[c] = true;
+      if (i + 1 < text.size()) present[pair(c, static_cast<unsigned char>(text[i + 1]))] = true;
+    }
+  };
+  auto mayOccur = [&](const std::string& bytes) {
+    if (bytes.size() == 1) return static_cast<bool>(present[static_cast<unsigned char>(bytes[0])]);
+    for (std::size_t i = 0; i + 1 < bytes.size(); ++i) {
+      if (!present[pair(static_cast<unsigned char>(bytes[i]),
+                        static_cast<unsigned char>(bytes[i + 1]))]) {
+        return false;
+      }
+    }
+    return true;
+  };
+  note(userDictBufferPtr, 0, userDictBufferPtr.size());
   std::string phrase;
   std::string rebuilt;
+  std::vector<std::size_t> codes;  // where the codes went in rebuilt
   for (const UserDictEntry& entry : userDict_.entries) {
-    if (!SoftPagePhraseBytes(userDict_, entry, phrase)) continue;
+    if (!SoftPagePhraseBytes(userNames, entry, phrase) || !mayOccur(phrase)) continue;
     std::size_t position = FindPhrase(0, phrase);
     if (position == std::string::npos) continue;
     rebuilt.clear();
     rebuilt.reserve(userDictBufferPtr.size() + userDictBufferAvailable);
+    codes.clear();
     std::size_t copied = 0;
     while (position != std::string::npos) {
       rebuilt.append(userDictBufferPtr, copied, position - copied);
+      codes.push_back(rebuilt.size());
       RETURN_IF_FAILED(UseUserDictEntry(rebuilt, phrase.size(), entry));
       copied = position + phrase.size();
       position = FindPhrase(copied, phrase);
     }
     rebuilt.append(userDictBufferPtr, copied, std::string::npos);
     userDictBufferPtr.swap(rebuilt);
+    for (std::size_t at : codes) note(userDictBufferPtr, at > 0 ? at - 1 : 0, at + 2);
   }
   return Result::Ok;
 }

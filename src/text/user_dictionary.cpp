@@ -1,12 +1,14 @@
 #include "text/user_dictionary.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <functional>
 #include <memory>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 #include "common/c_escape.h"
 #include "common/c_names.h"
@@ -304,6 +306,9 @@ Result ReportNoRoom(Run& run) {
   return Result::Failed;
 }
 
+// Stretches [from, to) of a text.
+using ChangedSpans = std::vector<std::pair<std::size_t, std::size_t>>;
+
 Result UseUserDictEntry(Run& run, CharEntries& theBuffer, std::size_t thePosition,
                         std::size_t phraseLength, const UserDictEntry& theEntry,
                         std::size_t theCapacity) {
@@ -329,12 +334,14 @@ Result UseUserDictEntry(Run& run, CharEntries& theBuffer, std::size_t thePositio
 // One entry's occurrences replaced one at a time in place; the search goes on
 // from the occurrence's position plus the name's length.
 Result ReplaceInPlace(Run& run, const UserDictEntry& entry, CharEntries& theBuffer,
-                      std::size_t theCapacity) {
+                      std::size_t theCapacity, ChangedSpans& theChanged) {
   std::size_t position = 0;
   for (;;) {
     std::size_t matchedLength = 0;
     position = FindPhrase(theBuffer, position, entry.fPhrasePtr, &matchedLength);
     if (position >= theBuffer.size()) return Result::Ok;
+    // A later occurrence may begin in this one's name: the whole text.
+    theChanged.assign(1, {0, theBuffer.size() + entry.fMacroNamePtr.size() + 2});
     RETURN_IF_FAILED(UseUserDictEntry(run, theBuffer, position, matchedLength, entry, theCapacity));
     position += entry.fMacroNamePtr.size();
   }
@@ -347,7 +354,8 @@ Result ReplaceInPlace(Run& run, const UserDictEntry& entry, CharEntries& theBuff
 // can begin an occurrence unless the name has one character, whose first
 // character is then its last (see ReplaceInPlace).
 Result ReplaceInOneSweep(Run& run, const UserDictEntry& entry, CharEntries& theBuffer,
-                         std::size_t theCapacity, CharEntries& theRebuilt) {
+                         std::size_t theCapacity, CharEntries& theRebuilt,
+                         ChangedSpans& theChanged) {
   std::size_t matchedLength = 0;
   std::size_t position = FindPhrase(theBuffer, 0, entry.fPhrasePtr, &matchedLength);
   if (position >= theBuffer.size()) return Result::Ok;
@@ -370,7 +378,9 @@ Result ReplaceInOneSweep(Run& run, const UserDictEntry& entry, CharEntries& theB
       failed = Failed(ReportNoRoom(run));
       break;
     }
+    const std::size_t start = theRebuilt.size();
     AppendReplacement(theRebuilt, entry, spaceBefore, spaceAfter);
+    theChanged.emplace_back(start, theRebuilt.size());
     copied = after;
     position = FindPhrase(theBuffer, after, entry.fPhrasePtr, &matchedLength);
   }
@@ -378,6 +388,17 @@ Result ReplaceInOneSweep(Run& run, const UserDictEntry& entry, CharEntries& theB
                     theBuffer.end());
   theBuffer.swap(theRebuilt);
   return FailedIf(failed);
+}
+
+// One entry's occurrences replaced; theChanged receives the stretches of
+// the new text that replaced something.
+Result ReplaceOccurrences(Run& run, const UserDictEntry& entry, CharEntries& theBuffer,
+                          std::size_t theCapacity, CharEntries& theRebuilt,
+                          ChangedSpans& theChanged) {
+  theChanged.clear();
+  return entry.fMacroNamePtr.size() > 1
+             ? ReplaceInOneSweep(run, entry, theBuffer, theCapacity, theRebuilt, theChanged)
+             : ReplaceInPlace(run, entry, theBuffer, theCapacity, theChanged);
 }
 
 Result LoadUserDictionary(Run& run, UserDictionary& userDict, std::unique_ptr<ByteSource> source) {
@@ -414,7 +435,10 @@ Result LoadUserDictionary(Run& run, UserDictionary& userDict, std::unique_ptr<By
   ResolvePhraseLengths(userDict);
   // The index of an empty list (the system phrases alone) is the one the
   // dictionary was built with.
-  if (!userDict.entries.empty()) userDict.IndexPhraseLengths();
+  if (!userDict.entries.empty()) {
+    userDict.IndexPhraseLengths();
+    userDict.IndexPhrases();
+  }
   userDict.loaded = true;
   return Result::Ok;
 }
@@ -562,16 +586,53 @@ std::size_t FindPhrase(const CharEntries& theBuffer, std::size_t theStart,
   return theBuffer.size();
 }
 
-Result MatchUserDictEntries(Run& run, const UserDictionary& userDict, CharEntries& theBuffer,
-                            std::size_t theCapacity) {
+Result MatchEveryUserDictEntry(Run& run, const UserDictionary& userDict, CharEntries& theBuffer,
+                               std::size_t theCapacity) {
   CharEntries rebuilt;
+  ChangedSpans changed;
   for (const UserDictEntry& entry : userDict.entries) {
-    const bool failed = entry.fMacroNamePtr.size() > 1
-                            ? Failed(ReplaceInOneSweep(run, entry, theBuffer, theCapacity, rebuilt))
-                            : Failed(ReplaceInPlace(run, entry, theBuffer, theCapacity));
-    if (failed) return Result::Failed;
+    RETURN_IF_FAILED(ReplaceOccurrences(run, entry, theBuffer, theCapacity, rebuilt, changed));
   }
   return Result::Ok;
+}
+
+// An entry the index does not mark cannot occur in the text as it stands
+// when its turn comes, so skipping it changes nothing. A replacement brings
+// new neighbours (the name, its spaces), which may give later entries their
+// key: the text around each replacement is marked again from the next entry
+// on.
+Result MatchUserDictEntries(Run& run, const UserDictionary& userDict, CharEntries& theBuffer,
+                            std::size_t theCapacity) {
+  const std::vector<UserDictEntry>& entries = userDict.entries;
+  if (entries.empty()) return Result::Ok;
+  const UserPhraseIndex& index = userDict.PhraseIndex();
+  // An index of other entries than these would leave out some; and reading
+  // the text for keys costs more than searching for a few phrases.
+  if (index.PhraseCount() != entries.size() || entries.size() < kIndexedPhrasesFrom)
+    return MatchEveryUserDictEntry(run, userDict, theBuffer, theCapacity);
+  std::vector<std::uint64_t> marks((entries.size() + 63) / 64, 0);
+  index.MarkCandidates(theBuffer, 0, theBuffer.size(), 0, marks);
+  CharEntries rebuilt;
+  ChangedSpans changed;
+  for (std::size_t word = 0; word < marks.size(); ++word) {
+    // Bits of this word may be set by a replacement in it, so it is read anew.
+    while (marks[word] != 0) {
+      const auto bit = static_cast<std::size_t>(std::countr_zero(marks[word]));
+      marks[word] &= marks[word] - 1;
+      const std::size_t k = word * 64 + bit;
+      RETURN_IF_FAILED(
+          ReplaceOccurrences(run, entries[k], theBuffer, theCapacity, rebuilt, changed));
+      for (const auto& [from, to] : changed)
+        index.MarkCandidates(theBuffer, from, to, k + 1, marks);
+    }
+  }
+  return Result::Ok;
+}
+
+void UserDictionary::IndexPhrases() {
+  phraseIndex_.Clear();
+  for (const UserDictEntry& e : entries) phraseIndex_.Add(e.fPhrasePtr);
+  phraseIndex_.Build();
 }
 
 void WritePhrase(OutputFile* theStreamPtr, const CharEntries& thePhrase) {

@@ -14,6 +14,7 @@
 #include "common/io.h"
 #include "common/run.h"
 #include "text/system_dictionary.h"
+#include "text/user_phrase_index.h"
 
 namespace tagsmith {
 
@@ -90,6 +91,10 @@ class UserDictionary {
   // the key does not hold all of it.
   [[nodiscard]] bool FindPhraseLength(const MacroNameKey& theKey, std::string_view theMacroNamePtr,
                                       int& theLength) const;
+  // Builds the index of the phrases MatchUserDictEntries searches for;
+  // ReadUserDictionary calls it whenever the entries change.
+  void IndexPhrases();
+  const UserPhraseIndex& PhraseIndex() const { return phraseIndex_; }
   // What FindPhraseLength finds for the macro of a system phrase code, which
   // it always finds.
   int SystemPhraseLength(unsigned char thePhraseCode) const {
@@ -111,6 +116,7 @@ class UserDictionary {
   std::string_view SlotName(const PhraseLengthSlot& slot) const;
   std::vector<PhraseLengthSlot> lengthSlots_;
   std::array<int, kSystemPhraseCount> systemPhraseLengths_{};
+  UserPhraseIndex phraseIndex_;
 };
 
 // Loads the page's dictionary file unless it has been read already or a
@@ -136,9 +142,16 @@ Result ReadUserDictionary(Run& run, UserDictionary& userDict,
 // Replaces, entry by entry in file order, every occurrence of a phrase in the
 // compressed text of a run by the entry's macro name, with the spaces it
 // needs to stand apart. The text may not grow beyond `theCapacity` entries;
-// running out of room is reported on standard output.
+// running out of room is reported on standard output. In a large dictionary,
+// only the entries that its phrase index finds possible in the text are
+// searched for.
 Result MatchUserDictEntries(Run& run, const UserDictionary& userDict, CharEntries& theBuffer,
                             std::size_t theCapacity);
+// Dictionaries of fewer entries are searched for every entry.
+inline constexpr std::size_t kIndexedPhrasesFrom = 64;
+// The same, searching for every entry: what MatchUserDictEntries must equal.
+Result MatchEveryUserDictEntry(Run& run, const UserDictionary& userDict, CharEntries& theBuffer,
+                               std::size_t theCapacity);
 
 // Position of the first occurrence of the phrase at or after `theStart`,
 // comparing characters exactly and the quoted mark; theBuffer.size() when
