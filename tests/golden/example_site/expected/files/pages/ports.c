@@ -26,36 +26,40 @@ static const char Pgports_Item_3[] =
 static const char Pgports_Item_4[] =
 	"%d";
 
+static const char Pgports_Item_5[] =
+	C_xTD C_oTD;
+
 extern char *GetPortLink(void);
-static const wvTextDisplayItem Pgports_Item_5 = {
+static const wvTextDisplayItem Pgports_Item_6 = {
 	(void *) GetPortLink,
 	eWvVarType_Function,
 	eWvTextType_ASCII,
 	20
 };
 
-static const char Pgports_Item_6[] =
+static const char Pgports_Item_7[] =
 	C_xTD C_oTD;
 
 extern Unsigned32 GetPortPackets(void *theTaskDataPtr, char *theNamePtr,
 		Signed16Ptr theIndexValuesPtr);
-static const wvTextDisplayItem Pgports_Item_7 = {
+static const wvTextDisplayItem Pgports_Item_8 = {
 	(void *) GetPortPackets,
 	eWvVarType_Complex,
 	eWvTextType_Unsigned32,
 	20
 };
 
-static const char Pgports_Item_8[] =
+static const char Pgports_Item_9[] =
 	C_xTD C_xTR;
 
 wvItem PortRows_Group[] = { 
 	{ eWvItemType_DataZeroTerminated, (void *) &Pgports_Item_3 }, 
 	{ eWvItemType_IndexDisplay_0, (void *) &Pgports_Item_4 }, 
-	{ eWvItemType_DisplayText, (void *) &Pgports_Item_5 }, 
-	{ eWvItemType_DataZeroTerminated, (void *) &Pgports_Item_6 }, 
-	{ eWvItemType_DisplayText, (void *) &Pgports_Item_7 }, 
-	{ eWvItemType_DataZeroTerminated, (void *) &Pgports_Item_8 }, 
+	{ eWvItemType_DataZeroTerminated, (void *) &Pgports_Item_5 }, 
+	{ eWvItemType_DisplayText, (void *) &Pgports_Item_6 }, 
+	{ eWvItemType_DataZeroTerminated, (void *) &Pgports_Item_7 }, 
+	{ eWvItemType_DisplayText, (void *) &Pgports_Item_8 }, 
+	{ eWvItemType_DataZeroTerminated, (void *) &Pgports_Item_9 }, 
 	{ eWvItemType_LastItemInList } 
 };
 
@@ -66,14 +70,14 @@ const wvRepeatGroupItem PortRows = {
 	PortRows_Group
 };
 
-static const char Pgports_Item_9[] =
+static const char Pgports_Item_10[] =
 	C_xTABLE C_oP STATUS_LINK "| " SETTINGS_LINK C_xP C_xBODY_xHTML;
 
 
 static const wvItem Pgports_Items[] = { 
 	{ eWvItemType_DataZeroTerminated, (void *) &Pgports_Item_1 }, 
 	{ eWvItemType_RepeatGroup, (void *) &PortRows }, 
-	{ eWvItemType_DataZeroTerminated, (void *) &Pgports_Item_9 }, 
+	{ eWvItemType_DataZeroTerminated, (void *) &Pgports_Item_10 }, 
 	{ eWvItemType_LastItemInList } 
 };
 
