@@ -113,8 +113,10 @@ void WriteEndOfStubOrPrototypeReturningMiscType(Run& run, const Page& page, cons
             "/* no */\n\t}\n\telse {\n\t\treturn (void *) %stheResult;\n\t}\n",
             cType == eVarCType_CharPtr ? "" : "&");
   } else {
+    // Every type here is a number or a pointer: 0 is its zero value, which a
+    // stub returns until it is filled in, rather than whatever the stack held.
     WriteMiscType(file, theExternType);
-    Fputs(" theResult;\n\n\treturn theResult;\n", file);
+    Fputs(" theResult = 0;\n\n\treturn theResult;\n", file);
   }
   Fputs("}\n\n", file);
 }
@@ -131,7 +133,7 @@ void WriteEndOfStubOrPrototypeReturningWvTextType(Run& run, const Page& page, Ou
     return;
   }
   WriteTexts(file, {") {\n\t", WvTextTypeExternTypeText(theTextType, false),
-                    " theResult;\n\n\treturn theResult;\n}\n\n"});
+                    " theResult = 0;\n\n\treturn theResult;\n}\n\n"});
 }
 
 void WriteEndOfStubOrPrototypeReturningVoid(Run& run, OutputFile* file, bool thePrototypeFlag,

@@ -29,7 +29,7 @@ TEST(TextAccess, FunctionGetDeclaredAndStubbed) {
   EXPECT_EQ(f.PageText(), "extern Signed16 MyGetter(void);\n");
   EXPECT_EQ(f.VarText(),
             "extern Signed16 MyGetter(void);\n"
-            "Signed16 MyGetter(void) {\n\tSigned16  theResult;\n\n\treturn theResult;\n}\n\n");
+            "Signed16 MyGetter(void) {\n\tSigned16  theResult = 0;\n\n\treturn theResult;\n}\n\n");
 }
 
 TEST(TextAccess, DirectVariablesDeclaredAndDefined) {
@@ -83,7 +83,7 @@ TEST(TextAccess, ComplexGetAndSetWithStubs) {
       "theIndexValuesPtr);\n"
       "char *GetName(void *theTaskDataPtr, char *theNamePtr,\n\t\tSigned16Ptr theIndexValuesPtr) "
       "{\n"
-      "\tchar * theResult;\n\n\treturn theResult;\n}\n\n"
+      "\tchar * theResult = 0;\n\n\treturn theResult;\n}\n\n"
       "extern void SetName(void *theTaskDataPtr, char *theValuePtr,\n\t\tchar *theNamePtr, "
       "Signed16Ptr "
       "theIndexValuesPtr);\n"
@@ -167,7 +167,7 @@ TEST(MiscAccess, StubsOfFunctionsAndSelections) {
       f.VarText(),
       // A function get keeps "extern" in its definition.
       "extern Boolean GetOn(void);\n"
-      "extern Boolean GetOn(void) {\n\tBoolean  theResult;\n\n\treturn theResult;\n}\n\n"
+      "extern Boolean GetOn(void) {\n\tBoolean  theResult = 0;\n\n\treturn theResult;\n}\n\n"
       "extern void *GetChoice(void *theTaskDataPtr, char *theNamePtr,\n\t\tSigned16Ptr "
       "theIndexValuesPtr, "
       "Unsigned8 theItemNumber, \n\t\tBoolean *theOptionSelectedFlag);\n"

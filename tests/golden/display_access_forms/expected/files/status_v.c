@@ -14,7 +14,7 @@ Unsigned32 gUptime = 0;
 
 extern char *GetSysName(void);
 char *GetSysName(void) {
-	char * theResult;
+	char * theResult = 0;
 
 	return theResult;
 }
@@ -23,7 +23,7 @@ extern Signed16 GetLoad(void *theTaskDataPtr, char *theNamePtr,
 		Signed16Ptr theIndexValuesPtr);
 Signed16 GetLoad(void *theTaskDataPtr, char *theNamePtr,
 		Signed16Ptr theIndexValuesPtr) {
-	Signed16  theResult;
+	Signed16  theResult = 0;
 
 	return theResult;
 }

@@ -14,7 +14,7 @@ char sys_name[] = "";
 
 extern char *GetLocation(void);
 char *GetLocation(void) {
-	char * theResult;
+	char * theResult = 0;
 
 	return theResult;
 }
@@ -27,7 +27,7 @@ extern Boolean GetLog(void *theTaskDataPtr, char *theNamePtr,
 Boolean GetLog(void *theTaskDataPtr, char *theNamePtr,
 		Signed16Ptr theIndexValuesPtr, char **theBufferPtr, 
 		Unsigned32Ptr theLengthPtr) {
-	Boolean  theResult;
+	Boolean  theResult = 0;
 
 	return theResult;
 }

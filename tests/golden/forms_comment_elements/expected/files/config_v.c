@@ -12,7 +12,7 @@
 
 extern char *GetHost(void);
 char *GetHost(void) {
-	char * theResult;
+	char * theResult = 0;
 
 	return theResult;
 }
@@ -29,7 +29,7 @@ extern char *GetAlias(void *theTaskDataPtr, char *theNamePtr,
 		Signed16Ptr theIndexValuesPtr);
 char *GetAlias(void *theTaskDataPtr, char *theNamePtr,
 		Signed16Ptr theIndexValuesPtr) {
-	char * theResult;
+	char * theResult = 0;
 
 	return theResult;
 }
@@ -48,7 +48,7 @@ extern Boolean GetPort(void *theTaskDataPtr, char *theNamePtr,
 		Signed16Ptr theIndexValuesPtr);
 Boolean GetPort(void *theTaskDataPtr, char *theNamePtr,
 		Signed16Ptr theIndexValuesPtr) {
-	Boolean  theResult;
+	Boolean  theResult = 0;
 
 	return theResult;
 }
@@ -73,7 +73,7 @@ extern char *refresh(void *theTaskDataPtr, char *theNamePtr,
 		Signed16Ptr theIndexValuesPtr);
 char *refresh(void *theTaskDataPtr, char *theNamePtr,
 		Signed16Ptr theIndexValuesPtr) {
-	char * theResult;
+	char * theResult = 0;
 
 	return theResult;
 }
@@ -94,7 +94,7 @@ extern char *GetMotd(void *theTaskDataPtr, char *theNamePtr,
 		Signed16Ptr theIndexValuesPtr);
 char *GetMotd(void *theTaskDataPtr, char *theNamePtr,
 		Signed16Ptr theIndexValuesPtr) {
-	char * theResult;
+	char * theResult = 0;
 
 	return theResult;
 }

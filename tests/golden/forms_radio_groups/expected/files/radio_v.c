@@ -12,7 +12,7 @@
 
 extern wvOneOfSeveral GetSpeed(void);
 extern wvOneOfSeveral GetSpeed(void) {
-	wvOneOfSeveral  theResult;
+	wvOneOfSeveral  theResult = 0;
 
 	return theResult;
 }
@@ -29,7 +29,7 @@ extern wvOneOfSeveral GetVlan(void *theTaskDataPtr, char *theNamePtr,
 		Signed16Ptr theIndexValuesPtr);
 wvOneOfSeveral GetVlan(void *theTaskDataPtr, char *theNamePtr,
 		Signed16Ptr theIndexValuesPtr) {
-	wvOneOfSeveral  theResult;
+	wvOneOfSeveral  theResult = 0;
 
 	return theResult;
 }
@@ -46,7 +46,7 @@ extern wvOneOfSeveral GetMode(void *theTaskDataPtr, char *theNamePtr,
 		Signed16Ptr theIndexValuesPtr);
 wvOneOfSeveral GetMode(void *theTaskDataPtr, char *theNamePtr,
 		Signed16Ptr theIndexValuesPtr) {
-	wvOneOfSeveral  theResult;
+	wvOneOfSeveral  theResult = 0;
 
 	return theResult;
 }

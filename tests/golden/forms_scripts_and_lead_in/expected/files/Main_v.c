@@ -16,7 +16,7 @@ extern char *GetAlias(void *theTaskDataPtr, char *theNamePtr,
 		Signed16Ptr theIndexValuesPtr);
 char *GetAlias(void *theTaskDataPtr, char *theNamePtr,
 		Signed16Ptr theIndexValuesPtr) {
-	char * theResult;
+	char * theResult = 0;
 
 	return theResult;
 }
@@ -33,7 +33,7 @@ extern Boolean GetPort(void *theTaskDataPtr, char *theNamePtr,
 		Signed16Ptr theIndexValuesPtr);
 Boolean GetPort(void *theTaskDataPtr, char *theNamePtr,
 		Signed16Ptr theIndexValuesPtr) {
-	Boolean  theResult;
+	Boolean  theResult = 0;
 
 	return theResult;
 }

@@ -12,7 +12,7 @@
 
 extern char *GetUser(void);
 char *GetUser(void) {
-	char * theResult;
+	char * theResult = 0;
 
 	return theResult;
 }

@@ -14,7 +14,7 @@ Unsigned8 Pgaccess_StaticItem_1;
 
 extern Unsigned8 GetMode(void *theTaskDataPtr, Signed16Ptr theIndexValuesPtr);
 Unsigned8 GetMode(void *theTaskDataPtr, Signed16Ptr theIndexValuesPtr) {
-	Unsigned8  theResult;
+	Unsigned8  theResult = 0;
 
 	return theResult;
 }

@@ -35,7 +35,7 @@ void NextAlarm(void *theTaskDataPtr, Signed16Ptr theIndexPtr,
 
 extern Unsigned8 GetAlarmShown(void);
 extern Unsigned8 GetAlarmShown(void) {
-	Unsigned8  theResult;
+	Unsigned8  theResult = 0;
 
 	return theResult;
 }

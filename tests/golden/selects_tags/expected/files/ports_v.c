@@ -16,7 +16,7 @@ extern wvOneOfSeveral GetVlan(void *theTaskDataPtr, char *theNamePtr,
 		Signed16Ptr theIndexValuesPtr);
 wvOneOfSeveral GetVlan(void *theTaskDataPtr, char *theNamePtr,
 		Signed16Ptr theIndexValuesPtr) {
-	wvOneOfSeveral  theResult;
+	wvOneOfSeveral  theResult = 0;
 
 	return theResult;
 }
@@ -31,7 +31,7 @@ void SetVlan(void *theTaskDataPtr, wvOneOfSeveral theValue,
 
 extern Boolean GetLogErrors(void);
 extern Boolean GetLogErrors(void) {
-	Boolean  theResult;
+	Boolean  theResult = 0;
 
 	return theResult;
 }
@@ -56,7 +56,7 @@ extern Boolean GetMember(void *theTaskDataPtr, char *theNamePtr,
 		Signed16Ptr theIndexValuesPtr);
 Boolean GetMember(void *theTaskDataPtr, char *theNamePtr,
 		Signed16Ptr theIndexValuesPtr) {
-	Boolean  theResult;
+	Boolean  theResult = 0;
 
 	return theResult;
 }

@@ -12,7 +12,7 @@
 
 extern char *GetA(void);
 char *GetA(void) {
-	char * theResult;
+	char * theResult = 0;
 
 	return theResult;
 }
@@ -23,7 +23,7 @@ extern Boolean GetPort(void *theTaskDataPtr, char *theNamePtr,
 		Signed16Ptr theIndexValuesPtr);
 Boolean GetPort(void *theTaskDataPtr, char *theNamePtr,
 		Signed16Ptr theIndexValuesPtr) {
-	Boolean  theResult;
+	Boolean  theResult = 0;
 
 	return theResult;
 }

@@ -12,7 +12,7 @@
 
 extern char *GetPortLink(void);
 char *GetPortLink(void) {
-	char * theResult;
+	char * theResult = 0;
 
 	return theResult;
 }
@@ -21,7 +21,7 @@ extern Unsigned32 GetPortPackets(void *theTaskDataPtr, char *theNamePtr,
 		Signed16Ptr theIndexValuesPtr);
 Unsigned32 GetPortPackets(void *theTaskDataPtr, char *theNamePtr,
 		Signed16Ptr theIndexValuesPtr) {
-	Unsigned32  theResult;
+	Unsigned32  theResult = 0;
 
 	return theResult;
 }

@@ -14,7 +14,7 @@ char hostname[] = "";
 
 extern char *GetAddress(void);
 char *GetAddress(void) {
-	char * theResult;
+	char * theResult = 0;
 
 	return theResult;
 }
@@ -27,7 +27,7 @@ void SetAddress(char *theValuePtr) {
 
 extern Unsigned16 GetPort(void);
 Unsigned16 GetPort(void) {
-	Unsigned16  theResult;
+	Unsigned16  theResult = 0;
 
 	return theResult;
 }
@@ -48,7 +48,7 @@ wvOneOfSeveral speed;
 
 extern Boolean GetLogErrors(void);
 extern Boolean GetLogErrors(void) {
-	Boolean  theResult;
+	Boolean  theResult = 0;
 
 	return theResult;
 }
@@ -61,7 +61,7 @@ extern void SetLogErrors(Boolean theValue) {
 
 extern Boolean GetLogWarnings(void);
 extern Boolean GetLogWarnings(void) {
-	Boolean  theResult;
+	Boolean  theResult = 0;
 
 	return theResult;
 }

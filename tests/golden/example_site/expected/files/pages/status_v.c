@@ -16,7 +16,7 @@ char Pgstatus_StaticItem_1[] = "";
 
 extern char *GetUptimeText(void);
 char *GetUptimeText(void) {
-	char * theResult;
+	char * theResult = 0;
 
 	return theResult;
 }
@@ -25,7 +25,7 @@ extern Signed16 GetTemperature(void *theTaskDataPtr, char *theNamePtr,
 		Signed16Ptr theIndexValuesPtr);
 Signed16 GetTemperature(void *theTaskDataPtr, char *theNamePtr,
 		Signed16Ptr theIndexValuesPtr) {
-	Signed16  theResult;
+	Signed16  theResult = 0;
 
 	return theResult;
 }
