@@ -105,11 +105,6 @@ class PosixPlatform final : public Platform {
   ByteSink& Stdout() override;
   ByteSink& Stderr() override;
   int ReadStdinChar() override;
-  // Maps a converting thread's working memory in one step. Fresh memory is
-  // otherwise mapped a page at a time as it is first touched, at the cost of
-  // a fault each, which on virtual machines can cost more than the page's
-  // share of the work: the warm-up of a thread would be a good part of a
-  // run's time.
 
  private:
   std::unique_ptr<ByteSink> stdout_;

@@ -10,7 +10,11 @@ namespace tagsmith {
 // any thread starts.
 void TuneAllocator();
 
-// Makes ready at once the memory a thread about to convert files works in.
+// Maps the working memory of a thread about to convert files in one step.
+// Fresh memory is otherwise mapped a page at a time as it is first touched,
+// at the cost of a fault each, which on virtual machines can cost more than
+// the page's share of the work: the warm-up of a thread would be a good part
+// of a run's time.
 void PrepareThreadMemory();
 
 }  // namespace tagsmith
