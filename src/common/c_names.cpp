@@ -17,25 +17,36 @@ bool IsCIdentifier(std::string_view theName) {
   return true;
 }
 
-std::optional<long long> WholeDecimalNumber(std::string_view theText) {
+namespace {
+// 2^63: the magnitude of LLONG_MIN, and one more than LLONG_MAX.
+constexpr unsigned long long kLimit = static_cast<unsigned long long>(LLONG_MAX) + 1;
+}  // namespace
+
+std::optional<DecimalText> ReadWholeDecimal(std::string_view theText) {
   std::size_t i = 0;
   while (i < theText.size() && (theText[i] == ' ' || (theText[i] >= '\t' && theText[i] <= '\r')))
     ++i;
-  bool negative = false;
+  DecimalText number;
   if (i < theText.size() && (theText[i] == '+' || theText[i] == '-'))
-    negative = theText[i++] == '-';
+    number.negative = theText[i++] == '-';
   const std::size_t digitsStart = i;
-  unsigned long long value = 0;
-  constexpr unsigned long long kLimit = static_cast<unsigned long long>(LLONG_MAX) + 1;
   for (; i < theText.size() && theText[i] >= '0' && theText[i] <= '9'; ++i) {
     const unsigned digit = static_cast<unsigned>(theText[i] - '0');
-    if (value > (kLimit - digit) / 10) return std::nullopt;
-    value = value * 10 + digit;
+    if (number.magnitude > kLimit) continue;
+    number.magnitude =
+        number.magnitude > (kLimit - digit) / 10 ? kLimit + 1 : number.magnitude * 10 + digit;
   }
   if (i == digitsStart || i != theText.size()) return std::nullopt;
-  if (negative) return value == kLimit ? LLONG_MIN : -static_cast<long long>(value);
-  if (value == kLimit) return std::nullopt;
-  return static_cast<long long>(value);
+  return number;
+}
+
+std::optional<long long> WholeDecimalNumber(std::string_view theText) {
+  const std::optional<DecimalText> number = ReadWholeDecimal(theText);
+  if (!number || number->magnitude > kLimit) return std::nullopt;
+  if (number->negative)
+    return number->magnitude == kLimit ? LLONG_MIN : -static_cast<long long>(number->magnitude);
+  if (number->magnitude == kLimit) return std::nullopt;
+  return static_cast<long long>(number->magnitude);
 }
 
 bool IsValidCDigits(std::string_view theText) {

@@ -50,9 +50,17 @@ inline void KeepOffCKeywords(std::string& theName) {
   if (IsCKeyword(theName)) theName += '_';
 }
 
-// A whole decimal integer as a number keyword takes it: white space before
-// it, a sign, and digits up to the end. Its value, or none for any other
-// text and for a number beyond 64 bits, which no field holds.
+// A whole decimal integer as "%d%n" reads it: white space before it, a
+// sign, and digits up to the end. The magnitude stops growing once it is
+// past 2^63, so that a number of any length is read as "too large".
+struct DecimalText {
+  bool negative = false;
+  unsigned long long magnitude = 0;
+};
+std::optional<DecimalText> ReadWholeDecimal(std::string_view theText);
+
+// Its value as a number keyword takes it, or none for any other text and for
+// a number beyond 64 bits, which no field holds.
 std::optional<long long> WholeDecimalNumber(std::string_view theText);
 
 // Whether C reads such a number as it reads in decimal, or at all: after a

@@ -4,8 +4,10 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <span>
 
+#include "common/c_names.h"
 #include "common/diagnostics.h"
 #include "common/internal_error.h"
 #include "common/text.h"
@@ -367,21 +369,13 @@ Result GetCoordinateValues(PageContext& cx, const KeywordInfo& theKeywordInfo,
 }  // namespace
 
 bool ConvertsToInteger(std::string_view theText, int& theValue) {
-  // As "%d%n" reads it: leading white space, a sign, digits, and nothing after.
-  std::size_t i = 0;
-  while (i < theText.size() && (theText[i] == ' ' || (theText[i] >= '\t' && theText[i] <= '\r')))
-    ++i;
-  bool negative = false;
-  if (i < theText.size() && (theText[i] == '+' || theText[i] == '-'))
-    negative = theText[i++] == '-';
-  const std::size_t digitsStart = i;
-  long long value = 0;
-  for (; i < theText.size() && theText[i] >= '0' && theText[i] <= '9'; ++i) {
-    if (value <= INT_MAX) value = value * 10 + (theText[i] - '0');
-  }
-  if (i == digitsStart || i != theText.size()) return false;
-  if (negative) value = -value;
-  theValue = static_cast<int>(value < INT_MIN ? INT_MIN : value > INT_MAX ? INT_MAX : value);
+  // A number beyond an int's range is read as the nearest end of it.
+  const std::optional<DecimalText> number = ReadWholeDecimal(theText);
+  if (!number) return false;
+  const long long magnitude =
+      static_cast<long long>(std::min<unsigned long long>(number->magnitude, 1ull << 32));
+  const long long value = number->negative ? -magnitude : magnitude;
+  theValue = static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
   return true;
 }
 
